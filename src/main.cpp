@@ -1,0 +1,6 @@
+#include "app/NivraApplication.h"
+
+int main(int argc, char **argv)
+{
+    return NivraApplication::run(argc, argv);
+}

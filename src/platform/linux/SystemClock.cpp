@@ -1,0 +1,6 @@
+#include "platform/linux/SystemClock.h"
+
+QDateTime SystemClock::currentDateTime() const
+{
+    return QDateTime::currentDateTime();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+// The real clock: the only place in Nivra that reads the system time.
+class SystemClock final : public Clock
+{
+public:
+    QDateTime currentDateTime() const override;
+};

@@ -1,0 +1,213 @@
+#include "time/CLROptionsController.h"
+
+#include "notifications/CLRNotificationScheduling.h"
+#include "platform/Clock.h"
+#include "sync/CLRSyncControl.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+const char firstLaunchKey[] = "CLR_FIRST_LAUNCH_DATE";
+const char hourNotificationsKey[] = "CLR_HOUR_NOTIFS";
+const char dropboxKey[] = "CLR_DROPBOX_ENABLED";
+const char iCloudKey[] = "CLR_ICLOUD_ENABLED";
+const char topBarLabelsKey[] = "CLR_TOP_BAR_LABELS";
+const char userNameKey[] = "CLR_USER_NAME";
+const char tutorialStepKey[] = "CLR_TUTORIAL_STEP";
+
+QMutex sharedMutex;
+CLROptionsController *sharedInstance = nullptr;
+std::unique_ptr<CLROptionsController> ownedInstance;
+
+QString defaultSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/nivra/nivra.conf");
+}
+} // namespace
+
+CLROptionsController::CLROptionsController(const QString &settingsFile)
+    : m_settings(std::make_unique<QSettings>(settingsFile.isEmpty() ? defaultSettingsFile() : settingsFile,
+                                             QSettings::IniFormat))
+{
+    // A half-written settings file must never replace the previous one.
+    m_settings->setAtomicSyncRequired(true);
+}
+
+CLROptionsController::~CLROptionsController() = default;
+
+CLROptionsController *CLROptionsController::sharedController()
+{
+    QMutexLocker lock(&sharedMutex);
+    if (!sharedInstance) {
+        ownedInstance = std::make_unique<CLROptionsController>();
+        sharedInstance = ownedInstance.get();
+    }
+    return sharedInstance;
+}
+
+void CLROptionsController::setSharedController(CLROptionsController *controller)
+{
+    QMutexLocker lock(&sharedMutex);
+    sharedInstance = controller;
+}
+
+void CLROptionsController::setNotificationScheduling(CLRNotificationScheduling *scheduling)
+{
+    m_notificationScheduling = scheduling;
+}
+
+void CLROptionsController::setSyncControl(CLRSyncControl *sync)
+{
+    m_syncControl = sync;
+}
+
+QString CLROptionsController::fileName() const
+{
+    return m_settings->fileName();
+}
+
+QVariant CLROptionsController::cachedValue(const char *key, const QVariant &defaultValue)
+{
+    const QString name = QLatin1String(key);
+    auto cached = m_cache.constFind(name);
+    if (cached != m_cache.constEnd())
+        return *cached;
+    QVariant value = m_settings->value(name);
+    if (!value.isValid())
+        value = defaultValue;
+    m_cache.insert(name, value);
+    return value;
+}
+
+void CLROptionsController::storeValue(const char *key, const QVariant &value)
+{
+    const QString name = QLatin1String(key);
+    m_settings->setValue(name, value);
+    m_settings->sync();
+    m_cache.insert(name, value);
+}
+
+#define CLR_DEFINE_OPTION(type, getter, setter, key, defaultValue) \
+    type CLROptionsController::getter()                             \
+    {                                                               \
+        return cachedValue(key, QVariant::fromValue<type>(defaultValue)).value<type>(); \
+    }                                                               \
+    void CLROptionsController::setter(type value)                   \
+    {                                                               \
+        storeValue(key, QVariant::fromValue<type>(value));          \
+    }
+CLR_PLAIN_OPTIONS(CLR_DEFINE_OPTION)
+#undef CLR_DEFINE_OPTION
+
+bool CLROptionsController::hourNotifications()
+{
+    return cachedValue(hourNotificationsKey, false).toBool();
+}
+
+void CLROptionsController::setHourNotifications(bool value)
+{
+    storeValue(hourNotificationsKey, value);
+    if (m_notificationScheduling)
+        m_notificationScheduling->rescheduleAll();
+}
+
+bool CLROptionsController::dropboxEnabled()
+{
+    return cachedValue(dropboxKey, false).toBool();
+}
+
+void CLROptionsController::setDropboxEnabled(bool value)
+{
+    // The sync controller acts before the setting changes.
+    if (m_syncControl)
+        value ? m_syncControl->optIn() : m_syncControl->optOut();
+    storeValue(dropboxKey, value);
+}
+
+bool CLROptionsController::iCloudEnabled()
+{
+    return cachedValue(iCloudKey, false).toBool();
+}
+
+void CLROptionsController::setICloudEnabled(bool value)
+{
+    if (m_syncControl)
+        value ? m_syncControl->optIn() : m_syncControl->optOut();
+    storeValue(iCloudKey, value);
+}
+
+bool CLROptionsController::topBarLabels()
+{
+    // Labels help on the first day; they switch off once, on the first read two
+    // days after the first launch. A user who turns them back on keeps them.
+    if (!m_cache.contains(QLatin1String(topBarLabelsKey)) && numberOfDaysInApp() >= 2
+        && !autoChangedTopBarIconType()) {
+        setTopBarLabels(false);
+        setAutoChangedTopBarIconType(true);
+    }
+    return cachedValue(topBarLabelsKey, true).toBool();
+}
+
+void CLROptionsController::setTopBarLabels(bool value)
+{
+    storeValue(topBarLabelsKey, value);
+}
+
+QString CLROptionsController::userName()
+{
+    if (!m_userName) {
+        const QVariant stored = m_settings->value(QLatin1String(userNameKey));
+        m_userName = stored.isValid() ? stored.toString()
+                                      : QCoreApplication::translate("CLROptionsController", "Stranger");
+    }
+    return *m_userName;
+}
+
+void CLROptionsController::setUserName(const QString &value)
+{
+    if (value.isNull())
+        return;
+    m_settings->setValue(QLatin1String(userNameKey), value);
+    m_settings->sync();
+    m_userName = value;
+}
+
+uint CLROptionsController::currentTutorialStep()
+{
+    // A cached 0 means "not read yet": read the file until a non-zero step is known.
+    if (m_tutorialStep == 0)
+        m_tutorialStep = m_settings->value(QLatin1String(tutorialStepKey), 0u).toUInt();
+    return m_tutorialStep;
+}
+
+void CLROptionsController::setCurrentTutorialStep(uint value)
+{
+    m_settings->setValue(QLatin1String(tutorialStepKey), value);
+    m_settings->sync();
+    m_tutorialStep = value;
+}
+
+bool CLROptionsController::firstAppLaunch() const
+{
+    return !m_settings->contains(QLatin1String(firstLaunchKey));
+}
+
+void CLROptionsController::userDidEnterTheApp()
+{
+    if (!firstAppLaunch())
+        return;
+    m_settings->setValue(QLatin1String(firstLaunchKey), Clock::now().toUTC());
+    m_settings->sync();
+}
+
+int CLROptionsController::numberOfDaysInApp() const
+{
+    const QDateTime first = m_settings->value(QLatin1String(firstLaunchKey)).toDateTime();
+    if (!first.isValid())
+        return 0;
+    return static_cast<int>(first.secsTo(Clock::now()) / 86400);
+}
