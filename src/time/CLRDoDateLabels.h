@@ -1,0 +1,29 @@
+#pragma once
+
+#include "time/CLRSnoozeCellModel.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// Labels Do dates against one "now" and the choice list as it stands at that
+// instant. A refresh of the Do list builds one and labels every task with it:
+// each label is what doDate() gives at that same instant, at a fraction of
+// the cost.
+class CLRDoDateLabels
+{
+public:
+    CLRDoDateLabels();
+
+    QString label(const QDateTime &date) const;
+
+private:
+    QDateTime m_now;
+    QDateTime m_nextDayStart;
+    QList<CLRSnoozeCellModel> m_models;
+    QString m_doNow;
+    QString m_verySoon;
+    QString m_tomorrow;
+    QString m_laterThisMonth;
+    QString m_laterThisYear;
+};

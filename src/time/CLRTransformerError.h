@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QVariant>
+
+#include <stdexcept>
+
+// Raised by a display transformer handed a value of a kind it does not take:
+// a wiring fault in the interface, not something a user can cause.
+class CLRTransformerError : public std::logic_error
+{
+public:
+    explicit CLRTransformerError(const QVariant &value);
+};
