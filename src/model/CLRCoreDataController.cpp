@@ -1,0 +1,165 @@
+#include "model/CLRCoreDataController.h"
+
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRStoreSchema.h"
+#include "model/CLRUndoManager.h"
+#include "model/sqlite/SqliteDatabase.h"
+#include "platform/Log.h"
+#include "sync/CLRSyncControl.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStandardPaths>
+
+namespace {
+QMutex sharedMutex;
+CLRCoreDataController *sharedInstance = nullptr;
+std::unique_ptr<CLRCoreDataController> ownedInstance;
+
+const char applicationIdentifier[] = "org.nivra.Nivra";
+const char storeFileName[] = "Nivra.sqlite";
+} // namespace
+
+CLRCoreDataController::CLRCoreDataController(const QString &dataFolder, QObject *parent)
+    : QObject(parent), m_dataFolder(dataFolder.isEmpty() ? applicationDocumentsDirectory() : dataFolder)
+{
+}
+
+CLRCoreDataController::~CLRCoreDataController()
+{
+    // The context's objects go before the connection they were read from.
+    m_context.reset();
+}
+
+CLRCoreDataController *CLRCoreDataController::sharedController()
+{
+    QMutexLocker lock(&sharedMutex);
+    if (!sharedInstance) {
+        ownedInstance = std::make_unique<CLRCoreDataController>();
+        sharedInstance = ownedInstance.get();
+    }
+    return sharedInstance;
+}
+
+void CLRCoreDataController::setSharedController(CLRCoreDataController *controller)
+{
+    QMutexLocker lock(&sharedMutex);
+    sharedInstance = controller;
+}
+
+QString CLRCoreDataController::applicationDocumentsDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
+           + QLatin1String(applicationIdentifier);
+}
+
+QString CLRCoreDataController::storeURL() const
+{
+    return QDir(m_dataFolder).filePath(QLatin1String(storeFileName));
+}
+
+QString CLRCoreDataController::modelURL()
+{
+    // The model is compiled in; the schema version names it.
+    return QStringLiteral("nivra-schema:%1").arg(CLRStoreSchema::currentVersion);
+}
+
+bool CLRCoreDataController::prepareDataFolder()
+{
+    const QFileInfo folder(m_dataFolder);
+    if (folder.exists() && !folder.isDir()) {
+        m_loadError = QCoreApplication::translate("CLRCoreDataController",
+                                                  "Expected a folder to store application data, found a file (%1).")
+                          .arg(m_dataFolder);
+        nivraLog(m_loadError);
+        return false;
+    }
+    if (!folder.exists() && !QDir().mkpath(m_dataFolder)) {
+        nivraLog(QStringLiteral("Error: could not create %1").arg(m_dataFolder));
+        return false;
+    }
+    return true;
+}
+
+bool CLRCoreDataController::openStore(QString *error)
+{
+    m_db = std::make_unique<SqliteDatabase>();
+    if (!m_db->open(storeURL())) {
+        *error = m_db->errorMessage();
+        return false;
+    }
+    // Reading the schema version is the first touch of the file: a file that is
+    // not a store, or one from a newer Nivra, stops here before anything is written.
+    const CLRStoreSchema::Outcome outcome = [&] {
+        m_db->setBusyTimeout(m_busyTimeoutMs);
+        const QVariant version = m_db->scalar(QStringLiteral("PRAGMA user_version"));
+        if (!version.isValid()) {
+            *error = m_db->errorMessage();
+            return CLRStoreSchema::Outcome::Failed;
+        }
+        if (version.toInt() > CLRStoreSchema::currentVersion)
+            return CLRStoreSchema::migrate(*m_db, error);
+        if (!m_db->exec(QStringLiteral("PRAGMA journal_mode = WAL"))
+            || !m_db->exec(QStringLiteral("PRAGMA synchronous = FULL"))
+            || !m_db->exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
+            *error = m_db->errorMessage();
+            return CLRStoreSchema::Outcome::Failed;
+        }
+        return CLRStoreSchema::migrate(*m_db, error);
+    }();
+    if (outcome != CLRStoreSchema::Outcome::Ready) {
+        m_db.reset();
+        return false;
+    }
+    return true;
+}
+
+void CLRCoreDataController::openInMemory()
+{
+    m_db = std::make_unique<SqliteDatabase>();
+    m_db->open(QStringLiteral(":memory:"));
+    CLRStoreSchema::migrate(*m_db, nullptr);
+    m_context = std::make_unique<CLRManagedObjectContext>(m_db.get(), false);
+}
+
+void CLRCoreDataController::setup()
+{
+    if (m_context)
+        return;
+    QString error;
+    const bool folderReady = prepareDataFolder();
+    nivraLog(QStringLiteral("STORE: %1").arg(storeURL()));
+    if (!folderReady || !openStore(&error)) {
+        if (!error.isEmpty())
+            nivraLog(error);
+        if (m_loadError.isEmpty())
+            m_loadError = QCoreApplication::translate("CLRCoreDataController",
+                                                      "There was an error creating or loading the application's saved data.");
+        openInMemory();
+        m_context->setUndoManager(new CLRUndoManager(m_context.get()));
+        return;
+    }
+    m_context = std::make_unique<CLRManagedObjectContext>(m_db.get(), true);
+    m_context->setUndoManager(new CLRUndoManager(m_context.get()));
+    if (m_syncControl)
+        m_syncControl->setup();
+    prefetchInBG();
+    m_ready = true;
+    emit readyChanged(true);
+}
+
+bool CLRCoreDataController::saveContext()
+{
+    if (!m_context || !m_context->hasChanges())
+        return true;
+    return m_context->save();
+}
+
+void CLRCoreDataController::prefetchInBG()
+{
+    // Warms SQLite's page cache for the list indexes; nothing reads the result.
+    if (m_db)
+        m_db->scalar(QStringLiteral("SELECT count(*) FROM tasks INDEXED BY tasks_children"));
+}

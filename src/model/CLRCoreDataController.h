@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class SqliteDatabase;
+class CLRManagedObjectContext;
+class CLRSyncControl;
+
+// Owns the task store: where it lives, opening and migrating it, the main
+// context the whole app reads and writes through, and saving.
+class CLRCoreDataController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+public:
+    // The store "Nivra.sqlite" in the given folder; the default is the data folder.
+    explicit CLRCoreDataController(const QString &dataFolder = QString(), QObject *parent = nullptr);
+    ~CLRCoreDataController() override;
+
+    static CLRCoreDataController *sharedController();
+    static void setSharedController(CLRCoreDataController *controller);
+
+    static QString applicationDocumentsDirectory();
+    QString storeURL() const;
+    static QString modelURL();
+
+    void setSyncControl(CLRSyncControl *sync) { m_syncControl = sync; }
+    // How long a write waits for another process holding the store.
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+
+    // Opens the store once; on failure the app runs on an empty in-memory
+    // context that cannot save, and the file is left exactly as it was.
+    void setup();
+    bool saveContext();
+    void prefetchInBG();
+
+    CLRManagedObjectContext *managedObjectContext() const { return m_context.get(); }
+    bool ready() const { return m_ready; }
+    // The message for the user when the store could not be opened; empty otherwise.
+    QString loadErrorMessage() const { return m_loadError; }
+
+signals:
+    void readyChanged(bool ready);
+
+private:
+    bool prepareDataFolder();
+    bool openStore(QString *error);
+    void openInMemory();
+
+    QString m_dataFolder;
+    int m_busyTimeoutMs = 5000;
+    std::unique_ptr<SqliteDatabase> m_db;
+    std::unique_ptr<CLRManagedObjectContext> m_context;
+    CLRSyncControl *m_syncControl = nullptr;
+    bool m_ready = false;
+    QString m_loadError;
+};

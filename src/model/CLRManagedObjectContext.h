@@ -1,0 +1,103 @@
+#pragma once
+
+#include "model/CLRChangeSet.h"
+#include "model/CLRFetchRequest.h"
+#include "model/CLRFetchResult.h"
+#include "model/CLRStoreChange.h"
+
+#include <QObject>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class SqliteDatabase;
+class CLRUndoManager;
+
+// A scratch pad of task objects over the store. The main context writes each
+// change through to SQLite inside an open transaction, so every fetch sees the
+// unsaved changes; save() commits. A child context works inside a savepoint of
+// its parent's transaction and its save hands its changes to the parent.
+class CLRManagedObjectContext : public QObject
+{
+    Q_OBJECT
+public:
+    // The main context over an open database. A context whose store is not
+    // persistent (the store failed to open) works in memory and cannot save.
+    CLRManagedObjectContext(SqliteDatabase *db, bool persistent, QObject *parent = nullptr);
+    ~CLRManagedObjectContext() override;
+
+    std::unique_ptr<CLRManagedObjectContext> newChildContext();
+    CLRManagedObjectContext *parentContext() const { return m_parentContext; }
+    bool isPersistent() const;
+
+    // A new task with a fresh upper-case UUID and createdDate now.
+    CLRTask *insertNewTask();
+    // Deletes the task and, first, all its subtasks; habit copies lose their link.
+    void deleteObject(CLRTask *task);
+    // The task with that identity, loading it if needed; null when there is none.
+    CLRTask *existingTask(qint64 id);
+    // Only when already loaded.
+    CLRTask *registeredTask(qint64 id) const;
+
+    CLRFetchResult executeFetchRequest(const CLRFetchRequest &request);
+    int countForFetchRequest(const CLRFetchRequest &request);
+    // Tasks whose reference (parent, recurringParent) points at the task.
+    QList<CLRTask *> tasksReferencing(CLRTaskKey reference, const CLRTask *task);
+
+    bool hasChanges() const { return !m_pendingChanges.empty(); }
+    // Commits (main context) or hands the changes to the parent (child context).
+    // On failure the changes stay pending and a later save writes them.
+    bool save(QString *error = nullptr);
+    // Delivers the pending change notifications now instead of at the end of the turn.
+    void processPendingChanges();
+
+    CLRUndoManager *undoManager() const { return m_undoManager; }
+    void setUndoManager(CLRUndoManager *undoManager) { m_undoManager = undoManager; }
+
+    // For the task entity and undo.
+    void setTaskValue(CLRTask *task, CLRTaskKey key, const QVariant &value);
+    void notifyWillChange(CLRTask *task, CLRTaskKey key);
+    void notifyDidChange(CLRTask *task, CLRTaskKey key);
+    void applyInverse(const CLRStoreChange &change);
+    // Loads the given rows into the identity map (one query per batch).
+    void materialize(const QVector<qint64> &ids);
+
+signals:
+    void objectsWillChange();
+    void objectsDidChange(const CLRChangeSet &changes);
+    void taskWillChangeValue(CLRTask *task, CLRTaskKey key);
+    void taskDidChangeValue(CLRTask *task, CLRTaskKey key);
+    void didSave();
+
+private:
+    CLRManagedObjectContext(CLRManagedObjectContext *parentContext);
+
+    CLRManagedObjectContext *root();
+    bool prepareToWrite();
+    bool writeChange(const CLRStoreChange &change);
+    bool resynchronize();
+    void record(const CLRStoreChange &change);
+    void noteChange(CLRTask *task, CLRTaskKey key, bool inserted, bool deleted);
+    CLRTask *registerTask(qint64 id, const CLRTask::Values &values);
+    CLRTask *insertTask(qint64 id, const CLRTask::Values &values);
+    void deleteSingle(CLRTask *task);
+    void mergeFromChild(const std::vector<CLRStoreChange> &changes);
+    bool commit(QString *error);
+    void reportSaveError(const QString &message, QString *error);
+
+    SqliteDatabase *m_db;
+    bool m_persistent;
+    CLRManagedObjectContext *m_parentContext = nullptr;
+    QString m_savepoint; // child contexts: the savepoint their writes live in
+    bool m_savepointOpen = false;
+    CLRUndoManager *m_undoManager = nullptr;
+
+    std::unordered_map<qint64, std::unique_ptr<CLRTask>> m_tasks;
+    std::vector<std::unique_ptr<CLRTask>> m_deletedTasks; // alive until saved and announced
+    std::vector<CLRStoreChange> m_pendingChanges;          // since the last save
+    bool m_sqlInSync = true; // false after a write failed: the next save replays the pending changes
+
+    bool m_batchOpen = false;
+    CLRChangeSet m_batch;
+};

@@ -1,0 +1,90 @@
+#include "model/CLRStoreSchema.h"
+
+#include "model/sqlite/SqliteDatabase.h"
+#include "model/sqlite/SqliteTransaction.h"
+
+#include <array>
+
+namespace CLRStoreSchema {
+namespace {
+
+// Step n brings a store from version n-1 to n. Never edit a released step; add one.
+constexpr std::array<const char *, currentVersion> steps = {
+    // 1: the entities.
+    "CREATE TABLE tasks ("
+    " id INTEGER PRIMARY KEY,"
+    " title TEXT, uniqueIdentifier TEXT,"
+    " createdDate INTEGER, modifiedDate INTEGER, laterDate INTEGER, completedDate INTEGER, deletedDate INTEGER,"
+    " parent INTEGER REFERENCES tasks(id) ON DELETE CASCADE,"
+    " visibleOrder INTEGER, subtasksCount INTEGER, cellHeight REAL, isDueDate INTEGER,"
+    " recurringType INTEGER, recurringTimes INTEGER, recurringEvery INTEGER, recurringDays INTEGER,"
+    " recurringParent INTEGER REFERENCES tasks(id) ON DELETE SET NULL,"
+    " focusTime REAL, focusElapsed REAL, relaxTime REAL, relaxElapsed REAL, focusStartingDate INTEGER);"
+    "CREATE TABLE tags (id INTEGER PRIMARY KEY, title TEXT, uniqueIdentifier TEXT);"
+    "CREATE TABLE task_tags ("
+    " task INTEGER NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+    " tag INTEGER NOT NULL REFERENCES tags(id) ON DELETE CASCADE,"
+    " PRIMARY KEY (task, tag)) WITHOUT ROWID;",
+    // 2: one index per list, so every list head and count is a single index range.
+    "CREATE INDEX tasks_children ON tasks(parent, visibleOrder, uniqueIdentifier);"
+    "CREATE INDEX tasks_recurring_parent ON tasks(recurringParent) WHERE recurringParent IS NOT NULL;"
+    "CREATE INDEX tasks_unique_identifier ON tasks(uniqueIdentifier);"
+    "CREATE INDEX tasks_modified ON tasks(modifiedDate);"
+    "CREATE INDEX tasks_roots ON tasks(visibleOrder, uniqueIdentifier) WHERE parent IS NULL;"
+    "CREATE INDEX tasks_do ON tasks(laterDate, modifiedDate, uniqueIdentifier)"
+    " WHERE laterDate IS NOT NULL AND completedDate IS NULL AND deletedDate IS NULL;"
+    "CREATE INDEX tasks_done ON tasks(completedDate, uniqueIdentifier)"
+    " WHERE completedDate IS NOT NULL AND laterDate IS NULL AND deletedDate IS NULL;"
+    "CREATE INDEX task_tags_tag ON task_tags(tag);",
+};
+
+int storedVersion(SqliteDatabase &db, bool *ok)
+{
+    const QVariant version = db.scalar(QStringLiteral("PRAGMA user_version"));
+    *ok = version.isValid();
+    return version.toInt();
+}
+
+bool runSteps(SqliteDatabase &db, int from, int to, QString *error)
+{
+    SqliteTransaction transaction(db);
+    bool ok = transaction.isActive();
+    for (int version = from + 1; ok && version <= to; ++version)
+        ok = db.exec(QString::fromLatin1(steps[static_cast<std::size_t>(version - 1)]));
+    ok = ok && db.exec(QStringLiteral("PRAGMA user_version = %1").arg(to)) && transaction.commit();
+    if (!ok && error)
+        *error = db.errorMessage();
+    return ok;
+}
+
+} // namespace
+
+Outcome migrate(SqliteDatabase &db, QString *error)
+{
+    bool ok = false;
+    const int version = storedVersion(db, &ok);
+    if (!ok) {
+        if (error)
+            *error = db.errorMessage();
+        return Outcome::Failed;
+    }
+    if (version > currentVersion) {
+        if (error)
+            *error = QStringLiteral("The store was written by a newer version of Nivra (schema %1, this one reads up to %2).")
+                         .arg(version)
+                         .arg(currentVersion);
+        return Outcome::NewerVersion;
+    }
+    if (version == currentVersion)
+        return Outcome::Ready;
+    return runSteps(db, version, currentVersion, error) ? Outcome::Ready : Outcome::Failed;
+}
+
+bool migrateTo(SqliteDatabase &db, int version, QString *error)
+{
+    bool ok = false;
+    const int from = storedVersion(db, &ok);
+    return ok && runSteps(db, from, version, error);
+}
+
+} // namespace CLRStoreSchema

@@ -1,0 +1,22 @@
+#include "model/sqlite/SqliteTransaction.h"
+
+#include "model/sqlite/SqliteDatabase.h"
+
+SqliteTransaction::SqliteTransaction(SqliteDatabase &db) : m_db(db)
+{
+    m_active = m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    if (m_active && m_db.inTransaction())
+        m_db.exec(QStringLiteral("ROLLBACK"));
+}
+
+bool SqliteTransaction::commit()
+{
+    if (!m_active || !m_db.exec(QStringLiteral("COMMIT")))
+        return false;
+    m_active = false;
+    return true;
+}
