@@ -37,3 +37,8 @@ void PrintTo(const QDateTime &instant, std::ostream *out)
 {
     *out << (instant.isValid() ? instant.toUTC().toString(Qt::ISODate).toStdString() : std::string("invalid"));
 }
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

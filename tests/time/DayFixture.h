@@ -28,5 +28,6 @@ private:
     CLROptionsController m_options;
 };
 
-// Readable failure messages: the instant in UTC.
+// Readable failure messages: instants in UTC, texts as text.
 void PrintTo(const QDateTime &instant, std::ostream *out);
+void PrintTo(const QString &text, std::ostream *out);
