@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -306,6 +307,11 @@ struct SyncSetting
     void (CLROptionsController::*set)(bool);
     bool (CLROptionsController::*get)();
 };
+
+void PrintTo(const SyncSetting &setting, std::ostream *out)
+{
+    *out << setting.key;
+}
 
 class CLROptionsControllerSyncTest : public CLROptionsControllerTest,
                                      public ::testing::WithParamInterface<SyncSetting>
