@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CLRFetchRequest.h"
 #include "model/CLRTaskKey.h"
 
 #include <QDateTime>
@@ -21,6 +22,12 @@ public:
     using Values = std::array<QVariant, CLRTaskStoredKeyCount>;
 
     static QString entityName() { return QStringLiteral("CLRTask"); }
+
+    // The three tab lists. Organize: root tasks, Do: scheduled tasks of any
+    // depth, Done: completed tasks of any depth (settings decide the details).
+    static CLRFetchRequest allRootTasksFetchRequest();
+    static CLRFetchRequest doFetchRequest();
+    static CLRFetchRequest doneFetchRequest();
 
     CLRManagedObjectContext *managedObjectContext() const { return m_context; }
     // Stable identity of the row within this store.
