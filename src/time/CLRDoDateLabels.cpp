@@ -13,10 +13,14 @@ constexpr qint64 pickMarginMsecs = 60 * 1000LL;
 } // namespace
 
 CLRDoDateLabels::CLRDoDateLabels()
-    : m_now(Clock::now()), m_models(CLRSnoozeCellModel::snoozeModels())
+    : m_models(CLRSnoozeCellModel::snoozeModels())
 {
     const CLRTimeController *time = CLRTimeController::sharedController();
-    m_nextDayStart = time->dateWithSnooze(CLRSnoozeTomorrow, m_now);
+    const QDateTime now = Clock::now();
+    m_now = now.toMSecsSinceEpoch();
+    m_nextDayStart = time->dateWithSnooze(CLRSnoozeTomorrow, now).toMSecsSinceEpoch();
+    for (const CLRSnoozeCellModel &model : m_models)
+        m_modelDates.append(model.snoozeDate().toMSecsSinceEpoch());
     m_doNow = time->stringForSnooze(CLRSnoozeDoNow);
     m_verySoon = time->stringForSnooze(CLRSnoozeVerySoon);
     m_tomorrow = time->stringForSnooze(CLRSnoozeTomorrow);
@@ -26,7 +30,8 @@ CLRDoDateLabels::CLRDoDateLabels()
 
 QString CLRDoDateLabels::label(const QDateTime &date) const
 {
-    const qint64 ahead = m_now.msecsTo(date);
+    const qint64 at = date.toMSecsSinceEpoch();
+    const qint64 ahead = at - m_now;
     if (ahead <= 0)
         return m_doNow;
     if (ahead <= verySoonMsecs)
@@ -34,18 +39,14 @@ QString CLRDoDateLabels::label(const QDateTime &date) const
 
     // The last choice not later than a minute past the date. "Do now" is never
     // later, so there always is one.
-    const QDateTime limit = date.addMSecs(pickMarginMsecs);
-    const CLRSnoozeCellModel *pick = &m_models.first();
-    for (const CLRSnoozeCellModel &model : m_models) {
-        if (model.snoozeDate() > limit)
-            break;
-        pick = &model;
-    }
-    if (pick->snoozeDate() == m_nextDayStart)
+    qsizetype pick = 0;
+    while (pick + 1 < m_modelDates.size() && m_modelDates[pick + 1] <= at + pickMarginMsecs)
+        ++pick;
+    if (m_modelDates[pick] == m_nextDayStart)
         return m_tomorrow;
     if (ahead > 7 * msecsPerDay && ahead < 30 * msecsPerDay)
         return m_laterThisMonth;
     if (ahead <= 30 * msecsPerDay || ahead >= 365 * msecsPerDay)
-        return pick->snoozeTitle();
+        return m_models[pick].snoozeTitle();
     return m_laterThisYear;
 }

@@ -18,9 +18,11 @@ public:
     QString label(const QDateTime &date) const;
 
 private:
-    QDateTime m_now;
-    QDateTime m_nextDayStart;
+    // Instants as milliseconds since 1970: comparing them is the whole cost of a label.
+    qint64 m_now;
+    qint64 m_nextDayStart;
     QList<CLRSnoozeCellModel> m_models;
+    QList<qint64> m_modelDates;
     QString m_doNow;
     QString m_verySoon;
     QString m_tomorrow;

@@ -14,7 +14,16 @@ int offsetAt(const QTimeZone &zone, qint64 msecs)
 
 QTimeZone CLRLocalTime::zone()
 {
-    return QTimeZone::systemTimeZone();
+    // Building a zone from its id costs more than the arithmetic done with it,
+    // so the zone is rebuilt only when the system's zone id changes.
+    static QByteArray id;
+    static QTimeZone cached;
+    const QByteArray current = QTimeZone::systemTimeZoneId();
+    if (current != id || !cached.isValid()) {
+        id = current;
+        cached = QTimeZone(current);
+    }
+    return cached;
 }
 
 QDate CLRLocalTime::date(const QDateTime &instant)

@@ -295,12 +295,15 @@ QString CLRTimeController::doneDate(const QDateTime &date) const
     // does not shift them by an hour.
     const QDate today = CLRLocalTime::date(Clock::now());
     const auto turn = [&today](int days) { return CLRLocalTime::compose(today.addDays(days), 2, 0); };
-    if (date > turn(0) && date < turn(2))
-        return tr("Done Today");
-    if (date > turn(-1) && date <= turn(0))
-        return tr("Yesterday");
-    if (date > turn(-2) && date <= turn(-1))
-        return tr("2 days ago");
+    // Oldest first: most completions are older than two days and need one turn only.
+    if (date > turn(-2)) {
+        if (date <= turn(-1))
+            return tr("2 days ago");
+        if (date <= turn(0))
+            return tr("Yesterday");
+        if (date < turn(2))
+            return tr("Done Today");
+    }
     return CLRDatePattern::format(date, QStringLiteral("EEEE, MMM dd"));
 }
 
