@@ -18,9 +18,3 @@ enum CLRSnoozeType : unsigned {
     CLRSnoozeNextMonth = 12,
     CLRSnoozeSomeday = 13,
 };
-
-// Which report dateForRaportType() is asked about.
-enum CLRReportType : unsigned {
-    CLRReportMorning = 1,
-    CLRReportEvening = 2,
-};

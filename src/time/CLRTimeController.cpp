@@ -7,6 +7,7 @@
 #include "time/CLROptionsController.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QtGlobal>
 
 #include <iterator>

@@ -5,6 +5,12 @@
 #include <QDateTime>
 #include <QString>
 
+// Which report dateForRaportType() is asked about.
+enum CLRReportType : unsigned {
+    CLRReportMorning = 1,
+    CLRReportEvening = 2,
+};
+
 // The user's day: it starts at the configured day start, not at midnight, and
 // the hours before it are night. Turns snooze choices into instants, answers
 // "is it today / night", and gives dates their friendly texts. Settings, the
