@@ -24,7 +24,8 @@ icu::Locale userLocale()
 
 icu::UnicodeString toIcu(const QString &text)
 {
-    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<int32_t>(text.size()));
+    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()),
+                              static_cast<int32_t>(text.size()));
 }
 
 QString fromIcu(const icu::UnicodeString &text)
@@ -59,8 +60,8 @@ QString render(icu::DateFormat *format, const QDateTime &instant)
 QString CLRDatePattern::format(const QDateTime &instant, const QString &pattern)
 {
     const icu::Locale locale = userLocale();
-    icu::DateFormat *format =
-        formatter(QString::fromLatin1(locale.getName()) + QLatin1Char('|') + pattern, [&]() -> icu::DateFormat * {
+    icu::DateFormat *format = formatter(
+        QString::fromLatin1(locale.getName()) + QLatin1Char('|') + pattern, [&]() -> icu::DateFormat * {
             UErrorCode status = U_ZERO_ERROR;
             auto made = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), locale, status);
             return U_SUCCESS(status) ? made.release() : nullptr;

@@ -12,8 +12,7 @@ constexpr qint64 verySoonMsecs = 900 * 1000LL;
 constexpr qint64 pickMarginMsecs = 60 * 1000LL;
 } // namespace
 
-CLRDoDateLabels::CLRDoDateLabels()
-    : m_models(CLRSnoozeCellModel::snoozeModels())
+CLRDoDateLabels::CLRDoDateLabels() : m_models(CLRSnoozeCellModel::snoozeModels())
 {
     const CLRTimeController *time = CLRTimeController::sharedController();
     const QDateTime now = Clock::now();

@@ -7,7 +7,8 @@ class CLRLaterValueTransformer : public CLROffsetValueTransformer
 {
 public:
     CLRLaterValueTransformer()
-        : CLROffsetValueTransformer("CLRLaterValueTransformer", QT_TRANSLATE_NOOP("CLRLaterValueTransformer", "hours"))
+        : CLROffsetValueTransformer("CLRLaterValueTransformer",
+                                    QT_TRANSLATE_NOOP("CLRLaterValueTransformer", "hours"))
     {
     }
 };

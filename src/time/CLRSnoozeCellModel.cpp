@@ -41,22 +41,25 @@ const QList<CLRSnoozeCellModel> &CLRSnoozeCellModel::snoozeModels()
     for (unsigned type = CLRSnoozeDoNow; type <= CLRSnoozeSomeday; ++type)
         models.append(CLRSnoozeCellModel(type, time->dateWithSnooze(type, now)));
     // Stable, so that of two choices on one instant the nearer type comes first.
-    std::stable_sort(models.begin(), models.end(), [](const CLRSnoozeCellModel &a, const CLRSnoozeCellModel &b) {
-        return a.m_snoozeDate < b.m_snoozeDate;
-    });
+    std::stable_sort(models.begin(), models.end(),
+                     [](const CLRSnoozeCellModel &a, const CLRSnoozeCellModel &b) {
+                         return a.m_snoozeDate < b.m_snoozeDate;
+                     });
     return models;
 }
 
 const CLRSnoozeCellModel *CLRSnoozeCellModel::closestModelToDate(const QDateTime &date,
                                                                  const QList<CLRSnoozeCellModel> &models)
 {
-    const auto found = std::find_if(models.cbegin(), models.cend(),
-                                    [&date](const CLRSnoozeCellModel &model) { return model.m_snoozeDate >= date; });
+    const auto found = std::find_if(models.cbegin(), models.cend(), [&date](const CLRSnoozeCellModel &model) {
+        return model.m_snoozeDate >= date;
+    });
     if (found == models.cend())
         return nullptr;
     // A tie with the next day start reads as "Tomorrow".
     const auto next = found + 1;
-    if (next != models.cend() && next->m_snoozeDate == found->m_snoozeDate && next->m_snoozeType == CLRSnoozeTomorrow)
+    if (next != models.cend() && next->m_snoozeDate == found->m_snoozeDate &&
+        next->m_snoozeType == CLRSnoozeTomorrow)
         return &*next;
     return &*found;
 }

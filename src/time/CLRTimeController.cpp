@@ -36,7 +36,8 @@ constexpr unsigned lastSnoozeType = std::size(snoozeTitles) - 1;
 
 // Image of every title a choice or a Do section can carry; the first match
 // wins, which matters only when two titles share a translation.
-struct ImageEntry {
+struct ImageEntry
+{
     const char *title;
     const char *image;
 };
@@ -111,7 +112,8 @@ QDateTime CLRTimeController::dateWithSnooze(unsigned type, const QDateTime &from
     case CLRSnoozeNextMonth:
     case CLRSnoozeSomeday: {
         const int months = type == CLRSnoozeNextMonth ? 1 : o.somedayMonths();
-        return CLRLocalTime::compose(CLRLocalTime::date(from).addMonths(months), o.dayStartsH(), o.dayStartsM());
+        return CLRLocalTime::compose(CLRLocalTime::date(from).addMonths(months), o.dayStartsH(),
+                                     o.dayStartsM());
     }
     default:
         return QDateTime();
@@ -209,7 +211,9 @@ float CLRTimeController::dayProgress(const QDateTime &date) const
 {
     // Single precision on purpose: the dials move in the same 128-second steps
     // as they always have.
-    const auto seconds = [](const QDateTime &instant) { return static_cast<float>(instant.toSecsSinceEpoch()); };
+    const auto seconds = [](const QDateTime &instant) {
+        return static_cast<float>(instant.toSecsSinceEpoch());
+    };
     const float start = seconds(CLRLocalTime::addDays(dateWithSnooze(CLRSnoozeTomorrow), -1));
     const float end = seconds(dayEndDate(Clock::now()).addSecs(-2 * secondsPerHour));
     return (seconds(date) - start) / (end - start);
@@ -238,8 +242,8 @@ QString CLRTimeController::stringForSnooze(unsigned type) const
 {
     if (type == CLRSnoozeWeekend) {
         const QDateTime now = Clock::now();
-        if (CLRLocalTime::wholeDaysBetween(now, beginningOfWeek())
-            < CLRLocalTime::wholeDaysBetween(now, beginningOfWeekend()))
+        if (CLRLocalTime::wholeDaysBetween(now, beginningOfWeek()) <
+            CLRLocalTime::wholeDaysBetween(now, beginningOfWeekend()))
             return tr("Next Weekend");
     }
     return stringForSnoozeNew(type);

@@ -15,7 +15,8 @@ const char *const zones[] = {"Europe/Berlin", "America/New_York", "Asia/Kolkata"
 
 TEST(CLRDayModelTest, DayEndFollowsTheHoursOfSleep)
 {
-    struct Case {
+    struct Case
+    {
         int dayStartsH;
         int dayEndsH;
         int sleep;
@@ -48,7 +49,8 @@ TEST(CLRDayModelTest, DayEndOnDaylightSavingNightsIsThreeOClock)
 
 TEST(CLRDayModelTest, NightIsTheFiveHoursBeforeTheDayStart)
 {
-    struct Case {
+    struct Case
+    {
         const char *date;
         bool night;
         const char *constrained; // null: unchanged
@@ -67,7 +69,8 @@ TEST(CLRDayModelTest, NightIsTheFiveHoursBeforeTheDayStart)
         for (const Case &c : cases) {
             const QDateTime date = day.at(c.date);
             EXPECT_EQ(timeController().isNight(date), c.night) << zone << ' ' << c.date;
-            EXPECT_EQ(timeController().dateByConstrainingDayHours(date), c.constrained ? day.at(c.constrained) : date)
+            EXPECT_EQ(timeController().dateByConstrainingDayHours(date),
+                      c.constrained ? day.at(c.constrained) : date)
                 << zone << ' ' << c.date;
         }
     }
@@ -92,7 +95,8 @@ TEST(CLRDayModelTest, TodayRunsUntilTheNextDayStart)
 
 TEST(CLRDayModelTest, ReportsComeAtTheirNextTime)
 {
-    struct Case {
+    struct Case
+    {
         const char *now;
         unsigned type;
         const char *report; // null: no such report
@@ -139,15 +143,17 @@ TEST(CLRDayModelTest, MinutesTillEndOfTheDayAreWholeMinutes)
 
 TEST(CLRDayModelTest, MiddayAndTheMorningReportWindow)
 {
-    struct Case {
+    struct Case
+    {
         const char *now;
         bool beforeMidday;
         bool beforeMidnight;
     };
     // "Before midnight" compares hour and minute separately: 10:00 is not, 10:01 is.
     const Case cases[] = {
-        {"2026-03-11 07:30", true, false},  {"2026-03-11 09:00", true, false}, {"2026-03-11 10:00", true, false},
-        {"2026-03-11 10:01", true, true},   {"2026-03-11 11:59", true, true},  {"2026-03-11 12:00", false, false},
+        {"2026-03-11 07:30", true, false}, {"2026-03-11 09:00", true, false},
+        {"2026-03-11 10:00", true, false}, {"2026-03-11 10:01", true, true},
+        {"2026-03-11 11:59", true, true},  {"2026-03-11 12:00", false, false},
         {"2026-03-11 23:59", false, true},
     };
     for (const char *zone : zones) {

@@ -14,7 +14,8 @@ CLRTimeController &timeController()
     return *CLRTimeController::sharedController();
 }
 
-struct Setting {
+struct Setting
+{
     const char *zone;
     const char *locale;
 };
@@ -24,7 +25,8 @@ const Setting settings[] = {{"Europe/Berlin", "en_GB.UTF-8"},
                             {"Pacific/Auckland", "de_DE.UTF-8"},
                             {"UTC", "en_GB.UTF-8"}};
 
-struct LabelCase {
+struct LabelCase
+{
     const char *date;
     const char *label;
 };
@@ -32,7 +34,8 @@ struct LabelCase {
 void expectDoDates(const DayFixture &day, const LabelCase *begin, const LabelCase *end, const char *where)
 {
     for (const LabelCase *c = begin; c != end; ++c)
-        EXPECT_EQ(timeController().doDate(day.at(c->date)), QString::fromUtf8(c->label)) << where << ' ' << c->date;
+        EXPECT_EQ(timeController().doDate(day.at(c->date)), QString::fromUtf8(c->label))
+            << where << ' ' << c->date;
 }
 
 TEST(CLRFriendlyDateTest, DoDateLadderFromWednesdayAfternoon)
@@ -79,22 +82,24 @@ TEST(CLRFriendlyDateTest, DoDateTiesWithTheNextDayStartReadTomorrow)
 TEST(CLRFriendlyDateTest, DoneDateGroupsByDaysTurningAtTwo)
 {
     const LabelCase cases[] = {
-        {"2026-03-12 10:00", "Done Today"},       {"2026-03-11 02:30", "Done Today"},
-        {"2026-03-11 02:00:01", "Done Today"},    {"2026-03-11 02:00", "Yesterday"},
-        {"2026-03-11 01:30", "Yesterday"},        {"2026-03-10 02:30", "Yesterday"},
-        {"2026-03-10 01:30", "2 days ago"},       {"2026-03-09 02:30", "2 days ago"},
-        {"2026-03-09 01:00", "Monday, Mar 09"},   {"2026-02-20 12:00", "Friday, Feb 20"},
+        {"2026-03-12 10:00", "Done Today"},     {"2026-03-11 02:30", "Done Today"},
+        {"2026-03-11 02:00:01", "Done Today"},  {"2026-03-11 02:00", "Yesterday"},
+        {"2026-03-11 01:30", "Yesterday"},      {"2026-03-10 02:30", "Yesterday"},
+        {"2026-03-10 01:30", "2 days ago"},     {"2026-03-09 02:30", "2 days ago"},
+        {"2026-03-09 01:00", "Monday, Mar 09"}, {"2026-02-20 12:00", "Friday, Feb 20"},
     };
     for (const Setting &s : {settings[0], settings[1], settings[2], settings[4]}) {
         DayFixture day(s.zone, s.locale, "2026-03-11 14:00");
         for (const LabelCase &c : cases)
-            EXPECT_EQ(timeController().doneDate(day.at(c.date)), QString::fromUtf8(c.label)) << s.zone << ' ' << c.date;
+            EXPECT_EQ(timeController().doneDate(day.at(c.date)), QString::fromUtf8(c.label))
+                << s.zone << ' ' << c.date;
     }
 }
 
 TEST(CLRFriendlyDateTest, DoneDateTurnsAtTwoOnDaylightSavingDays)
 {
-    struct Case {
+    struct Case
+    {
         const char *now;
         const char *date;
         const char *label;
@@ -111,7 +116,8 @@ TEST(CLRFriendlyDateTest, DoneDateTurnsAtTwoOnDaylightSavingDays)
     DayFixture day("Europe/Berlin", "en_GB.UTF-8", "2026-03-29 14:00");
     for (const Case &c : cases) {
         day.setNow(c.now);
-        EXPECT_EQ(timeController().doneDate(day.at(c.date)), QString::fromUtf8(c.label)) << c.now << ' ' << c.date;
+        EXPECT_EQ(timeController().doneDate(day.at(c.date)), QString::fromUtf8(c.label))
+            << c.now << ' ' << c.date;
     }
 }
 
@@ -121,7 +127,8 @@ TEST(CLRFriendlyDateTest, OlderCompletionsShowTheLocalesWeekdayAndMonth)
     EXPECT_EQ(timeController().doneDate(day.at("2026-03-02 12:00")), QStringLiteral("Montag, März 02"));
 }
 
-struct TimeTextCase {
+struct TimeTextCase
+{
     const char *now;
     const char *date;
     const char *twelveHour;     // en_US
@@ -137,7 +144,8 @@ TEST(CLRFriendlyDateTest, TimeTextNamesTheUserDay)
         {"2026-03-11 14:00", "2026-03-13 08:00", "Friday, 08:00 AM", "Friday, 08:00"},
         {"2026-03-11 14:00", "2026-03-17 22:00", "Tuesday, 10:00 PM", "Tuesday, 22:00"},
         {"2026-03-11 14:00", "2026-03-18 08:00", "Mar 18, 08:00 AM", "Mar 18, 08:00"},
-        {"2026-03-11 07:00", "2026-03-11 07:15", "Today, 07:15 AM", "Today, 07:15"}, // awake before the day start
+        {"2026-03-11 07:00", "2026-03-11 07:15", "Today, 07:15 AM",
+         "Today, 07:15"}, // awake before the day start
         {"2026-03-11 07:00", "2026-03-12 08:00", "Tomorrow, 08:00 AM", "Tomorrow, 08:00"},
         {"2026-03-28 14:00", "2026-03-29 08:00", "Tomorrow, 08:00 AM", "Tomorrow, 08:00"},
     };
@@ -157,8 +165,11 @@ TEST(CLRFriendlyDateTest, TimeTextNamesTheUserDay)
 
 TEST(CLRFriendlyDateTest, TwentyFourHourFormFollowsTheLocale)
 {
-    const std::pair<const char *, bool> cases[] = {
-        {"en_US.UTF-8", false}, {"en_GB.UTF-8", true}, {"de_DE.UTF-8", true}, {"ko_KR.UTF-8", false}, {"ja_JP.UTF-8", true}};
+    const std::pair<const char *, bool> cases[] = {{"en_US.UTF-8", false},
+                                                   {"en_GB.UTF-8", true},
+                                                   {"de_DE.UTF-8", true},
+                                                   {"ko_KR.UTF-8", false},
+                                                   {"ja_JP.UTF-8", true}};
     for (const auto &[locale, twentyFour] : cases) {
         DayFixture day("UTC", locale, "2026-03-11 14:00");
         EXPECT_EQ(timeController().is24H(), twentyFour) << locale;
@@ -167,7 +178,8 @@ TEST(CLRFriendlyDateTest, TwentyFourHourFormFollowsTheLocale)
 
 TEST(CLRFriendlyDateTest, WeekendTitleSaysNextWhenTheWeekComesFirst)
 {
-    struct Case {
+    struct Case
+    {
         const char *now;
         const char *title;
     };
@@ -188,12 +200,36 @@ TEST(CLRFriendlyDateTest, WeekendTitleSaysNextWhenTheWeekComesFirst)
 TEST(CLRFriendlyDateTest, TitlesAndImagesOfEveryType)
 {
     DayFixture day("UTC", "en_US.UTF-8", "2026-03-11 20:00");
-    const char *const titles[] = {"", "Do now", "Very soon", "In one hour", "Later Today", "Afternoon", "Evening",
-                                  "Tomorrow", "Later this weekend", "Later this week", "Weekend", "Next Week",
-                                  "Next Month", "Someday", ""};
-    const char *const images[] = {"", "snooze-now", "snooze-15m", "snooze-1h", "snooze-later", "snooze-afternoon",
-                                  "snooze-evening", "snooze-tomorrow", "snooze-weekend", "snooze-next-week",
-                                  "snooze-weekend", "snooze-next-week", "snooze-month", "snooze-someday", ""};
+    const char *const titles[] = {"",
+                                  "Do now",
+                                  "Very soon",
+                                  "In one hour",
+                                  "Later Today",
+                                  "Afternoon",
+                                  "Evening",
+                                  "Tomorrow",
+                                  "Later this weekend",
+                                  "Later this week",
+                                  "Weekend",
+                                  "Next Week",
+                                  "Next Month",
+                                  "Someday",
+                                  ""};
+    const char *const images[] = {"",
+                                  "snooze-now",
+                                  "snooze-15m",
+                                  "snooze-1h",
+                                  "snooze-later",
+                                  "snooze-afternoon",
+                                  "snooze-evening",
+                                  "snooze-tomorrow",
+                                  "snooze-weekend",
+                                  "snooze-next-week",
+                                  "snooze-weekend",
+                                  "snooze-next-week",
+                                  "snooze-month",
+                                  "snooze-someday",
+                                  ""};
     for (unsigned type = 0; type <= 14; ++type) {
         EXPECT_EQ(timeController().stringForSnooze(type), QLatin1String(titles[type])) << type;
         EXPECT_EQ(timeController().imageStringForSnoozeString(timeController().stringForSnoozeNew(type)),
@@ -206,7 +242,8 @@ TEST(CLRFriendlyDateTest, TitlesAndImagesOfEveryType)
         {"Later this year", "snooze-someday"},  {"Done Today", ""},
     };
     for (const auto &[title, image] : others)
-        EXPECT_EQ(timeController().imageStringForSnoozeString(QLatin1String(title)), QLatin1String(image)) << title;
+        EXPECT_EQ(timeController().imageStringForSnoozeString(QLatin1String(title)), QLatin1String(image))
+            << title;
 }
 
 // A stand-in for a loaded translation: every lookup goes through it.
@@ -236,7 +273,8 @@ TEST(CLRFriendlyDateTest, TextsComeFromTheTranslations)
     QCoreApplication::installTranslator(&german);
     EXPECT_EQ(timeController().doDate(day.at("2026-03-11 18:00")), QStringLiteral("Nachmittag"));
     EXPECT_EQ(timeController().doneDate(day.at("2026-03-11 10:00")), QStringLiteral("Heute erledigt"));
-    EXPECT_EQ(timeController().timeStringForDate(day.at("2026-03-12 08:00")), QStringLiteral("Morgen, 08:00"));
+    EXPECT_EQ(timeController().timeStringForDate(day.at("2026-03-12 08:00")),
+              QStringLiteral("Morgen, 08:00"));
     EXPECT_EQ(timeController().imageStringForSnoozeString(QStringLiteral("Heute Nachmittag")),
               QStringLiteral("snooze-afternoon"));
     EXPECT_EQ(timeController().imageStringForSnoozeString(QStringLiteral("Afternoon")), QString());

@@ -19,12 +19,12 @@ std::vector<unsigned> typesOf(const QList<CLRSnoozeCellModel> &models)
 TEST(CLRSnoozeCellModelTest, ChoicesAreSortedByTheirInstant)
 {
     const std::vector<unsigned> wednesdayOrder = {1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 11, 12, 13};
-    const char *const expectedDates[] = {"2026-03-11 14:00", "2026-03-11 14:15", "2026-03-11 15:00",
-                                         "2026-03-11 16:00", "2026-03-11 18:00", "2026-03-11 22:00",
-                                         "2026-03-12 08:00", "2026-03-13 08:00", "2026-03-14 08:00",
-                                         "2026-03-15 08:00", "2026-03-16 08:00", "2026-04-11 08:00",
-                                         "2026-05-11 08:00"};
-    for (const char *zone : {"Europe/Berlin", "America/New_York", "Asia/Kolkata", "Pacific/Auckland", "UTC"}) {
+    const char *const expectedDates[] = {
+        "2026-03-11 14:00", "2026-03-11 14:15", "2026-03-11 15:00", "2026-03-11 16:00", "2026-03-11 18:00",
+        "2026-03-11 22:00", "2026-03-12 08:00", "2026-03-13 08:00", "2026-03-14 08:00", "2026-03-15 08:00",
+        "2026-03-16 08:00", "2026-04-11 08:00", "2026-05-11 08:00"};
+    for (const char *zone :
+         {"Europe/Berlin", "America/New_York", "Asia/Kolkata", "Pacific/Auckland", "UTC"}) {
         DayFixture day(zone, "en_US.UTF-8", "2026-03-11 14:00");
         const QList<CLRSnoozeCellModel> models = CLRSnoozeCellModel::snoozeModels();
         EXPECT_EQ(typesOf(models), wednesdayOrder) << zone;
@@ -38,7 +38,8 @@ TEST(CLRSnoozeCellModelTest, RecordsCarryTheirTexts)
     DayFixture day("Europe/Berlin", "en_GB.UTF-8", "2026-03-15 14:00"); // a Sunday
     const QList<CLRSnoozeCellModel> models = CLRSnoozeCellModel::snoozeModels();
     const auto find = [&models](unsigned type) {
-        return *std::find_if(models.begin(), models.end(), [type](const auto &m) { return m.snoozeType() == type; });
+        return *std::find_if(models.begin(), models.end(),
+                             [type](const auto &m) { return m.snoozeType() == type; });
     };
     EXPECT_EQ(find(5).snoozeTitle(), QStringLiteral("Afternoon"));
     EXPECT_EQ(find(5).snoozeTimeString(), QStringLiteral("Today, 18:00"));
@@ -58,7 +59,8 @@ TEST(CLRSnoozeCellModelTest, ARefreshMovesEveryChoiceAndItsTexts)
     const QList<CLRSnoozeCellModel> after = CLRSnoozeCellModel::snoozeModels();
     EXPECT_EQ(after[0].snoozeDate(), day.at("2026-03-11 19:00"));
     EXPECT_EQ(after[1].snoozeDate(), day.at("2026-03-11 19:15"));
-    const auto afternoon = std::find_if(after.begin(), after.end(), [](const auto &m) { return m.snoozeType() == 5; });
+    const auto afternoon =
+        std::find_if(after.begin(), after.end(), [](const auto &m) { return m.snoozeType() == 5; });
     EXPECT_EQ(afternoon->snoozeDate(), day.at("2026-03-12 18:00"));
     EXPECT_EQ(afternoon->snoozeTimeString(), QStringLiteral("Tomorrow, 18:00"));
     // A copy taken earlier keeps what it had.
@@ -71,7 +73,7 @@ TEST(CLRSnoozeCellModelTest, ClosestChoiceIsTheFirstNotEarlier)
     DayFixture day("Europe/Berlin", "de_DE.UTF-8", "2026-03-11 14:00");
     const QList<CLRSnoozeCellModel> models = CLRSnoozeCellModel::snoozeModels();
     const std::pair<const char *, unsigned> cases[] = {
-        {"2026-03-11 13:00", 1}, {"2026-03-11 14:00", 1},  {"2026-03-11 19:00", 6},
+        {"2026-03-11 13:00", 1}, {"2026-03-11 14:00", 1}, {"2026-03-11 19:00", 6},
         {"2026-03-11 22:00", 6}, {"2026-03-13 08:00", 9}, {"2026-05-11 08:00", 13},
     };
     for (const auto &[date, type] : cases) {
@@ -86,11 +88,15 @@ TEST(CLRSnoozeCellModelTest, ATieWithTheNextDayStartIsTomorrow)
 {
     DayFixture day("UTC", "en_US.UTF-8", "2026-03-13 14:00");
     const QDateTime saturday = day.at("2026-03-14 08:00");
-    const QList<CLRSnoozeCellModel> weekendFirst = {CLRSnoozeCellModel(10, saturday), CLRSnoozeCellModel(7, saturday)};
+    const QList<CLRSnoozeCellModel> weekendFirst = {CLRSnoozeCellModel(10, saturday),
+                                                    CLRSnoozeCellModel(7, saturday)};
     EXPECT_EQ(CLRSnoozeCellModel::closestModelToDate(saturday, weekendFirst)->snoozeType(), 7u);
-    const QList<CLRSnoozeCellModel> noTomorrow = {CLRSnoozeCellModel(10, saturday), CLRSnoozeCellModel(11, saturday)};
+    const QList<CLRSnoozeCellModel> noTomorrow = {CLRSnoozeCellModel(10, saturday),
+                                                  CLRSnoozeCellModel(11, saturday)};
     EXPECT_EQ(CLRSnoozeCellModel::closestModelToDate(saturday, noTomorrow)->snoozeType(), 10u);
-    EXPECT_EQ(CLRSnoozeCellModel::closestModelToDate(saturday, CLRSnoozeCellModel::snoozeModels())->snoozeType(), 7u);
+    EXPECT_EQ(
+        CLRSnoozeCellModel::closestModelToDate(saturday, CLRSnoozeCellModel::snoozeModels())->snoozeType(),
+        7u);
 }
 
 } // namespace

@@ -12,12 +12,13 @@ CLRTimeController &timeController()
     return *CLRTimeController::sharedController();
 }
 
-struct SnoozeCase {
+struct SnoozeCase
+{
     const char *zone;
     const char *locale;
     const char *now;
     unsigned type;
-    const char *expected; // wall clock in the zone, "...Z" for UTC, null for no date
+    const char *expected;       // wall clock in the zone, "...Z" for UTC, null for no date
     const char *from = nullptr; // the reference instant; now when null
     int dayStartsH = 8;
     int dayStartsM = 0;
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 // choice is always the next occurrence of its wall-clock time.
 TEST(SnoozeDateSweepTest, TimeOfDayChoicesAreTheNextOccurrence)
 {
-    struct Window {
+    struct Window
+    {
         const char *zone;
         const char *start;
     };
@@ -125,7 +127,8 @@ TEST(SnoozeDateSweepTest, TimeOfDayChoicesAreTheNextOccurrence)
                               {kolkata, "2026-03-09 00:00"}};
     for (const Window &w : windows) {
         DayFixture day(w.zone, enGB, w.start);
-        for (QDateTime from = day.at(w.start); from < day.at(w.start).addDays(4); from = from.addSecs(23 * 60)) {
+        for (QDateTime from = day.at(w.start); from < day.at(w.start).addDays(4);
+             from = from.addSecs(23 * 60)) {
             for (unsigned type : {5u, 6u, 7u}) {
                 const QDateTime result = timeController().dateWithSnooze(type, from);
                 const QDateTime local = result.toTimeZone(CLRLocalTime::zone());

@@ -9,15 +9,15 @@ QDateTime parse(const char *text, const QTimeZone &zone)
     const bool utc = s.endsWith(QLatin1Char('Z'));
     if (utc)
         s.chop(1);
-    const QString format = s.size() > 16 ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : QStringLiteral("yyyy-MM-dd HH:mm");
+    const QString format =
+        s.size() > 16 ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : QStringLiteral("yyyy-MM-dd HH:mm");
     const QDateTime naive = QDateTime::fromString(s, format);
     return QDateTime(naive.date(), naive.time(), utc ? QTimeZone::utc() : zone);
 }
 } // namespace
 
 DayFixture::DayFixture(const QByteArray &zone, const QByteArray &locale, const char *now)
-    : m_zone(zone),
-      m_env(parse(now, QTimeZone(zone)), zone, locale),
+    : m_zone(zone), m_env(parse(now, QTimeZone(zone)), zone, locale),
       m_options(m_env.path(QStringLiteral("nivra.conf")))
 {
     CLROptionsController::setSharedController(&m_options);
@@ -35,7 +35,8 @@ QDateTime DayFixture::at(const char *text) const
 
 void PrintTo(const QDateTime &instant, std::ostream *out)
 {
-    *out << (instant.isValid() ? instant.toUTC().toString(Qt::ISODate).toStdString() : std::string("invalid"));
+    *out << (instant.isValid() ? instant.toUTC().toString(Qt::ISODate).toStdString()
+                               : std::string("invalid"));
 }
 
 void PrintTo(const QString &text, std::ostream *out)
