@@ -81,6 +81,11 @@ BENCHMARK_CAPTURE(listRows, OrganizeHead, organizeHead, &CLRTask::title)
 BENCHMARK_CAPTURE(listRows, DoneHead, doneHead, &CLRTask::title)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(count, DoCount, wholeDoList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(count, TodayCount, dueToday)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// Without and with the section names, to tell materialising from labelling.
+BENCHMARK_CAPTURE(listRows, WholeDoList, wholeDoList, &CLRTask::title)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(listRows, WholeDoListWithSections, wholeDoList, &CLRTask::doFriendlyDate)
     ->Arg(10000)
     ->Arg(100000)
