@@ -1,17 +1,15 @@
 #include "ResidentMemory.h"
 
-#include <QFile>
+#include <fstream>
+#include <string>
 
 qint64 ResidentMemory::kilobytes()
 {
-    // Files under /proc report no size: read line by line.
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    // Files under /proc report no size, which QFile takes for an empty file.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stoll(line.substr(6));
     }
     return -1;
 }
