@@ -50,7 +50,8 @@ QByteArray launch(const QString &folder)
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const QByteArray program = NIVRA_BENCH_LAUNCH;
     const QByteArray argument = folder.toLocal8Bit();
-    char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(argument.constData()), nullptr};
+    char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(argument.constData()),
+                    nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ) != 0)
         qFatal("Cannot start %s", program.constData());

@@ -68,17 +68,24 @@ CLRFetchRequest wholeDoList()
 CLRFetchRequest dueToday()
 {
     const QDateTime now = Clock::now();
-    return ListRequests::dueToday(now, CLRTimeController::sharedController()->dateWithSnooze(CLRSnoozeTomorrow, now));
+    return ListRequests::dueToday(
+        now, CLRTimeController::sharedController()->dateWithSnooze(CLRSnoozeTomorrow, now));
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(listRows, DoHead, doHead, &CLRTask::title)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(listRows, DoHead, doHead, &CLRTask::title)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(listRows, OrganizeHead, organizeHead, &CLRTask::title)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listRows, DoneHead, doneHead, &CLRTask::title)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(listRows, DoneHead, doneHead, &CLRTask::title)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(count, DoCount, wholeDoList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(count, TodayCount, dueToday)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 // Without and with the section names, to tell materialising from labelling.

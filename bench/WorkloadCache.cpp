@@ -17,7 +17,8 @@ const char completeMarker[] = "complete";
 QString WorkloadCache::storeFolder(int taskCount)
 {
     const QString folder =
-        QDir(BenchEnvironment::dataFolder()).filePath(QStringLiteral("w%1-v%2").arg(taskCount).arg(WorkloadGenerator::version));
+        QDir(BenchEnvironment::dataFolder())
+            .filePath(QStringLiteral("w%1-v%2").arg(taskCount).arg(WorkloadGenerator::version));
     const QDir dir(folder);
     if (dir.exists(QLatin1String(completeMarker)))
         return folder;

@@ -22,23 +22,43 @@ constexpr int habitEvery = 250; // one Do root in this many is a habit
 
 constexpr qint64 minutesPerDay = 24 * 60;
 
-const std::array verbs = {"Call",   "Email",  "Write",   "Review",  "Buy",    "Fix",     "Plan",
-                          "Book",   "Pay",    "Clean",   "Prepare", "Read",   "Update",  "Check",
-                          "Send",   "Draft",  "Cancel",  "Renew",   "Sort",   "Organise", "Ask about",
-                          "Finish", "Print",  "Schedule", "Return", "Pick up", "Test",   "Sketch"};
-const std::array objects = {"the quarterly report", "Anna",           "the dentist",      "groceries",
-                            "the bike tyre",        "holiday flights", "the electricity bill", "the garage",
-                            "slides for Monday",    "the lease",      "insurance papers", "the backup drive",
-                            "birthday present",     "the team retro", "tax documents",    "the blog post",
-                            "kitchen shelves",      "the library books", "car service",   "the budget sheet",
-                            "onboarding notes",     "the release checklist", "Marc",      "the plumber",
-                            "passport photos",      "the newsletter", "meeting notes",    "the garden hose"};
-const std::array qualifiers = {"",         "",           "",          "",          " before Friday",
-                               " today",   " next week", " with Tom", " (again)",  " for the trip",
-                               " online",  " at lunch",  " tonight",  " for mum",  " - see notes"};
+const std::array verbs = {"Call",   "Email", "Write",    "Review",  "Buy",     "Fix",      "Plan",
+                          "Book",   "Pay",   "Clean",    "Prepare", "Read",    "Update",   "Check",
+                          "Send",   "Draft", "Cancel",   "Renew",   "Sort",    "Organise", "Ask about",
+                          "Finish", "Print", "Schedule", "Return",  "Pick up", "Test",     "Sketch"};
+const std::array objects = {"the quarterly report",
+                            "Anna",
+                            "the dentist",
+                            "groceries",
+                            "the bike tyre",
+                            "holiday flights",
+                            "the electricity bill",
+                            "the garage",
+                            "slides for Monday",
+                            "the lease",
+                            "insurance papers",
+                            "the backup drive",
+                            "birthday present",
+                            "the team retro",
+                            "tax documents",
+                            "the blog post",
+                            "kitchen shelves",
+                            "the library books",
+                            "car service",
+                            "the budget sheet",
+                            "onboarding notes",
+                            "the release checklist",
+                            "Marc",
+                            "the plumber",
+                            "passport photos",
+                            "the newsletter",
+                            "meeting notes",
+                            "the garden hose"};
+const std::array qualifiers = {"",        "",           "",          "",         " before Friday",
+                               " today",  " next week", " with Tom", " (again)", " for the trip",
+                               " online", " at lunch",  " tonight",  " for mum", " - see notes"};
 
-template<typename Array>
-const char *pick(std::mt19937_64 &random, const Array &words)
+template <typename Array> const char *pick(std::mt19937_64 &random, const Array &words)
 {
     return words[random() % words.size()];
 }
@@ -104,8 +124,9 @@ QString WorkloadGenerator::uuid()
     const quint64 low = m_random();
     // Version 4, variant 1, like the identifiers the store makes itself.
     const QUuid id(static_cast<uint>(high >> 32), static_cast<ushort>(high >> 16),
-                   static_cast<ushort>((high & 0x0fff) | 0x4000), static_cast<uchar>(((low >> 56) & 0x3f) | 0x80),
-                   static_cast<uchar>(low >> 48), static_cast<uchar>(low >> 40), static_cast<uchar>(low >> 32),
+                   static_cast<ushort>((high & 0x0fff) | 0x4000),
+                   static_cast<uchar>(((low >> 56) & 0x3f) | 0x80), static_cast<uchar>(low >> 48),
+                   static_cast<uchar>(low >> 40), static_cast<uchar>(low >> 32),
                    static_cast<uchar>(low >> 24), static_cast<uchar>(low >> 16), static_cast<uchar>(low >> 8),
                    static_cast<uchar>(low));
     return id.toString(QUuid::WithoutBraces).toUpper();

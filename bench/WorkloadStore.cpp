@@ -13,8 +13,10 @@ WorkloadStore::WorkloadStore(int taskCount, Use use)
     QString folder = taskCount > 0 ? WorkloadCache::storeFolder(taskCount) : QString();
     if (use == Use::Scratch) {
         // Next to the cached stores: the same disk, so durable saves cost what they cost there.
-        m_scratch = std::make_unique<QTemporaryDir>(QDir(BenchEnvironment::dataFolder()).filePath(QStringLiteral("scratch-XXXXXX")));
-        const QString source = taskCount > 0 ? QDir(folder).filePath(QStringLiteral("Nivra.sqlite")) : QString();
+        m_scratch = std::make_unique<QTemporaryDir>(
+            QDir(BenchEnvironment::dataFolder()).filePath(QStringLiteral("scratch-XXXXXX")));
+        const QString source =
+            taskCount > 0 ? QDir(folder).filePath(QStringLiteral("Nivra.sqlite")) : QString();
         folder = m_scratch->path();
         if (!source.isEmpty() && !QFile::copy(source, QDir(folder).filePath(QStringLiteral("Nivra.sqlite"))))
             qFatal("Cannot copy %s", qPrintable(source));

@@ -27,7 +27,8 @@ void insertInOneSave(benchmark::State &state)
         store.reset();
         state.ResumeTiming();
     }
-    state.counters["tasks_per_s"] = benchmark::Counter(taskCount, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["tasks_per_s"] =
+        benchmark::Counter(taskCount, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void saveOneChange(benchmark::State &state)
