@@ -35,10 +35,10 @@ QString fromIcu(const icu::UnicodeString &text)
 
 // Building an ICU formatter costs far more than formatting with it, and the
 // lists format many dates with a handful of patterns, so formatters are kept
-// per locale and pattern.
+// per locale and pattern (and per thread: an ICU formatter is not shareable).
 icu::DateFormat *formatter(const QString &key, const std::function<icu::DateFormat *()> &make)
 {
-    static std::unordered_map<QString, std::unique_ptr<icu::DateFormat>> cache;
+    thread_local std::unordered_map<QString, std::unique_ptr<icu::DateFormat>> cache;
     auto found = cache.find(key);
     if (found == cache.end())
         found = cache.emplace(key, std::unique_ptr<icu::DateFormat>(make())).first;
@@ -72,7 +72,7 @@ QString CLRDatePattern::format(const QDateTime &instant, const QString &pattern)
 bool CLRDatePattern::is24H()
 {
     // The answer is the locale's, not the instant's: work it out once per locale.
-    static QHash<QString, bool> answers;
+    thread_local QHash<QString, bool> answers;
     const icu::Locale locale = userLocale();
     const QString name = QString::fromLatin1(locale.getName());
     auto found = answers.constFind(name);

@@ -16,8 +16,8 @@ QTimeZone CLRLocalTime::zone()
 {
     // Building a zone from its id costs more than the arithmetic done with it,
     // so the zone is rebuilt only when the system's zone id changes.
-    static QByteArray id;
-    static QTimeZone cached;
+    thread_local QByteArray id;
+    thread_local QTimeZone cached;
     const QByteArray current = QTimeZone::systemTimeZoneId();
     if (current != id || !cached.isValid()) {
         id = current;
