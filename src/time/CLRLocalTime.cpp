@@ -6,9 +6,10 @@ namespace {
 constexpr qint64 msecsPerDay = 86400 * 1000LL;
 constexpr int minutesPerDay = 24 * 60;
 
+// Plain UTC time specs below: building a QTimeZone for UTC costs more than the lookup.
 int offsetAt(const QTimeZone &zone, qint64 msecs)
 {
-    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecs, QTimeZone::utc()));
+    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC));
 }
 } // namespace
 
@@ -34,7 +35,7 @@ QDate CLRLocalTime::date(const QDateTime &instant)
 QDateTime CLRLocalTime::compose(QDate date, QTime time)
 {
     const QTimeZone tz = zone();
-    const qint64 wall = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch();
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
     // A wall time maps to an instant under the offset in force on either side
     // of it; whichever of those is self-consistent is a real occurrence.
     const int offsets[] = {offsetAt(tz, wall - msecsPerDay), offsetAt(tz, wall + msecsPerDay)};
@@ -50,7 +51,7 @@ QDateTime CLRLocalTime::compose(QDate date, QTime time)
     if (!found) {
         // In a gap: the zone jumps over this wall time; take the jump itself.
         const qint64 earliest = wall - std::max(offsets[0], offsets[1]) * 1000LL;
-        const auto jump = tz.nextTransition(QDateTime::fromMSecsSinceEpoch(earliest, QTimeZone::utc()));
+        const auto jump = tz.nextTransition(QDateTime::fromMSecsSinceEpoch(earliest, Qt::UTC));
         first = jump.atUtc.isValid() ? jump.atUtc.toMSecsSinceEpoch() : wall - offsets[0] * 1000LL;
     }
     return QDateTime::fromMSecsSinceEpoch(first, tz);

@@ -285,7 +285,7 @@ QDate CLRTimeController::userDay(const QDateTime &instant) const
     CLROptionsController &o = options();
     const qint64 dayEnd = ((o.dayStartsH() - hoursOfSleep()) * 60 + o.dayStartsM()) * 60;
     const QDateTime local = instant.toTimeZone(CLRLocalTime::zone());
-    return QDateTime(local.date(), local.time(), QTimeZone::utc()).addSecs(-dayEnd).date();
+    return QDateTime(local.date(), local.time(), Qt::UTC).addSecs(-dayEnd).date();
 }
 
 QString CLRTimeController::doDate(const QDateTime &date) const
