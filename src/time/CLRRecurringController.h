@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+class CLRTask;
+
+// Units of a habit's period, as stored in a task's recurringType.
+enum CLRRecurringType : int {
+    CLRRecurringNone = 0,
+    CLRRecurringDays = 1,
+    CLRRecurringWeeks = 2,
+    CLRRecurringMonths = 3,
+    CLRRecurringYears = 4,
+};
+
+// Habits: when a habit comes back, and its rule in one short line. The anchor
+// of a habit (time of day, weekday, day of month, month) is its laterDate. A
+// period or count below 1, or none at all, counts as 1. Settings, the clock
+// and the time zone are read afresh at every call.
+class CLRRecurringController
+{
+public:
+    static CLRRecurringController *sharedController();
+
+    // The next occurrence after the habit's current one, kept out of the night
+    // and on an allowed weekday.
+    QDateTime nextDateForTask(const CLRTask &task) const;
+    // The occurrence the next one is counted from: the anchor when it lies
+    // ahead, else the anchor's place in the current day, week, month or year.
+    QDateTime startingDate(const CLRTask &task) const;
+    // The date moved forward by whole days (wall clock kept) to the first
+    // weekday the habit allows; unchanged when it allows every day or none.
+    QDateTime dateByConstrainingWeekdays(const QDateTime &date, const CLRTask &task) const;
+
+    // "3 times every 2 weeks only on Mon,Wed"; days are Monday first.
+    QString shortRecurringDescriptionForTimes(int times, int type, int every,
+                                              const std::array<bool, 7> &days) const;
+    QString shortRecurringDescription(const CLRTask &task) const;
+};
