@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "model/CLRCoreDataController.h"
+#include "model/CLRTask.h"
 #include "platform/Clock.h"
 #include "platform/linux/SystemClock.h"
 
@@ -26,6 +27,10 @@ int run(int argc, char **argv)
 
     CLRCoreDataController *store = CLRCoreDataController::sharedController();
     store->setup();
+    if (store->ready()) {
+        CLRTask::recoverLostReordered(store->managedObjectContext());
+        CLRTask::initializeRefreshTimer(store->managedObjectContext());
+    }
 
     MainWindow window(store);
     window.show();

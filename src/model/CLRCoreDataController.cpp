@@ -2,6 +2,7 @@
 
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRStoreSchema.h"
+#include "model/CLRTask.h"
 #include "model/CLRUndoManager.h"
 #include "model/sqlite/SqliteDatabase.h"
 #include "platform/Log.h"
@@ -143,6 +144,7 @@ void CLRCoreDataController::setup()
     }
     m_context = std::make_unique<CLRManagedObjectContext>(m_db.get(), true);
     m_context->setUndoManager(new CLRUndoManager(m_context.get()));
+    CLRTask::fillIfEmpty(m_context.get());
     if (m_syncControl)
         m_syncControl->setup();
     prefetchInBG();

@@ -121,6 +121,15 @@ CLRTask *CLRManagedObjectContext::registeredTask(qint64 id) const
     return found == m_tasks.end() ? nullptr : found->second.get();
 }
 
+QList<CLRTask *> CLRManagedObjectContext::registeredTasks() const
+{
+    QList<CLRTask *> tasks;
+    tasks.reserve(static_cast<qsizetype>(m_tasks.size()));
+    for (const auto &entry : m_tasks)
+        tasks << entry.second.get();
+    return tasks;
+}
+
 CLRTask *CLRManagedObjectContext::registerTask(qint64 id, const CLRTask::Values &values)
 {
     auto task = std::unique_ptr<CLRTask>(new CLRTask(this, id, values));
@@ -328,10 +337,21 @@ CLRTask *CLRManagedObjectContext::insertTask(qint64 id, const CLRTask::Values &v
 
 CLRTask *CLRManagedObjectContext::insertNewTask()
 {
-    CLRTask::Values values;
-    values[static_cast<std::size_t>(CLRTaskKey::UniqueIdentifier)] =
-        QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    values[static_cast<std::size_t>(CLRTaskKey::CreatedDate)] = Clock::now();
+    return insertNewTask(CLRTask::Values());
+}
+
+CLRTask *CLRManagedObjectContext::insertNewTask(CLRTask::Values values)
+{
+    auto fill = [&values](CLRTaskKey key, const QVariant &value) {
+        QVariant &slot = values[static_cast<std::size_t>(key)];
+        if (slot.isNull())
+            slot = value;
+    };
+    fill(CLRTaskKey::UniqueIdentifier, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    fill(CLRTaskKey::CreatedDate, Clock::now());
+    // Stored, not absent: list queries compare positions, and a missing one would hide the task.
+    fill(CLRTaskKey::VisibleOrder, 0);
+    fill(CLRTaskKey::SubtasksCount, 0);
     return insertTask(newObjectID(), values);
 }
 

@@ -31,14 +31,17 @@ public:
     CLRManagedObjectContext *parentContext() const { return m_parentContext; }
     bool isPersistent() const;
 
-    // A new task with a fresh upper-case UUID and createdDate now.
+    // A new task with a fresh upper-case UUID and createdDate now, at position 0.
     CLRTask *insertNewTask();
+    // The same, with the given values filled in at once (a single write; for bulk work).
+    CLRTask *insertNewTask(CLRTask::Values values);
     // Deletes the task and, first, all its subtasks; habit copies lose their link.
     void deleteObject(CLRTask *task);
     // The task with that identity, loading it if needed; null when there is none.
     CLRTask *existingTask(qint64 id);
     // Only when already loaded.
     CLRTask *registeredTask(qint64 id) const;
+    QList<CLRTask *> registeredTasks() const;
 
     CLRFetchResult executeFetchRequest(const CLRFetchRequest &request);
     int countForFetchRequest(const CLRFetchRequest &request);

@@ -234,3 +234,10 @@ void CLRTask::clearDoFriendlyDate()
     m_doFriendlyDate.reset();
     m_context->notifyDidChange(this, CLRTaskKey::DoFriendlyDate);
 }
+
+void CLRTask::clearDoneFriendlyDate()
+{
+    m_context->notifyWillChange(this, CLRTaskKey::DoneFriendlyDate);
+    m_doneFriendlyDate.reset();
+    m_context->notifyDidChange(this, CLRTaskKey::DoneFriendlyDate);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CLRFetchRequest.h"
+#include "model/CLRFetchResult.h"
 #include "model/CLRTaskKey.h"
 
 #include <QDateTime>
@@ -23,11 +24,87 @@ public:
 
     static QString entityName() { return QStringLiteral("CLRTask"); }
 
+    // A cut task is marked with this position, far above any real one, and is
+    // left out of Organize and of its parent's children until it is pasted.
+    static constexpr int cutMarker = 1 << 30;
+
     // The three tab lists. Organize: root tasks, Do: scheduled tasks of any
     // depth, Done: completed tasks of any depth (settings decide the details).
     static CLRFetchRequest allRootTasksFetchRequest();
     static CLRFetchRequest doFetchRequest();
     static CLRFetchRequest doneFetchRequest();
+    static CLRFetchRequest doTopFetchRequest();
+    // The children listed under a task (null: the root tasks), in display order.
+    static CLRFetchRequest subtasksForTask(const CLRTask *task);
+
+    static QList<CLRTask *> allRootTasks(CLRManagedObjectContext *context);
+    static QList<CLRTask *> allTasks(CLRManagedObjectContext *context);
+    static CLRFetchResult doTasks(CLRManagedObjectContext *context);
+    static QList<CLRTask *> subtasks(const CLRTask *task, CLRManagedObjectContext *context);
+    static CLRTask *doTopTask(CLRManagedObjectContext *context);
+    static CLRTask *anyTask(CLRManagedObjectContext *context);
+    static CLRTask *oldestTask(CLRManagedObjectContext *context);
+    // The latest task completed at or before the date.
+    static CLRTask *taskBeforeDate(const QDateTime &date, CLRManagedObjectContext *context);
+
+    static int allTasksCount(CLRManagedObjectContext *context);
+    static int numberOfRootTasks(CLRManagedObjectContext *context);
+    static int doTasksCount(CLRManagedObjectContext *context);
+    static int subtaskCount(const CLRTask *task, CLRManagedObjectContext *context);
+    // Scheduled tasks already due.
+    static int todayTasksDoNowCount(CLRManagedObjectContext *context);
+    // Scheduled tasks due from now until the next day start.
+    static int todayTasksDoCount(CLRManagedObjectContext *context);
+    // Tasks completed in the user day `daysBack` days ago (0: today).
+    static int numberOfDoneTasks(int daysBack, CLRManagedObjectContext *context);
+
+    // The date that puts a task first in Do, already due.
+    static QDateTime doNowDate(CLRManagedObjectContext *context);
+    static QDateTime doNowDateFromDate(const QDateTime &date, CLRManagedObjectContext *context);
+
+    // Section names move as time passes: every 15 minutes the cached names of
+    // Do and Done rows are compared with the current ones and cleared if stale.
+    static void initializeRefreshTimer(CLRManagedObjectContext *mainContext);
+    static void refreshDoTasks(CLRManagedObjectContext *mainContext);
+
+    // Creating and placing tasks in the tree. A task made outside a parent in
+    // the Do or Done tab also gets the date that puts it into that list.
+    CLRTask *insertSubTask(const QString &title, int tab, bool isInside, int insertType = 0, int index = 0);
+    static CLRTask *insertSubTaskAtRoot(const QString &title, int tab, bool isInside, int insertType, int index,
+                                        CLRManagedObjectContext *context);
+    // Places an existing task among this task's children; runs after the caller's current work.
+    void insertSubtask(CLRTask *task, int index);
+    // After the children listed under this task; runs after the caller's current work.
+    void addSubtask(CLRTask *task);
+    static void insertSubtaskAtRoot(CLRTask *task, int index, CLRManagedObjectContext *context);
+    // Places the task under a parent (null: the root) at once, renumbering the siblings.
+    static void placeTask(CLRTask *task, CLRTask *parent, int index, CLRManagedObjectContext *context);
+    // The count label shows the children listed under the task; every operation
+    // that changes them calls this.
+    void refreshSubtasksCount();
+
+    // Moving between lists; each runs after the caller's current work, saves,
+    // and has the notification schedule rebuilt.
+    void complete();
+    void copyTaskToDone();
+    void reschedule(const QDateTime &date);
+    void moveToOrganize();
+    void remove();
+
+    // Text import: every line of the indented text becomes a task; returns the
+    // root tasks in text order, with identifiers "initial-1", "initial-2", ...
+    // counted across the whole run. No dates are set.
+    static QList<CLRTask *> tasksFromString(const QString &text, CLRManagedObjectContext *context);
+    // The same for a bundled resource "name.txt"; empty when it is missing.
+    static QList<CLRTask *> tasksFromFile(const QString &resourceName, CLRManagedObjectContext *context);
+    // Seeds an empty store with the tutorial on the first launch (after the caller's current work).
+    static void fillIfEmpty(CLRManagedObjectContext *mainContext);
+    // Brings tasks that were cut and never pasted back into the tree.
+    static void recoverLostReordered(CLRManagedObjectContext *mainContext);
+
+    // The children listed under this task, in display order.
+    QList<CLRTask *> arrangedChildren() const { return subtasks(this, m_context); }
+    int arrangedChildrenCount() const { return subtaskCount(this, m_context); }
 
     CLRManagedObjectContext *managedObjectContext() const { return m_context; }
     // Stable identity of the row within this store.
@@ -100,6 +177,7 @@ public:
     QString doneFriendlyDate() const;
     // Empties the Do section cache and tells observers (the next read recomputes it).
     void clearDoFriendlyDate();
+    void clearDoneFriendlyDate();
 
     // Generic access by key, for the store, undo and sync.
     QVariant value(CLRTaskKey key) const { return m_values[idx(key)]; }

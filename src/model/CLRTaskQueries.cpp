@@ -1,17 +1,62 @@
 // The list queries of the task entity.
 #include "model/CLRTask.h"
 
+#include "model/CLRManagedObjectContext.h"
 #include "platform/Clock.h"
+#include "time/CLRLocalTime.h"
 #include "time/CLROptionsController.h"
+#include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"
+
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 using Op = CLRPredicate::Operator;
 
-// Positions from here on mark a task taken out of the tree by a cut.
-constexpr int hiddenTaskBound = 1024;
-// "Tomorrow": the next start of the user's day.
-constexpr unsigned snoozeTomorrow = 7;
+CLRPredicate visible()
+{
+    return CLRPredicate::compare(CLRTaskKey::VisibleOrder, Op::Less, CLRTask::cutMarker);
+}
+
+CLRPredicate doPredicate()
+{
+    return CLRPredicate::isNotNull(CLRTaskKey::LaterDate) && CLRPredicate::isNull(CLRTaskKey::CompletedDate)
+           && CLRPredicate::isNull(CLRTaskKey::DeletedDate);
+}
+
+CLRPredicate donePredicate()
+{
+    return CLRPredicate::isNotNull(CLRTaskKey::CompletedDate) && CLRPredicate::isNull(CLRTaskKey::LaterDate)
+           && CLRPredicate::isNull(CLRTaskKey::DeletedDate);
+}
+
+const std::vector<CLRSortDescriptor> siblingOrder = {{CLRTaskKey::VisibleOrder, true},
+                                                     {CLRTaskKey::UniqueIdentifier, true}};
+const std::vector<CLRSortDescriptor> doneOrder = {{CLRTaskKey::CompletedDate, false},
+                                                  {CLRTaskKey::UniqueIdentifier, true}};
+
+QDateTime nextDayStart()
+{
+    return CLRTimeController::sharedController()->dateWithSnooze(CLRSnoozeTomorrow, Clock::now());
+}
+
+CLRTask *firstOf(CLRFetchRequest request, CLRManagedObjectContext *context)
+{
+    request.fetchLimit = 1;
+    request.fetchBatchSize = 1;
+    return context->executeFetchRequest(request).first();
+}
+
+int countOf(const CLRPredicate &predicate, CLRManagedObjectContext *context)
+{
+    CLRFetchRequest request;
+    request.predicate = predicate;
+    return context->countForFetchRequest(request);
+}
+
+// The refresh timer lives as long as the process.
+QTimer *refreshTimer = nullptr;
 } // namespace
 
 CLRFetchRequest CLRTask::allRootTasksFetchRequest()
@@ -20,22 +65,17 @@ CLRFetchRequest CLRTask::allRootTasksFetchRequest()
     request.predicate = CLRPredicate::isNull(CLRTaskKey::Parent) && CLRPredicate::isNull(CLRTaskKey::CompletedDate);
     if (CLROptionsController::sharedController()->removeTasksWhenAddingReminder())
         request.predicate = request.predicate && CLRPredicate::isNull(CLRTaskKey::LaterDate);
-    request.predicate =
-        request.predicate && CLRPredicate::compare(CLRTaskKey::VisibleOrder, Op::Less, hiddenTaskBound);
-    request.sortDescriptors = {{CLRTaskKey::VisibleOrder, true}, {CLRTaskKey::UniqueIdentifier, true}};
+    request.predicate = request.predicate && visible();
+    request.sortDescriptors = siblingOrder;
     return request;
 }
 
 CLRFetchRequest CLRTask::doFetchRequest()
 {
     CLRFetchRequest request;
-    request.predicate = CLRPredicate::isNotNull(CLRTaskKey::LaterDate)
-                        && CLRPredicate::isNull(CLRTaskKey::CompletedDate)
-                        && CLRPredicate::isNull(CLRTaskKey::DeletedDate);
-    if (CLROptionsController::sharedController()->dimNonTodayTasks() == 2) {
-        const QDateTime nextDayStart = CLRTimeController::sharedController()->dateWithSnooze(snoozeTomorrow, Clock::now());
-        request.predicate = request.predicate && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::Less, nextDayStart);
-    }
+    request.predicate = doPredicate();
+    if (CLROptionsController::sharedController()->dimNonTodayTasks() == 2)
+        request.predicate = request.predicate && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::Less, nextDayStart());
     request.sortDescriptors = {{CLRTaskKey::LaterDate, true},
                                {CLRTaskKey::ModifiedDate, true},
                                {CLRTaskKey::UniqueIdentifier, true}};
@@ -46,10 +86,168 @@ CLRFetchRequest CLRTask::doFetchRequest()
 CLRFetchRequest CLRTask::doneFetchRequest()
 {
     CLRFetchRequest request;
-    request.predicate = CLRPredicate::isNotNull(CLRTaskKey::CompletedDate)
-                        && CLRPredicate::isNull(CLRTaskKey::LaterDate)
-                        && CLRPredicate::isNull(CLRTaskKey::DeletedDate);
-    request.sortDescriptors = {{CLRTaskKey::CompletedDate, false}, {CLRTaskKey::UniqueIdentifier, true}};
+    request.predicate = donePredicate();
+    request.sortDescriptors = doneOrder;
     request.fetchBatchSize = 10;
     return request;
+}
+
+CLRFetchRequest CLRTask::doTopFetchRequest()
+{
+    CLRFetchRequest request = doFetchRequest();
+    request.fetchLimit = 1;
+    request.fetchBatchSize = 1;
+    return request;
+}
+
+CLRFetchRequest CLRTask::subtasksForTask(const CLRTask *task)
+{
+    CLROptionsController *options = CLROptionsController::sharedController();
+    CLRFetchRequest request;
+    request.predicate = CLRPredicate::parentIs(task);
+    // Under the invisible root both conditions always apply.
+    if (!task || options->removeTasksWhenAddingReminder())
+        request.predicate = request.predicate && CLRPredicate::isNull(CLRTaskKey::LaterDate);
+    if (!task || options->removeTasksWhenCompleting())
+        request.predicate = request.predicate && CLRPredicate::isNull(CLRTaskKey::CompletedDate);
+    request.predicate = request.predicate && visible();
+    request.sortDescriptors = siblingOrder;
+    request.fetchBatchSize = 10;
+    return request;
+}
+
+QList<CLRTask *> CLRTask::allRootTasks(CLRManagedObjectContext *context)
+{
+    return context->executeFetchRequest(allRootTasksFetchRequest()).toList();
+}
+
+QList<CLRTask *> CLRTask::allTasks(CLRManagedObjectContext *context)
+{
+    CLRFetchRequest request;
+    request.sortDescriptors = {{CLRTaskKey::ModifiedDate, true}};
+    return context->executeFetchRequest(request).toList();
+}
+
+CLRFetchResult CLRTask::doTasks(CLRManagedObjectContext *context)
+{
+    return context->executeFetchRequest(doFetchRequest());
+}
+
+QList<CLRTask *> CLRTask::subtasks(const CLRTask *task, CLRManagedObjectContext *context)
+{
+    return context->executeFetchRequest(subtasksForTask(task)).toList();
+}
+
+CLRTask *CLRTask::doTopTask(CLRManagedObjectContext *context)
+{
+    return firstOf(doFetchRequest(), context);
+}
+
+CLRTask *CLRTask::anyTask(CLRManagedObjectContext *context)
+{
+    CLRFetchRequest request;
+    request.sortDescriptors = {{CLRTaskKey::ModifiedDate, true}};
+    return firstOf(request, context);
+}
+
+CLRTask *CLRTask::oldestTask(CLRManagedObjectContext *context)
+{
+    CLRFetchRequest request = doneFetchRequest();
+    request.sortDescriptors = {{CLRTaskKey::CompletedDate, true}, {CLRTaskKey::UniqueIdentifier, true}};
+    return firstOf(request, context);
+}
+
+CLRTask *CLRTask::taskBeforeDate(const QDateTime &date, CLRManagedObjectContext *context)
+{
+    CLRFetchRequest request = doneFetchRequest();
+    request.predicate = donePredicate() && CLRPredicate::compare(CLRTaskKey::CompletedDate, Op::LessOrEqual, date);
+    return firstOf(request, context);
+}
+
+int CLRTask::allTasksCount(CLRManagedObjectContext *context)
+{
+    return countOf({}, context);
+}
+
+int CLRTask::numberOfRootTasks(CLRManagedObjectContext *context)
+{
+    return context->countForFetchRequest(allRootTasksFetchRequest());
+}
+
+int CLRTask::doTasksCount(CLRManagedObjectContext *context)
+{
+    return context->countForFetchRequest(doFetchRequest());
+}
+
+int CLRTask::subtaskCount(const CLRTask *task, CLRManagedObjectContext *context)
+{
+    return context->countForFetchRequest(subtasksForTask(task));
+}
+
+int CLRTask::todayTasksDoNowCount(CLRManagedObjectContext *context)
+{
+    return countOf(doPredicate() && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::LessOrEqual, Clock::now()), context);
+}
+
+int CLRTask::todayTasksDoCount(CLRManagedObjectContext *context)
+{
+    return countOf(doPredicate() && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::GreaterOrEqual, Clock::now())
+                       && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::LessOrEqual, nextDayStart()),
+                   context);
+}
+
+int CLRTask::numberOfDoneTasks(int daysBack, CLRManagedObjectContext *context)
+{
+    const QDateTime end = CLRLocalTime::addDays(nextDayStart(), -daysBack);
+    const QDateTime start = CLRLocalTime::addDays(end, -1);
+    return countOf(donePredicate() && CLRPredicate::compare(CLRTaskKey::CompletedDate, Op::GreaterOrEqual, start)
+                       && CLRPredicate::compare(CLRTaskKey::CompletedDate, Op::LessOrEqual, end),
+                   context);
+}
+
+QDateTime CLRTask::doNowDate(CLRManagedObjectContext *context)
+{
+    return doNowDateFromDate(Clock::now(), context);
+}
+
+QDateTime CLRTask::doNowDateFromDate(const QDateTime &date, CLRManagedObjectContext *context)
+{
+    QDateTime base = date;
+    if (CLRTask *top = doTopTask(context); top && date > top->laterDate())
+        base = top->laterDate();
+    // The day of the base at the time of day of the given date, one day earlier:
+    // before every Do task and already due.
+    const QTime time = date.toLocalTime().time();
+    const QDateTime composed = CLRLocalTime::compose(CLRLocalTime::date(base), time.hour(), time.minute());
+    return CLRLocalTime::addDays(composed, -1);
+}
+
+void CLRTask::initializeRefreshTimer(CLRManagedObjectContext *mainContext)
+{
+    if (refreshTimer)
+        return;
+    refreshTimer = new QTimer(mainContext);
+    refreshTimer->setInterval(900 * 1000);
+    QObject::connect(refreshTimer, &QTimer::timeout, mainContext, [mainContext] { refreshDoTasks(mainContext); });
+    QObject::connect(refreshTimer, &QObject::destroyed, [] { refreshTimer = nullptr; });
+    refreshTimer->start();
+}
+
+void CLRTask::refreshDoTasks(CLRManagedObjectContext *mainContext)
+{
+    QPointer<CLRManagedObjectContext> context(mainContext);
+    QTimer::singleShot(0, mainContext, [context] {
+        if (!context)
+            return;
+        // Only loaded tasks carry a cached name; the rest compute a fresh one when read.
+        CLRTimeController *time = CLRTimeController::sharedController();
+        for (CLRTask *task : context->registeredTasks()) {
+            if (task->isDo() && task->m_doFriendlyDate && time->doDate(task->laterDate()) != *task->m_doFriendlyDate)
+                task->clearDoFriendlyDate();
+            // Done sections age too: "Done Today" becomes "Yesterday".
+            if (task->isDone() && task->m_doneFriendlyDate
+                && time->doneDate(task->completedDate()) != *task->m_doneFriendlyDate)
+                task->clearDoneFriendlyDate();
+        }
+    });
 }

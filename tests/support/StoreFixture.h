@@ -5,6 +5,7 @@
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
+#include "time/CLROptionsController.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,23 @@
 
 #include <memory>
 
-// A test with a pinned environment and a real store in a temp folder.
+// A test with a pinned environment, its own settings and a real store in a
+// temp folder. The user has already entered the app, so nothing is seeded
+// unless a test asks for a first launch.
 class StoreFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override { openStore(); }
+    void SetUp() override
+    {
+        CLROptionsController::setSharedController(&options);
+        options.userDidEnterTheApp();
+        openStore();
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        CLROptionsController::setSharedController(nullptr);
+    }
 
     // (Re)opens the store in the fixture's folder, as a new launch would.
     void openStore(int busyTimeoutMs = 5000)
@@ -28,13 +41,13 @@ protected:
     }
     QString storeFolder() const { return env.path(QStringLiteral("data/org.nivra.Nivra")); }
     CLRManagedObjectContext *context() const { return controller->managedObjectContext(); }
-    CLRTask *newTask(const QString &title)
-    {
-        CLRTask *task = context()->insertNewTask();
-        task->setTitle(title);
-        return task;
-    }
+    // A task placed directly (no queued placement), for building fixtures.
+    CLRTask *newTask(const QString &title, CLRTask *parent = nullptr, int position = 0);
+    static QStringList titles(const QList<CLRTask *> &tasks);
+    // Lets the work that operations queue after the caller's current work run.
+    static void runQueued();
 
     TestEnvironment env;
+    CLROptionsController options{env.path(QStringLiteral("config/nivra/nivra.conf"))};
     std::unique_ptr<CLRCoreDataController> controller;
 };

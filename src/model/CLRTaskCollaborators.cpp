@@ -1,0 +1,7 @@
+#include "model/CLRTaskCollaborators.h"
+
+CLRTaskCollaborators &CLRTaskCollaborators::shared()
+{
+    static CLRTaskCollaborators collaborators;
+    return collaborators;
+}

@@ -1,0 +1,130 @@
+// Creating tasks at their place in the tree and keeping sibling positions dense.
+#include "model/CLRTask.h"
+
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRTab.h"
+#include "platform/Clock.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// Runs the work on the context's queue after the caller's current work, if the
+// tasks still exist then.
+template <typename Work>
+void later(CLRManagedObjectContext *context, QList<qint64> ids, Work work)
+{
+    QPointer<CLRManagedObjectContext> guard(context);
+    QTimer::singleShot(0, context, [guard, ids, work] {
+        QList<CLRTask *> tasks;
+        for (qint64 id : ids) {
+            CLRTask *task = guard ? guard->existingTask(id) : nullptr;
+            if (!task)
+                return;
+            tasks << task;
+        }
+        work(tasks);
+    });
+}
+
+void giveListDate(CLRTask *task, int tab, CLRManagedObjectContext *context)
+{
+    if (tab == CLRTabDo)
+        task->setLaterDate(CLRTask::doNowDate(context));
+    else if (tab == CLRTabDone)
+        task->setCompletedDate(Clock::now());
+}
+
+CLRTask *newTask(const QString &title, CLRManagedObjectContext *context)
+{
+    CLRTask *task = context->insertNewTask();
+    task->setTitle(title);
+    task->setCreatedDate(Clock::now());
+    return task;
+}
+
+} // namespace
+
+void CLRTask::placeTask(CLRTask *task, CLRTask *parent, int index, CLRManagedObjectContext *context)
+{
+    if (parent)
+        context->notifyWillChange(parent, CLRTaskKey::ArrangedChildren);
+    const QList<CLRTask *> siblings = subtasks(parent, context);
+    for (int i = 0; i < siblings.size(); ++i) {
+        if (siblings.at(i) != task)
+            siblings.at(i)->setVisibleOrder(i < index ? i : i + 1);
+    }
+    CLRTask *formerParent = task->parent();
+    task->setVisibleOrder(index);
+    task->setParent(parent);
+    if (formerParent && formerParent != parent)
+        formerParent->refreshSubtasksCount();
+    if (parent) {
+        parent->refreshSubtasksCount();
+        context->notifyDidChange(parent, CLRTaskKey::ArrangedChildren);
+    }
+}
+
+void CLRTask::refreshSubtasksCount()
+{
+    setSubtasksCount(arrangedChildrenCount());
+}
+
+void CLRTask::insertSubtask(CLRTask *task, int index)
+{
+    later(m_context, {m_id, task->objectID()},
+          [index](const QList<CLRTask *> &t) { placeTask(t[1], t[0], index, t[0]->managedObjectContext()); });
+}
+
+void CLRTask::addSubtask(CLRTask *task)
+{
+    later(m_context, {m_id, task->objectID()}, [](const QList<CLRTask *> &t) {
+        placeTask(t[1], t[0], t[0]->arrangedChildrenCount(), t[0]->managedObjectContext());
+    });
+}
+
+void CLRTask::insertSubtaskAtRoot(CLRTask *task, int index, CLRManagedObjectContext *context)
+{
+    placeTask(task, nullptr, index, context);
+}
+
+CLRTask *CLRTask::insertSubTask(const QString &title, int tab, bool isInside, int insertType, int index)
+{
+    m_context->notifyWillChange(this, CLRTaskKey::ArrangedChildren);
+    CLRTask *task = newTask(title, m_context);
+    switch (insertType) {
+    case CLRInsertAsLast:
+        insertSubtask(task, static_cast<int>(subtasks().size()));
+        break;
+    case CLRInsertAsSibling:
+        if (CLRTask *p = parent())
+            p->insertSubtask(task, visibleOrder());
+        break;
+    case CLRInsertAtIndex:
+        insertSubtask(task, index);
+        break;
+    default:
+        break;
+    }
+    if (!isInside)
+        giveListDate(task, tab, m_context);
+    m_context->save();
+    m_context->notifyDidChange(this, CLRTaskKey::ArrangedChildren);
+    return task;
+}
+
+CLRTask *CLRTask::insertSubTaskAtRoot(const QString &title, int tab, bool isInside, int insertType, int index,
+                                      CLRManagedObjectContext *context)
+{
+    CLRTask *task = newTask(title, context);
+    if (insertType == CLRInsertAsLast)
+        insertSubtaskAtRoot(task, numberOfRootTasks(context), context);
+    else if (insertType == CLRInsertAtIndex)
+        insertSubtaskAtRoot(task, index, context);
+    if (!isInside && (tab == CLRTabDo || tab == CLRTabDone)) {
+        insertSubtaskAtRoot(task, index, context);
+        giveListDate(task, tab, context);
+    }
+    return task;
+}

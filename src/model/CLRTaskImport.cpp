@@ -1,0 +1,84 @@
+// Text import, the first-launch seed and the recovery of lost cut tasks.
+#include "model/CLRTask.h"
+
+#include "model/CLRIndentedText.h"
+#include "model/CLRManagedObjectContext.h"
+#include "platform/Clock.h"
+#include "platform/Resources.h"
+#include "time/CLROptionsController.h"
+#include "time/CLRSnoozeType.h"
+#include "time/CLRTimeController.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+// Seed roots are named alike on every machine, so the same tutorial task
+// synced from two devices is one task.
+int initialIdentifierCounter = 0;
+} // namespace
+
+QList<CLRTask *> CLRTask::tasksFromString(const QString &text, CLRManagedObjectContext *context)
+{
+    const std::vector<CLRIndentedText::Row> rows = CLRIndentedText::parse(text);
+    std::vector<CLRTask *> created;
+    created.reserve(rows.size());
+    QList<CLRTask *> roots;
+    for (const CLRIndentedText::Row &row : rows) {
+        // One write per task: every value is known before it is inserted.
+        Values values;
+        values[idx(CLRTaskKey::Title)] = row.title;
+        values[idx(CLRTaskKey::VisibleOrder)] = row.position;
+        values[idx(CLRTaskKey::SubtasksCount)] = row.childCount;
+        if (row.parent >= 0) {
+            values[idx(CLRTaskKey::Parent)] = created[static_cast<std::size_t>(row.parent)]->objectID();
+        } else {
+            values[idx(CLRTaskKey::UniqueIdentifier)] = QStringLiteral("initial-%1").arg(++initialIdentifierCounter);
+        }
+        created.push_back(context->insertNewTask(values));
+        if (row.parent < 0)
+            roots << created.back();
+    }
+    return roots;
+}
+
+QList<CLRTask *> CLRTask::tasksFromFile(const QString &resourceName, CLRManagedObjectContext *context)
+{
+    QFile file(Resources::path(resourceName, QStringLiteral("txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return tasksFromString(QString::fromUtf8(file.readAll()), context);
+}
+
+void CLRTask::fillIfEmpty(CLRManagedObjectContext *mainContext)
+{
+    QPointer<CLRManagedObjectContext> guard(mainContext);
+    QTimer::singleShot(0, mainContext, [guard] {
+        if (!guard || !CLROptionsController::sharedController()->firstAppLaunch() || allTasksCount(guard) > 0)
+            return;
+        auto child = guard->newChildContext();
+        tasksFromFile(QStringLiteral("initOrganize"), child.get());
+        const QDateTime verySoon =
+            CLRTimeController::sharedController()->dateWithSnooze(CLRSnoozeVerySoon, Clock::now());
+        for (CLRTask *task : tasksFromFile(QStringLiteral("initDo"), child.get()))
+            task->setLaterDate(verySoon);
+        const QDateTime yesterday = Clock::now().addDays(-1);
+        for (CLRTask *task : tasksFromFile(QStringLiteral("initDone"), child.get()))
+            task->setCompletedDate(yesterday);
+        child->save();
+        guard->save();
+    });
+}
+
+void CLRTask::recoverLostReordered(CLRManagedObjectContext *mainContext)
+{
+    CLRFetchRequest request;
+    request.predicate = CLRPredicate::compare(CLRTaskKey::VisibleOrder, CLRPredicate::Operator::GreaterOrEqual, cutMarker);
+    request.sortDescriptors = {{CLRTaskKey::VisibleOrder, true}};
+    const QList<CLRTask *> lost = mainContext->executeFetchRequest(request).toList();
+    for (CLRTask *task : lost)
+        placeTask(task, task->parent(), 0, mainContext);
+    if (!lost.isEmpty())
+        mainContext->save();
+}

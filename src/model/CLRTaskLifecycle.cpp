@@ -1,0 +1,170 @@
+// Moving tasks between the lists and out of the store.
+#include "model/CLRTask.h"
+
+#include "focus/CLRFocusStopping.h"
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRDoListDisplay.h"
+#include "model/CLRTab.h"
+#include "model/CLRTaskCollaborators.h"
+#include "notifications/CLRNotificationScheduling.h"
+#include "platform/Clock.h"
+#include "sync/CLRSyncChangeTracking.h"
+#include "time/CLRRecurringController.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+CLRTaskCollaborators &collaborators()
+{
+    return CLRTaskCollaborators::shared();
+}
+
+// Lifecycle operations run after the caller's current work; the caller sees
+// the old state until then. A task deleted in between is skipped.
+template <typename Work>
+void queued(CLRTask *task, Work work)
+{
+    QPointer<CLRManagedObjectContext> context(task->managedObjectContext());
+    const qint64 id = task->objectID();
+    QTimer::singleShot(0, context, [context, id, work] {
+        if (CLRTask *current = context ? context->registeredTask(id) : nullptr)
+            work(current);
+    });
+}
+
+void stopIfTop(CLRTask *task)
+{
+    if (collaborators().focus)
+        collaborators().focus->stopIfTop(task);
+}
+
+void rescheduleAll()
+{
+    if (collaborators().notifications)
+        collaborators().notifications->rescheduleAll();
+}
+
+// Saves the task's context and every context above it, down to the disk.
+void saveContext(CLRManagedObjectContext *context)
+{
+    for (; context; context = context->parentContext())
+        context->save();
+}
+
+void announceChildren(CLRTask *parent, bool did)
+{
+    if (!parent)
+        return;
+    CLRManagedObjectContext *context = parent->managedObjectContext();
+    did ? context->notifyDidChange(parent, CLRTaskKey::ArrangedChildren)
+        : context->notifyWillChange(parent, CLRTaskKey::ArrangedChildren);
+}
+
+} // namespace
+
+void CLRTask::complete()
+{
+    queued(this, [](CLRTask *task) {
+        stopIfTop(task);
+        if (task->recurringType().value_or(0) != 0) {
+            // A habit records one completion and comes back on its next date.
+            task->copyTaskToDone();
+            task->setLaterDate(CLRRecurringController::sharedController()->nextDateForTask(*task));
+        } else {
+            CLRTask *parent = task->parent();
+            announceChildren(parent, false);
+            task->setCompletedDate(Clock::now());
+            task->setDeletedDate({});
+            task->setLaterDate({});
+            if (parent)
+                parent->refreshSubtasksCount();
+            announceChildren(parent, true);
+        }
+        task->setModifiedDate(Clock::now());
+        rescheduleAll();
+        saveContext(task->managedObjectContext());
+    });
+}
+
+void CLRTask::copyTaskToDone()
+{
+    queued(this, [](CLRTask *task) {
+        CLRManagedObjectContext *context = task->managedObjectContext();
+        CLRTask *parent = task->parent();
+        CLRTask *copy = parent ? parent->insertSubTask(task->title(), CLRTabDone, false)
+                               : insertSubTaskAtRoot(task->title(), CLRTabDone, false, CLRInsertAtIndex, 0, context);
+        copy->setCompletedDate(Clock::now());
+        copy->setModifiedDate(Clock::now());
+        copy->setRecurringParent(task);
+        saveContext(context);
+    });
+}
+
+void CLRTask::reschedule(const QDateTime &date)
+{
+    queued(this, [date](CLRTask *task) {
+        task->setLaterDate(date);
+        task->setCompletedDate({});
+        task->setDeletedDate({});
+        task->setModifiedDate(Clock::now());
+        if (CLRTask *parent = task->parent())
+            parent->refreshSubtasksCount();
+        stopIfTop(task);
+        saveContext(task->managedObjectContext());
+        CLRManagedObjectContext *main = task->managedObjectContext();
+        while (main->parentContext())
+            main = main->parentContext();
+        refreshDoTasks(main);
+        CLRTaskCollaborators &c = collaborators();
+        if (c.sync && c.sync->wereChanges()) {
+            if (c.doList)
+                c.doList->showData();
+            c.sync->setWereChanges(false);
+        }
+        if (c.notifications)
+            c.notifications->askForPermissionsAndRescheduleAll();
+    });
+}
+
+void CLRTask::moveToOrganize()
+{
+    queued(this, [](CLRTask *task) {
+        CLRTask *parent = task->parent();
+        announceChildren(parent, false);
+        task->setRecurringType(std::nullopt);
+        task->setCompletedDate({});
+        task->setLaterDate({});
+        task->setParent(nullptr);
+        stopIfTop(task);
+        task->setModifiedDate(Clock::now());
+        if (parent)
+            parent->refreshSubtasksCount();
+        saveContext(task->managedObjectContext());
+        rescheduleAll();
+        announceChildren(parent, true);
+    });
+}
+
+void CLRTask::remove()
+{
+    queued(this, [](CLRTask *task) {
+        CLRTask *parent = task->parent();
+        announceChildren(parent, false);
+        stopIfTop(task);
+        announceChildren(parent, true);
+        const bool wasScheduled = !task->laterDate().isNull();
+        const qint64 parentId = parent ? parent->objectID() : 0;
+        queued(task, [wasScheduled, parentId](CLRTask *doomed) {
+            CLRManagedObjectContext *context = doomed->managedObjectContext();
+            // Subtasks go with their parent, so nothing is left unreachable.
+            context->deleteObject(doomed);
+            if (CLRTask *formerParent = parentId ? context->registeredTask(parentId) : nullptr)
+                formerParent->refreshSubtasksCount();
+            if (wasScheduled)
+                rescheduleAll();
+            saveContext(context);
+        });
+    });
+}
