@@ -63,7 +63,7 @@ QDate addUnits(QDate day, int type, int count)
     case CLRRecurringDays:
         return day.addDays(count);
     case CLRRecurringWeeks:
-        return day.addDays(7 * count);
+        return day.addDays(7LL * count);
     case CLRRecurringMonths:
         return day.addMonths(count);
     case CLRRecurringYears:
@@ -157,6 +157,8 @@ QDateTime CLRRecurringController::startingDate(const CLRTask &task) const
 
 QDateTime CLRRecurringController::dateByConstrainingWeekdays(const QDateTime &date, const CLRTask &task) const
 {
+    if (!date.isValid())
+        return date;
     const std::array<bool, 7> allowed = weekdays(task);
     const int weekday = CLRLocalTime::date(date).dayOfWeek() - 1; // 0 = Monday, as the bits
     for (int k = 0; k < 7; ++k) {

@@ -228,6 +228,8 @@ TEST(HabitWeekdayConstraintTest, MovesForwardToTheFirstAllowedDay)
         const CLRTask *task = f.habit(nullptr, 1, 1, 1, c.days);
         EXPECT_EQ(recurring().dateByConstrainingWeekdays(wednesday, *task), f.day.at(c.expected)) << c.days;
     }
+    EXPECT_FALSE(
+        recurring().dateByConstrainingWeekdays(QDateTime(), *f.habit(nullptr, 1, 1, 1, 2)).isValid());
 }
 
 struct DescriptionCase
