@@ -104,6 +104,8 @@ bool CLRCoreDataController::openStore(QString *error)
             return CLRStoreSchema::migrate(*m_db, error);
         if (!m_db->exec(QStringLiteral("PRAGMA journal_mode = WAL"))
             || !m_db->exec(QStringLiteral("PRAGMA synchronous = FULL"))
+            // Room for the list indexes of a large store; pages are only taken as read.
+            || !m_db->exec(QStringLiteral("PRAGMA cache_size = -32768"))
             || !m_db->exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
             *error = m_db->errorMessage();
             return CLRStoreSchema::Outcome::Failed;

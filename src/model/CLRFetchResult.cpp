@@ -14,8 +14,9 @@ CLRTask *CLRFetchResult::at(qsizetype index) const
     const qint64 id = m_ids.at(index);
     if (CLRTask *known = m_context->registeredTask(id))
         return known;
-    // Load the whole batch around the row, so a list read front to back costs one query per batch.
-    const qsizetype batch = m_batchSize > 0 ? m_batchSize : m_ids.size();
+    // Load the whole batch around the row, so a list read front to back costs
+    // one query per batch; a batch is never smaller than one load query takes.
+    const qsizetype batch = qMax<qsizetype>(m_batchSize > 0 ? m_batchSize : m_ids.size(), 64);
     const qsizetype start = index - index % batch;
     m_context->materialize(m_ids.mid(start, qMin(batch, m_ids.size() - start)));
     return m_context->registeredTask(id);

@@ -18,6 +18,7 @@ public:
     qsizetype size() const { return m_ids.size(); }
     bool isEmpty() const { return m_ids.isEmpty(); }
     qint64 objectIDAt(qsizetype index) const { return m_ids.at(index); }
+    const QVector<qint64> &objectIDs() const { return m_ids; }
     // The task at the index; null when it was deleted since the fetch.
     CLRTask *at(qsizetype index) const;
     CLRTask *first() const { return isEmpty() ? nullptr : at(0); }

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+
 namespace {
 
 // Rows are loaded this many at a time; one cached statement serves every batch.
@@ -30,6 +32,18 @@ QString insertSql()
         .arg(columnList(), QStringLiteral(", ?").repeated(CLRTaskStoredKeyCount));
 }
 
+const QString &updateSql(CLRTaskKey key)
+{
+    static const auto statements = [] {
+        std::array<QString, CLRTaskStoredKeyCount> sql;
+        for (const CLRTaskColumn &c : CLRTaskColumns)
+            sql[static_cast<std::size_t>(c.key)] =
+                QStringLiteral("UPDATE tasks SET %1 = ? WHERE id = ?").arg(QLatin1String(c.name));
+        return sql;
+    }();
+    return statements[static_cast<std::size_t>(key)];
+}
+
 QString selectSql(const QString &where)
 {
     return QStringLiteral("SELECT id, %1 FROM tasks WHERE %2").arg(columnList(), where);
@@ -47,7 +61,7 @@ CLRTask::Values readValues(const SqliteStatement &stmt)
             values[static_cast<std::size_t>(i)] = stmt.text(col);
             break;
         case CLRValueKind::Date:
-            values[static_cast<std::size_t>(i)] = QDateTime::fromMSecsSinceEpoch(stmt.int64(col));
+            values[static_cast<std::size_t>(i)] = QDateTime::fromMSecsSinceEpoch(stmt.int64(col), Qt::UTC);
             break;
         case CLRValueKind::Integer:
             values[static_cast<std::size_t>(i)] = static_cast<int>(stmt.int64(col));
@@ -252,12 +266,11 @@ bool CLRManagedObjectContext::writeChange(const CLRStoreChange &change)
             break;
         stmt->bind(1, change.id);
         for (int i = 0; i < CLRTaskStoredKeyCount; ++i)
-            stmt->bind(i + 2, change.values[static_cast<std::size_t>(i)]);
+            stmt->bind(i + 2, (*change.values)[static_cast<std::size_t>(i)]);
         break;
     }
     case CLRStoreChange::Kind::UpdateTask:
-        stmt = m_db->statement(QStringLiteral("UPDATE tasks SET %1 = ? WHERE id = ?")
-                                   .arg(QLatin1String(column(change.key).name)));
+        stmt = m_db->statement(updateSql(change.key));
         if (stmt) {
             stmt->bind(1, change.newValue);
             stmt->bind(2, change.id);
@@ -330,7 +343,8 @@ void CLRManagedObjectContext::processPendingChanges()
 CLRTask *CLRManagedObjectContext::insertTask(qint64 id, const CLRTask::Values &values)
 {
     CLRTask *task = registerTask(id, values);
-    record({CLRStoreChange::Kind::InsertTask, id, CLRTaskKey::Title, {}, {}, values});
+    record({CLRStoreChange::Kind::InsertTask, id, CLRTaskKey::Title, {}, {},
+            std::make_shared<const CLRTask::Values>(values)});
     noteChange(task, CLRTaskKey::Title, true, false);
     return task;
 }
@@ -388,7 +402,8 @@ void CLRManagedObjectContext::setTaskValue(CLRTask *task, CLRTaskKey key, const 
 
 void CLRManagedObjectContext::deleteSingle(CLRTask *task)
 {
-    record({CLRStoreChange::Kind::DeleteTask, task->objectID(), CLRTaskKey::Title, {}, {}, task->values()});
+    record({CLRStoreChange::Kind::DeleteTask, task->objectID(), CLRTaskKey::Title, {}, {},
+            std::make_shared<const CLRTask::Values>(task->values())});
     task->m_deleted = true;
     noteChange(task, CLRTaskKey::Title, false, true);
     auto owned = m_tasks.find(task->objectID());
@@ -416,7 +431,7 @@ void CLRManagedObjectContext::applyInverse(const CLRStoreChange &change)
             deleteSingle(task);
         break;
     case CLRStoreChange::Kind::DeleteTask:
-        insertTask(change.id, change.values);
+        insertTask(change.id, *change.values);
         break;
     case CLRStoreChange::Kind::UpdateTask:
         if (CLRTask *task = existingTask(change.id))
@@ -437,7 +452,7 @@ void CLRManagedObjectContext::mergeFromChild(const std::vector<CLRStoreChange> &
         switch (change.kind) {
         case CLRStoreChange::Kind::InsertTask:
             if (!task)
-                task = registerTask(change.id, change.values);
+                task = registerTask(change.id, *change.values);
             noteChange(task, CLRTaskKey::Title, true, false);
             break;
         case CLRStoreChange::Kind::UpdateTask:

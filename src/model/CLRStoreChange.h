@@ -2,6 +2,8 @@
 
 #include "model/CLRTask.h"
 
+#include <memory>
+
 // One recorded change to the store: what saving replays after a failure, what a
 // child context hands to its parent, and what undo inverts.
 struct CLRStoreChange
@@ -13,5 +15,6 @@ struct CLRStoreChange
     CLRTaskKey key = CLRTaskKey::Title; // UpdateTask only
     QVariant oldValue;                  // UpdateTask only
     QVariant newValue;                  // UpdateTask only
-    CLRTask::Values values;             // the whole row: InsertTask and DeleteTask
+    // The whole row: InsertTask and DeleteTask only (shared, so updates stay small).
+    std::shared_ptr<const CLRTask::Values> values;
 };

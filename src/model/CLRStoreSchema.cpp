@@ -33,7 +33,7 @@ constexpr std::array<const char *, currentVersion> steps = {
     "CREATE INDEX tasks_roots ON tasks(visibleOrder, uniqueIdentifier) WHERE parent IS NULL;"
     "CREATE INDEX tasks_do ON tasks(laterDate, modifiedDate, uniqueIdentifier)"
     " WHERE laterDate IS NOT NULL AND completedDate IS NULL AND deletedDate IS NULL;"
-    "CREATE INDEX tasks_done ON tasks(completedDate, uniqueIdentifier)"
+    "CREATE INDEX tasks_done ON tasks(completedDate DESC, uniqueIdentifier)"
     " WHERE completedDate IS NOT NULL AND laterDate IS NULL AND deletedDate IS NULL;"
     "CREATE INDEX task_tags_tag ON task_tags(tag);",
 };

@@ -16,7 +16,8 @@ class CLRManagedObjectContext;
 
 // The one entity of user data: a task, nested to any depth. Objects belong to the
 // context that fetched them; every change goes through that context, which
-// records it for saving, undo and observers.
+// records it for saving, undo and observers. Dates read from the store are
+// instants in UTC: take wall-clock parts through CLRLocalTime.
 class CLRTask
 {
 public:
