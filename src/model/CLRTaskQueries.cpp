@@ -242,7 +242,8 @@ void CLRTask::refreshDoTasks(CLRManagedObjectContext *mainContext)
         // Only loaded tasks carry a cached name; the rest compute a fresh one when read.
         CLRTimeController *time = CLRTimeController::sharedController();
         for (CLRTask *task : context->registeredTasks()) {
-            if (task->isDo() && task->m_doFriendlyDate && time->doDate(task->laterDate()) != *task->m_doFriendlyDate)
+            if (task->isDo() && task->m_doFriendlyDate
+                && time->doDate(task->laterDate()) != *task->m_doFriendlyDate)
                 task->clearDoFriendlyDate();
             // Done sections age too: "Done Today" becomes "Yesterday".
             if (task->isDone() && task->m_doneFriendlyDate

@@ -4,12 +4,19 @@
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"
 
+#include "time/CLROptionsController.h"
+
 #include <QCoreApplication>
+#include <QLocale>
+#include <QTimeZone>
+
+#include <optional>
 
 namespace {
 constexpr qint64 msecsPerDay = 86400 * 1000LL;
 constexpr qint64 verySoonMsecs = 900 * 1000LL;
 constexpr qint64 pickMarginMsecs = 60 * 1000LL;
+constexpr qint64 reuseMsecs = 1000;
 } // namespace
 
 CLRDoDateLabels::CLRDoDateLabels() : m_models(CLRSnoozeCellModel::snoozeModels())
@@ -25,6 +32,28 @@ CLRDoDateLabels::CLRDoDateLabels() : m_models(CLRSnoozeCellModel::snoozeModels()
     m_tomorrow = time->stringForSnooze(CLRSnoozeTomorrow);
     m_laterThisMonth = QCoreApplication::translate("CLRTimeController", "Later this month");
     m_laterThisYear = QCoreApplication::translate("CLRTimeController", "Later this year");
+}
+
+const CLRDoDateLabels &CLRDoDateLabels::current()
+{
+    struct Key
+    {
+        const CLROptionsController *options = nullptr;
+        quint64 generation = 0;
+        QByteArray zone;
+        QString locale;
+        bool operator==(const Key &) const = default;
+    };
+    thread_local Key builtFor;
+    thread_local std::optional<CLRDoDateLabels> labels;
+    CLROptionsController *options = CLROptionsController::sharedController();
+    const Key key{options, options->generation(), QTimeZone::systemTimeZoneId(), QLocale().name()};
+    const qint64 now = Clock::now().toMSecsSinceEpoch();
+    if (!labels || !(key == builtFor) || now < labels->m_now || now - labels->m_now >= reuseMsecs) {
+        labels.emplace();
+        builtFor = key;
+    }
+    return *labels;
 }
 
 QString CLRDoDateLabels::label(const QDateTime &date) const

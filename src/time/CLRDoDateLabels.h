@@ -15,6 +15,11 @@ class CLRDoDateLabels
 public:
     CLRDoDateLabels();
 
+    // The labels of the current moment: rebuilt when the settings, the zone or
+    // the locale change, or after a second, so labelling a whole list builds
+    // them once.
+    static const CLRDoDateLabels &current();
+
     QString label(const QDateTime &date) const;
 
 private:

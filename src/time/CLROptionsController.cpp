@@ -88,6 +88,7 @@ void CLROptionsController::storeValue(const char *key, const QVariant &value)
     const QString name = QLatin1String(key);
     m_settings->setValue(name, value);
     m_settings->sync();
+    ++m_generation;
     m_cache.insert(name, value);
 }
 
@@ -173,6 +174,7 @@ void CLROptionsController::setUserName(const QString &value)
         return;
     m_settings->setValue(QLatin1String(userNameKey), value);
     m_settings->sync();
+    ++m_generation;
     m_userName = value;
 }
 
@@ -188,6 +190,7 @@ void CLROptionsController::setCurrentTutorialStep(uint value)
 {
     m_settings->setValue(QLatin1String(tutorialStepKey), value);
     m_settings->sync();
+    ++m_generation;
     m_tutorialStep = value;
 }
 
@@ -202,6 +205,7 @@ void CLROptionsController::userDidEnterTheApp()
         return;
     m_settings->setValue(QLatin1String(firstLaunchKey), Clock::now().toUTC());
     m_settings->sync();
+    ++m_generation;
 }
 
 int CLROptionsController::numberOfDaysInApp() const

@@ -115,6 +115,8 @@ public:
 
     // The file the settings live in.
     QString fileName() const;
+    // Grows with every set: results derived from settings can tell they are stale.
+    quint64 generation() const { return m_generation; }
 
 private:
     QVariant cachedValue(const char *key, const QVariant &defaultValue);
@@ -124,6 +126,7 @@ private:
     QHash<QString, QVariant> m_cache;
     std::optional<QString> m_userName;
     uint m_tutorialStep = 0;
+    quint64 m_generation = 0;
     CLRNotificationScheduling *m_notificationScheduling = nullptr;
     CLRSyncControl *m_syncControl = nullptr;
 };

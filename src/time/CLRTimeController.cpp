@@ -290,7 +290,7 @@ QDate CLRTimeController::userDay(const QDateTime &instant) const
 
 QString CLRTimeController::doDate(const QDateTime &date) const
 {
-    return CLRDoDateLabels().label(date);
+    return CLRDoDateLabels::current().label(date);
 }
 
 QString CLRTimeController::doneDate(const QDateTime &date) const
