@@ -7,31 +7,6 @@
 
 #include <cmath>
 
-namespace {
-bool isNumber(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
-
 CLRTitleListValueTransformer::CLRTitleListValueTransformer(const char *context,
                                                            std::initializer_list<const char *> titles,
                                                            int unknownTitleIndex, OutOfRange outOfRange)
@@ -51,11 +26,9 @@ QVariant CLRTitleListValueTransformer::transformedValue(const QVariant &value) c
         }
         return m_unknownTitleIndex;
     }
-    if (!isNumber(value))
-        throw CLRTransformerError(value);
     // Whole indices, the fraction cut off; the range test comes first so a
     // huge or NaN input never reaches an integer conversion.
-    const double index = std::trunc(value.toDouble());
+    const double index = std::trunc(CLRTransformerError::floatValue(value));
     if (index >= 0 && index < static_cast<double>(m_titles.size()))
         return title(static_cast<qsizetype>(index));
     return m_outOfRange == OutOfRange::LastTitle ? QVariant(title(m_titles.size() - 1)) : QVariant();

@@ -10,4 +10,7 @@ class CLRTransformerError : public std::logic_error
 {
 public:
     explicit CLRTransformerError(const QVariant &value);
+
+    // The number a transformer takes; throws for any other kind of value.
+    static double floatValue(const QVariant &value);
 };
