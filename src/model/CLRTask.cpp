@@ -151,6 +151,15 @@ void CLRTask::setRelaxElapsed(std::optional<double> seconds)
     setValue(CLRTaskKey::RelaxElapsed, optionalValue(seconds));
 }
 
+std::array<bool, 7> CLRTask::recurringWeekdays() const
+{
+    const int mask = recurringDays().value_or(0);
+    std::array<bool, 7> days{};
+    for (std::size_t i = 0; i < days.size(); ++i)
+        days[i] = (mask & (1 << i)) != 0;
+    return days;
+}
+
 CLRTask *CLRTask::parent() const
 {
     const QVariant &id = m_values[idx(CLRTaskKey::Parent)];

@@ -147,6 +147,8 @@ public:
     void setRecurringEvery(std::optional<int> every);
     std::optional<int> recurringDays() const { return integer(CLRTaskKey::RecurringDays); }
     void setRecurringDays(std::optional<int> days);
+    // The weekdays a habit is kept to, Monday first (bit 0 of recurringDays is Monday).
+    std::array<bool, 7> recurringWeekdays() const;
 
     std::optional<double> focusTime() const { return real(CLRTaskKey::FocusTime); }
     void setFocusTime(std::optional<double> seconds);

@@ -101,15 +101,6 @@ QDate anchorPlace(QDate day, int type, QDate anchor)
         return day;
     }
 }
-
-std::array<bool, 7> weekdays(const CLRTask &task)
-{
-    const int mask = task.recurringDays().value_or(0);
-    std::array<bool, 7> days{};
-    for (std::size_t i = 0; i < days.size(); ++i)
-        days[i] = (mask & (1 << i)) != 0;
-    return days;
-}
 } // namespace
 
 CLRRecurringController *CLRRecurringController::sharedController()
@@ -159,7 +150,7 @@ QDateTime CLRRecurringController::dateByConstrainingWeekdays(const QDateTime &da
 {
     if (!date.isValid())
         return date;
-    const std::array<bool, 7> allowed = weekdays(task);
+    const std::array<bool, 7> allowed = task.recurringWeekdays();
     const int weekday = CLRLocalTime::date(date).dayOfWeek() - 1; // 0 = Monday, as the bits
     for (int k = 0; k < 7; ++k) {
         if (allowed[static_cast<std::size_t>((weekday + k) % 7)])
@@ -205,5 +196,5 @@ QString CLRRecurringController::shortRecurringDescription(const CLRTask &task) c
 {
     return shortRecurringDescriptionForTimes(atLeastOne(task.recurringTimes()),
                                              task.recurringType().value_or(CLRRecurringNone),
-                                             atLeastOne(task.recurringEvery()), weekdays(task));
+                                             atLeastOne(task.recurringEvery()), task.recurringWeekdays());
 }
