@@ -50,10 +50,16 @@ void CLRTask::placeTask(CLRTask *task, CLRTask *parent, int index, CLRManagedObj
 {
     if (parent)
         context->notifyWillChange(parent, CLRTaskKey::ArrangedChildren);
-    const QList<CLRTask *> siblings = subtasks(parent, context);
-    for (int i = 0; i < siblings.size(); ++i) {
-        if (siblings.at(i) != task)
-            siblings.at(i)->setVisibleOrder(i < index ? i : i + 1);
+    // The roots as Organize lists them, so scheduled roots shown there keep their order too.
+    const QList<CLRTask *> siblings = parent ? subtasks(parent, context) : allRootTasks(context);
+    // The task itself may already be listed (a new undated root, a move within the
+    // parent): count only the others, so positions stay dense and free of ties.
+    int i = 0;
+    for (CLRTask *sibling : siblings) {
+        if (sibling == task)
+            continue;
+        sibling->setVisibleOrder(i < index ? i : i + 1);
+        ++i;
     }
     CLRTask *formerParent = task->parent();
     task->setVisibleOrder(index);
