@@ -21,6 +21,7 @@ constexpr int recentParents = 32;
 constexpr int habitEvery = 250; // one Do root in this many is a habit
 
 constexpr qint64 minutesPerDay = 24 * 60;
+constexpr int spacesPerLevel = 4;
 
 const std::array verbs = {"Call",   "Email", "Write",    "Review",  "Buy",     "Fix",      "Plan",
                           "Book",   "Pay",   "Clean",    "Prepare", "Read",    "Update",   "Check",
@@ -182,4 +183,25 @@ void WorkloadGenerator::fill(CLRManagedObjectContext *context)
         }
         }
     }
+}
+
+QString WorkloadGenerator::indentedText()
+{
+    std::vector<std::vector<int>> children(m_plan.size());
+    std::vector<int> pending; // what is still to be written, the next line last
+    for (int i = static_cast<int>(m_plan.size()) - 1; i >= 0; --i) {
+        const int parent = m_plan[static_cast<std::size_t>(i)].parent;
+        (parent < 0 ? pending : children[static_cast<std::size_t>(parent)]).push_back(i);
+    }
+    QString text;
+    while (!pending.empty()) {
+        const auto at = static_cast<std::size_t>(pending.back());
+        pending.pop_back();
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QString(m_plan[at].level * spacesPerLevel, QLatin1Char(' ')) + title();
+        // Children were collected last first, so the first child comes out next.
+        pending.insert(pending.end(), children[at].begin(), children[at].end());
+    }
+    return text;
 }

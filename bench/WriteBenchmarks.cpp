@@ -1,5 +1,4 @@
 // Writes with durable saves: a bulk insert in one save, and one small change.
-#include "ListRequests.h"
 #include "WorkloadGenerator.h"
 #include "WorkloadStore.h"
 
@@ -34,7 +33,7 @@ void insertInOneSave(benchmark::State &state)
 void saveOneChange(benchmark::State &state)
 {
     const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
-    CLRTask *task = store.context()->executeFetchRequest(ListRequests::doList(1)).first();
+    CLRTask *task = CLRTask::doTopTask(store.context());
     const QString titles[] = {QStringLiteral("Call the dentist"), QStringLiteral("Call the dentist again")};
     std::size_t turn = 0;
     for (auto _ : state) {

@@ -1,0 +1,92 @@
+// The task operations on a workload store with its Do list shown: complete and
+// reschedule one task with the durable save, the refresh of the Do sections,
+// and "give me more time" over the whole Do list. No notification hub exists
+// yet, so its rebuild is not in these figures.
+#include "QueuedWork.h"
+#include "ShownDoList.h"
+#include "WorkloadStore.h"
+
+#include "model/CLRCoreDataController.h"
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRTask.h"
+#include "platform/Clock.h"
+#include "time/CLRMoreTimeController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// Each completion takes another task off the Do list, so the count is fixed.
+constexpr int completions = 200;
+// Every pass moves the whole Do list; a fixed count keeps the run short.
+constexpr int moves = 20;
+
+void completeOne(benchmark::State &state)
+{
+    const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
+    std::vector<CLRTask *> tasks;
+    // Habits are left out: completing one copies it and moves it to its next date.
+    for (CLRTask *task : ShownDoList::show(store.context())) {
+        if (!task->recurringType().value_or(0) && tasks.size() < completions)
+            tasks.push_back(task);
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        CLRTask *task = tasks.at(next++);
+        task->complete();
+        QueuedWork::run();
+        if (!task->isDone())
+            state.SkipWithError("the task was not completed");
+    }
+}
+
+void rescheduleOne(benchmark::State &state)
+{
+    const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
+    CLRTask *task = ShownDoList::show(store.context()).first();
+    const QDateTime dates[] = {Clock::now().addDays(1), Clock::now().addDays(2)};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        task->reschedule(dates[turn++ % 2]);
+        QueuedWork::run();
+    }
+    if (store.context()->hasChanges())
+        state.SkipWithError("the reschedule was not saved");
+}
+
+void refreshDoTasks(benchmark::State &state)
+{
+    const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::ReadOnly);
+    const QList<CLRTask *> shown = ShownDoList::show(store.context());
+    for (auto _ : state) {
+        CLRTask::refreshDoTasks(store.context());
+        QueuedWork::run();
+    }
+    state.counters["rows"] = static_cast<double>(shown.size());
+}
+
+void moveForward(benchmark::State &state)
+{
+    const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
+    const QList<CLRTask *> shown = ShownDoList::show(store.context());
+    for (auto _ : state) {
+        CLRMoreTimeController::sharedController()->moveForward(CLRMoreTimeController::OneDay,
+                                                               store.context());
+        QueuedWork::run();
+        // The move leaves saving to the next save point; saving here keeps every pass alike.
+        state.PauseTiming();
+        if (!store.controller().saveContext())
+            state.SkipWithError("save failed");
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(shown.size());
+}
+
+} // namespace
+
+BENCHMARK(completeOne)->Arg(10000)->Arg(100000)->Iterations(completions)->Unit(benchmark::kMillisecond);
+BENCHMARK(rescheduleOne)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(refreshDoTasks)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveForward)->Arg(10000)->Iterations(moves)->Unit(benchmark::kMillisecond);
