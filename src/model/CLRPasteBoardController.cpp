@@ -57,14 +57,10 @@ void CLRPasteBoardController::paste(CLRTask *target, int tab)
         // A task pasted into its own subtree would form a cycle and vanish from every list.
         if (newParent && isSelfOrDescendant(newParent, task))
             return;
-        CLRTask *formerParent = task->parent();
         task->setLaterDate({});
         task->setCompletedDate({});
-        task->setParent(newParent);
-        task->setVisibleOrder(0);
-        if (formerParent && formerParent != newParent)
-            formerParent->refreshSubtasksCount();
-        if (newParent)
-            newParent->refreshSubtasksCount();
+        // Renumbering the siblings makes it truly first: a bare position 0 would tie
+        // with the current first child and be ordered by identifier.
+        CLRTask::placeTask(task, newParent, 0, m_context);
     });
 }
