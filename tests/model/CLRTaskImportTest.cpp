@@ -1,0 +1,145 @@
+#include "support/StoreFixture.h"
+
+#include "TaskTreeChecks.h"
+
+#include "model/CLRIndentedText.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// "parent|position|title" per row; parent -1 for a root.
+QStringList rowsOf(const std::vector<CLRIndentedText::Row> &rows)
+{
+    QStringList result;
+    for (const CLRIndentedText::Row &row : rows)
+        result << QStringLiteral("%1|%2|%3").arg(row.parent).arg(row.position).arg(row.title);
+    return result;
+}
+
+int identifierNumber(const CLRTask *task)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^initial-(\\d+)$")).match(task->uniqueIdentifier());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class CLRTaskImportTest : public StoreFixture
+{
+};
+
+TEST_F(CLRTaskImportTest, AnIndentedOutlineBecomesATreeWithPositionsCountsAndInitialIdentifiers)
+{
+    const QList<CLRTask *> roots = CLRTask::tasksFromString("Home\n"
+                                                            "    Clean\n"
+                                                            "    Cook\n"
+                                                            "        Buy rice\n"
+                                                            "Work",
+                                                            context());
+    ASSERT_EQ(titles(roots), (QStringList{"Home", "Work"}));
+    CLRTask *home = roots.at(0);
+    CLRTask *work = roots.at(1);
+    EXPECT_EQ(placements(roots), (QStringList{"Home:0", "Work:1"}));
+    EXPECT_EQ(placements(home->arrangedChildren()), (QStringList{"Clean:0", "Cook:1"}));
+    CLRTask *cook = home->arrangedChildren().at(1);
+    EXPECT_EQ(placements(cook->arrangedChildren()), QStringList{"Buy rice:0"});
+    EXPECT_EQ(home->subtasksCount(), 2);
+    EXPECT_EQ(cook->subtasksCount(), 1);
+    EXPECT_EQ(work->subtasksCount(), 0);
+    expectCountsMatchListedChildren(context());
+    EXPECT_EQ(CLRTask::allTasksCount(context()), 5);
+    for (const CLRTask *task : CLRTask::allTasks(context()))
+        EXPECT_TRUE(task->laterDate().isNull() && task->completedDate().isNull()) << task->title().toStdString();
+
+    // Roots are numbered by one counter for the whole run; subtasks keep their own identifiers.
+    const int first = identifierNumber(home);
+    ASSERT_GE(first, 1);
+    EXPECT_EQ(identifierNumber(work), first + 1);
+    EXPECT_EQ(identifierNumber(cook), -1);
+    const QList<CLRTask *> again = CLRTask::tasksFromString("A\nB", context());
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(identifierNumber(again.at(0)), first + 2);
+    EXPECT_EQ(identifierNumber(again.at(1)), first + 3);
+}
+
+TEST_F(CLRTaskImportTest, LinesAndLevelsFollowTheSplittingRules)
+{
+    struct Case
+    {
+        const char *what;
+        QString text;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"trailing newline makes an empty root", "a\n", {"-1|0|a", "-1|1|"}},
+        {"CR LF makes an empty line", "a\r\nb", {"-1|0|a", "-1|1|", "-1|2|b"}},
+        {"other line separators", QStringLiteral("a\u2028b\u2029c\u0085d"),
+         {"-1|0|a", "-1|1|b", "-1|2|c", "-1|3|d"}},
+        {"tabs are not indentation", "a\n\tb", {"-1|0|a", "-1|1|\tb"}},
+        {"a fifth space belongs to the title", "a\n     b", {"-1|0|a", "0|0| b"}},
+        {"four spaces inside a title are a level", "a\n    b\nc    d", {"-1|0|a", "0|0|b", "0|1|d"}},
+        {"a jump of several levels is one level", "a\n            b\n    c", {"-1|0|a", "0|0|b", "0|1|c"}},
+        {"an indented first line is a root", "        a\nb", {"-1|0|a", "-1|1|b"}},
+        {"back up several levels", "a\n    b\n        c\n            d\ne\n    f",
+         {"-1|0|a", "0|0|b", "1|0|c", "2|0|d", "-1|1|e", "4|0|f"}},
+        {"back to a parent that has children", "a\n    b\n        c\n    d", {"-1|0|a", "0|0|b", "1|0|c", "0|1|d"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(rowsOf(CLRIndentedText::parse(c.text)), c.rows) << c.what;
+}
+
+TEST_F(CLRTaskImportTest, AnyBytesParseWithoutCrashingOrHanging)
+{
+    {
+        SCOPED_TRACE("invalid UTF-8 and NUL");
+        static const char raw[] = "\xff\xfe\x00"
+                                  "a\n    \xc3(\x00\n\x80";
+        const QByteArray bytes(raw, sizeof raw - 1);
+        const auto rows = CLRIndentedText::parse(bytes);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1].parent, 0);
+        EXPECT_EQ(rows[2].parent, -1);
+        EXPECT_TRUE(rows[0].title.contains(QChar(0)));
+    }
+    {
+        SCOPED_TRACE("a 1 MB line");
+        const QByteArray line(1 << 20, 'x');
+        const auto rows = CLRIndentedText::parse(line + "\n    y");
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].title.size(), 1 << 20);
+        EXPECT_EQ(rows[1].parent, 0);
+    }
+    {
+        SCOPED_TRACE("a 1 MB line of spaces");
+        const auto rows = CLRIndentedText::parse(QByteArray("a\n") + QByteArray((1 << 20) + 1, ' '));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].parent, 0);
+        EXPECT_EQ(rows[1].title, " ");
+    }
+    {
+        SCOPED_TRACE("10,000 levels of indentation");
+        const QString deep = QString(4 * 10000, QLatin1Char(' ')) + QStringLiteral("deep");
+        const auto rows = CLRIndentedText::parse(QStringLiteral("root\n") + deep + QStringLiteral("\n") + deep +
+                                                 QStringLiteral("\nnext"));
+        EXPECT_EQ(rowsOf(rows), (QStringList{"-1|0|root", "0|0|deep", "1|0|deep", "-1|1|next"}));
+    }
+    {
+        SCOPED_TRACE("thousands of lines, each one deeper");
+        QString text;
+        for (int depth = 0; depth < 2000; ++depth)
+            text += QString(4 * depth, QLatin1Char(' ')) + QStringLiteral("x\n");
+        const auto rows = CLRIndentedText::parse(text);
+        ASSERT_EQ(rows.size(), 2001u);
+        EXPECT_EQ(rows[1999].parent, 1998);
+        EXPECT_EQ(rows[2000].parent, -1);
+    }
+}
+
+TEST_F(CLRTaskImportTest, AMissingResourceImportsNothing)
+{
+    EXPECT_TRUE(CLRTask::tasksFromFile("no-such-seed", context()).isEmpty());
+    EXPECT_TRUE(CLRTask::tasksFromFile("../resources/initDo", context()).isEmpty());
+    EXPECT_EQ(CLRTask::allTasksCount(context()), 0);
+}
