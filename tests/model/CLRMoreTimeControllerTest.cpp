@@ -52,8 +52,10 @@ TEST_F(CLRMoreTimeControllerTest, UntilNextWeekShiftsByWholeDaysOnly)
         int days;
     };
     const Case cases[] = {
-        {"Sunday afternoon, Monday 08:00 less than a day away", CLRLocalTime::compose(QDate(2026, 3, 15), 15, 0), 0},
-        {"Wednesday 14:00, Monday 08:00 4 days 18 hours away", CLRLocalTime::compose(QDate(2026, 3, 11), 14, 0), 4},
+        {"Sunday afternoon, Monday 08:00 less than a day away",
+         CLRLocalTime::compose(QDate(2026, 3, 15), 15, 0), 0},
+        {"Wednesday 14:00, Monday 08:00 4 days 18 hours away",
+         CLRLocalTime::compose(QDate(2026, 3, 11), 14, 0), 4},
         {"Monday 07:00, the next week starts in an hour", CLRLocalTime::compose(QDate(2026, 3, 16), 7, 0), 0},
     };
     for (const Case &c : cases) {
@@ -62,7 +64,8 @@ TEST_F(CLRMoreTimeControllerTest, UntilNextWeekShiftsByWholeDaysOnly)
         EXPECT_EQ(CLRMoreTimeController::shiftForKind(CLRMoreTimeController::UntilNextWeek), c.days * 86400);
         CLRTask *task = newTask("due in 1 hour");
         task->setLaterDate(inHours(1));
-        CLRMoreTimeController::sharedController()->moveForward(CLRMoreTimeController::UntilNextWeek, context());
+        CLRMoreTimeController::sharedController()->moveForward(CLRMoreTimeController::UntilNextWeek,
+                                                               context());
         runQueued();
         EXPECT_EQ(task->laterDate(), inHours(1).addDays(c.days));
         context()->deleteObject(task);

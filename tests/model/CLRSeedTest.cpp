@@ -69,7 +69,8 @@ TEST_F(CLRSeedTest, TheFirstLaunchImportsTheThreeTutorialsWithTheirDates)
 
     launchForTheFirstTime();
 
-    EXPECT_EQ(CLRTask::allTasksCount(context()), static_cast<int>(organize.size() + doRows.size() + done.size()));
+    EXPECT_EQ(CLRTask::allTasksCount(context()),
+              static_cast<int>(organize.size() + doRows.size() + done.size()));
     const QList<CLRTask *> doTasks = CLRTask::doTasks(context()).toList();
     EXPECT_EQ(titleSet(doTasks), rootTitles(doRows));
     for (const CLRTask *task : doTasks)
@@ -89,7 +90,8 @@ TEST_F(CLRSeedTest, TheFirstLaunchImportsTheThreeTutorialsWithTheirDates)
     // Saved, and the next launch finds a store that is no longer empty.
     openStore();
     runQueued();
-    EXPECT_EQ(CLRTask::allTasksCount(context()), static_cast<int>(organize.size() + doRows.size() + done.size()));
+    EXPECT_EQ(CLRTask::allTasksCount(context()),
+              static_cast<int>(organize.size() + doRows.size() + done.size()));
 }
 
 TEST_F(CLRSeedTest, NothingIsSeededAfterTheFirstLaunchOrIntoAStoreWithTasks)

@@ -59,14 +59,15 @@ TEST_P(CLRTaskInsertTypeTest, PlacesTheNewTaskAndRenumbersTheVisibleSiblings)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, CLRTaskInsertTypeTest,
-    ::testing::Values(InsertCase{"AtIndex1", false, CLRInsertAtIndex, 1, {"T1:0", "new:1", "T2:2", "T3:3"}, true},
-                      InsertCase{"BeyondTheEnd", false, CLRInsertAtIndex, 10, {"T1:0", "T2:1", "T3:2", "new:10"}, true},
-                      // After every child, the hidden completed one included.
-                      InsertCase{"Last", false, CLRInsertAsLast, 0, {"T1:0", "T2:1", "T3:2", "new:4"}, true},
-                      InsertCase{"Sibling", true, CLRInsertAsSibling, 0, {"T1:0", "new:1", "T2:2", "T3:3"}, true},
-                      // A root anchor has no parent to insert into.
-                      InsertCase{"SiblingOfARoot", false, CLRInsertAsSibling, 0, {"T1:0", "T2:1", "T3:2"}, false},
-                      InsertCase{"UnknownType", false, 7, 0, {"T1:0", "T2:1", "T3:2"}, false}),
+    ::testing::Values(
+        InsertCase{"AtIndex1", false, CLRInsertAtIndex, 1, {"T1:0", "new:1", "T2:2", "T3:3"}, true},
+        InsertCase{"BeyondTheEnd", false, CLRInsertAtIndex, 10, {"T1:0", "T2:1", "T3:2", "new:10"}, true},
+        // After every child, the hidden completed one included.
+        InsertCase{"Last", false, CLRInsertAsLast, 0, {"T1:0", "T2:1", "T3:2", "new:4"}, true},
+        InsertCase{"Sibling", true, CLRInsertAsSibling, 0, {"T1:0", "new:1", "T2:2", "T3:3"}, true},
+        // A root anchor has no parent to insert into.
+        InsertCase{"SiblingOfARoot", false, CLRInsertAsSibling, 0, {"T1:0", "T2:1", "T3:2"}, false},
+        InsertCase{"UnknownType", false, 7, 0, {"T1:0", "T2:1", "T3:2"}, false}),
     [](const ::testing::TestParamInfo<InsertCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CLRTaskHierarchyTest, PlacementRunsAfterTheCreatingCall)
@@ -130,8 +131,20 @@ TEST_P(CLRTaskRootInsertTest, PlacesAmongTheRootsAndDatesItsTab)
 INSTANTIATE_TEST_SUITE_P(
     Tabs, CLRTaskRootInsertTest,
     ::testing::Values(
-        RootCase{"OrganizeAt1", CLRTabOrganize, CLRInsertAtIndex, 1, {"P:0", "new:1", "R1:2", "R2:3"}, false, false},
-        RootCase{"OrganizeAt0", CLRTabOrganize, CLRInsertAtIndex, 0, {"new:0", "P:1", "R1:2", "R2:3"}, false, false},
+        RootCase{"OrganizeAt1",
+                 CLRTabOrganize,
+                 CLRInsertAtIndex,
+                 1,
+                 {"P:0", "new:1", "R1:2", "R2:3"},
+                 false,
+                 false},
+        RootCase{"OrganizeAt0",
+                 CLRTabOrganize,
+                 CLRInsertAtIndex,
+                 0,
+                 {"new:0", "P:1", "R1:2", "R2:3"},
+                 false,
+                 false},
         // Do and Done end at the given index whatever the insert type.
         RootCase{"DoAt0", CLRTabDo, CLRInsertAtIndex, 0, {"new:0", "P:1", "R1:2", "R2:3"}, true, false},
         RootCase{"DoAt2", CLRTabDo, CLRInsertAtIndex, 2, {"P:0", "R1:1", "new:2", "R2:3"}, true, false},
@@ -142,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CLRTaskHierarchyTest, LastAmongTheRootsFollowsEveryOrganizeRoot)
 {
     newTask("R1", nullptr, 1);
-    CLRTask *created = CLRTask::insertSubTaskAtRoot("new", CLRTabOrganize, false, CLRInsertAsLast, 0, context());
+    CLRTask *created =
+        CLRTask::insertSubTaskAtRoot("new", CLRTabOrganize, false, CLRInsertAsLast, 0, context());
     EXPECT_EQ(titles(CLRTask::allRootTasks(context())), (QStringList{"P", "R1", "new"}));
     EXPECT_EQ(created->parent(), nullptr);
 }

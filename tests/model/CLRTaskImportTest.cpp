@@ -51,7 +51,8 @@ TEST_F(CLRTaskImportTest, AnIndentedOutlineBecomesATreeWithPositionsCountsAndIni
     expectCountsMatchListedChildren(context());
     EXPECT_EQ(CLRTask::allTasksCount(context()), 5);
     for (const CLRTask *task : CLRTask::allTasks(context()))
-        EXPECT_TRUE(task->laterDate().isNull() && task->completedDate().isNull()) << task->title().toStdString();
+        EXPECT_TRUE(task->laterDate().isNull() && task->completedDate().isNull())
+            << task->title().toStdString();
 
     // Roots are numbered by one counter for the whole run; subtasks keep their own identifiers.
     const int first = identifierNumber(home);
@@ -75,16 +76,20 @@ TEST_F(CLRTaskImportTest, LinesAndLevelsFollowTheSplittingRules)
     const Case cases[] = {
         {"trailing newline makes an empty root", "a\n", {"-1|0|a", "-1|1|"}},
         {"CR LF makes an empty line", "a\r\nb", {"-1|0|a", "-1|1|", "-1|2|b"}},
-        {"other line separators", QStringLiteral("a\u2028b\u2029c\u0085d"),
+        {"other line separators",
+         QStringLiteral("a\u2028b\u2029c\u0085d"),
          {"-1|0|a", "-1|1|b", "-1|2|c", "-1|3|d"}},
         {"tabs are not indentation", "a\n\tb", {"-1|0|a", "-1|1|\tb"}},
         {"a fifth space belongs to the title", "a\n     b", {"-1|0|a", "0|0| b"}},
         {"four spaces inside a title are a level", "a\n    b\nc    d", {"-1|0|a", "0|0|b", "0|1|d"}},
         {"a jump of several levels is one level", "a\n            b\n    c", {"-1|0|a", "0|0|b", "0|1|c"}},
         {"an indented first line is a root", "        a\nb", {"-1|0|a", "-1|1|b"}},
-        {"back up several levels", "a\n    b\n        c\n            d\ne\n    f",
+        {"back up several levels",
+         "a\n    b\n        c\n            d\ne\n    f",
          {"-1|0|a", "0|0|b", "1|0|c", "2|0|d", "-1|1|e", "4|0|f"}},
-        {"back to a parent that has children", "a\n    b\n        c\n    d", {"-1|0|a", "0|0|b", "1|0|c", "0|1|d"}},
+        {"back to a parent that has children",
+         "a\n    b\n        c\n    d",
+         {"-1|0|a", "0|0|b", "1|0|c", "0|1|d"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(rowsOf(CLRIndentedText::parse(c.text)), c.rows) << c.what;
@@ -121,8 +126,8 @@ TEST_F(CLRTaskImportTest, AnyBytesParseWithoutCrashingOrHanging)
     {
         SCOPED_TRACE("10,000 levels of indentation");
         const QString deep = QString(4 * 10000, QLatin1Char(' ')) + QStringLiteral("deep");
-        const auto rows = CLRIndentedText::parse(QStringLiteral("root\n") + deep + QStringLiteral("\n") + deep +
-                                                 QStringLiteral("\nnext"));
+        const auto rows = CLRIndentedText::parse(QStringLiteral("root\n") + deep + QStringLiteral("\n") +
+                                                 deep + QStringLiteral("\nnext"));
         EXPECT_EQ(rowsOf(rows), (QStringList{"-1|0|root", "0|0|deep", "1|0|deep", "-1|1|next"}));
     }
     {

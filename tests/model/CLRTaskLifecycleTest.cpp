@@ -172,10 +172,11 @@ TEST_F(CLRTaskLifecycleTest, MovingAScheduledSubtaskToOrganizeMakesItAnUndatedRo
     parent->refreshSubtasksCount();
     ASSERT_EQ(parent->subtasksCount(), 2);
     QList<CLRTaskKey> parentChanges;
-    QObject::connect(context(), &CLRManagedObjectContext::taskDidChangeValue, [&](CLRTask *task, CLRTaskKey key) {
-        if (task == parent)
-            parentChanges << key;
-    });
+    QObject::connect(context(), &CLRManagedObjectContext::taskDidChangeValue,
+                     [&](CLRTask *task, CLRTaskKey key) {
+                         if (task == parent)
+                             parentChanges << key;
+                     });
 
     habit->moveToOrganize();
     runQueued();
