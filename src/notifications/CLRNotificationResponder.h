@@ -1,0 +1,30 @@
+#pragma once
+
+#include "notifications/CLRUserNotificationCenter.h"
+
+class CLRManagedObjectContext;
+class CLRNotificationScheduling;
+
+// What Nivra does when a notification arrives or the user acts on one: the Do
+// list is refreshed and the schedule rebuilt. A snooze button on a task
+// reminder also moves its task.
+class CLRNotificationResponder final : public CLRUserNotificationCenterDelegate
+{
+public:
+    // context is the store's main context.
+    CLRNotificationResponder(CLRManagedObjectContext *context, CLRNotificationScheduling &scheduling);
+
+    // Never shown over Nivra's own active window; the delivery still follows.
+    bool shouldPresentNotification(const CLRUserNotification &notification) override;
+    void didDeliverNotification(const CLRUserNotification &notification) override;
+    void didActivateNotification(const CLRUserNotification &notification,
+                                 const QString &actionIdentifier) override;
+
+private:
+    // True when the action moved the reminder's task.
+    bool snoozeTask(const CLRUserNotification &notification, const QString &actionIdentifier);
+    void refresh();
+
+    CLRManagedObjectContext *m_context;
+    CLRNotificationScheduling &m_scheduling;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The themed sound files that notifications name. The sound cue catalogue
+// implements it, so the theme rule stays in one place.
+class CLRNotificationSounds
+{
+public:
+    virtual ~CLRNotificationSounds() = default;
+    virtual QString notifSoundName() const = 0;
+    virtual QString raportSoundName() const = 0;
+};

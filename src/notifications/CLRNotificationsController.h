@@ -1,0 +1,42 @@
+#pragma once
+
+#include "notifications/CLRNotificationScheduling.h"
+#include "notifications/CLRRaportController.h"
+#include "notifications/CLRRaportsNotificationsController.h"
+#include "notifications/CLRTaskNotificationsController.h"
+
+class CLRFocusNotificationScheduling;
+class CLRManagedObjectContext;
+class CLRNotificationSounds;
+class CLRUserNotificationCenter;
+
+// The one entry point to the notification schedule. The schedule is never
+// patched: every change that matters throws it all away and rebuilds it from
+// the store, so the desktop's list of scheduled notifications is the only record.
+class CLRNotificationsController final : public CLRNotificationScheduling
+{
+public:
+    // center may be null (no notification service, as in the command line
+    // front end): nothing is scheduled then. context is the store's main context.
+    CLRNotificationsController(CLRUserNotificationCenter *center, CLRManagedObjectContext *context,
+                               const CLRNotificationSounds &sounds);
+
+    // The focus and relax notifications; none until installed.
+    void setFocusNotifications(CLRFocusNotificationScheduling *focus) { m_focus = focus; }
+
+    bool canSchedule() const { return m_center != nullptr; }
+    void rescheduleAll() override;
+    // No permission to ask for on the desktop: the same as rescheduleAll().
+    void askForPermissionsAndRescheduleAll() override;
+    // Adds the focus and relax notifications after a change of the focus timer.
+    // Earlier ones stay until the next full rebuild.
+    void rescheduleFocus();
+
+private:
+    CLRUserNotificationCenter *m_center;
+    CLRManagedObjectContext *m_context;
+    CLRFocusNotificationScheduling *m_focus = nullptr;
+    CLRRaportController m_raportController;
+    CLRTaskNotificationsController m_taskNotifications;
+    CLRRaportsNotificationsController m_raportsNotifications;
+};

@@ -1,0 +1,58 @@
+#include "notifications/CLRRaportController.h"
+
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRTask.h"
+#include "platform/Clock.h"
+#include "time/CLRLocalTime.h"
+#include "time/CLROptionsController.h"
+#include "time/CLRTimeController.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+CLRRaportController::CLRRaportController(CLRManagedObjectContext *context, QRandomGenerator *random)
+    : m_context(context), m_random(random ? random : QRandomGenerator::global())
+{
+}
+
+QString CLRRaportController::raportForTime(unsigned type) const
+{
+    switch (type) {
+    case CLRReportMorning:
+        return morningRaport();
+    case CLRReportEvening:
+        return eveningRaport();
+    default:
+        return QString();
+    }
+}
+
+QString CLRRaportController::morningRaport() const
+{
+    // The report is read in the morning ahead: count what is due before the
+    // day start that follows it.
+    const QDateTime limit = CLRTimeController::sharedController()->dateWithSnooze(
+        CLRSnoozeTomorrow, CLRLocalTime::addDays(Clock::now(), 1));
+    CLRFetchRequest request = CLRTask::doFetchRequest();
+    request.predicate = request.predicate &&
+                        CLRPredicate::compare(CLRTaskKey::LaterDate, CLRPredicate::Operator::Less, limit);
+    const int count = m_context->countForFetchRequest(request);
+
+    const QString greeting =
+        (m_random->generate() & 1)
+            ? QCoreApplication::translate("CLRRaportController", "Morning!")
+            : QCoreApplication::translate("CLRRaportController", "Happy") + QLatin1Char('!');
+    return QStringLiteral("%1 %2 %3")
+        .arg(greeting, QString::number(count),
+             QCoreApplication::translate("CLRRaportController", "tasks to do today."));
+}
+
+QString CLRRaportController::eveningRaport() const
+{
+    return QStringLiteral("%1 %2! %3")
+        .arg(QCoreApplication::translate("CLRRaportController", "Great job today"),
+             CLROptionsController::sharedController()->userName(),
+             QCoreApplication::translate(
+                 "CLRRaportController",
+                 "No matter how much you got done today, you should feel really good about yourself!"));
+}

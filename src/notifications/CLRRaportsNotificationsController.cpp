@@ -1,0 +1,35 @@
+#include "notifications/CLRRaportsNotificationsController.h"
+
+#include "notifications/CLRNotificationSounds.h"
+#include "notifications/CLRRaportController.h"
+#include "notifications/CLRUserNotificationCenter.h"
+#include "time/CLROptionsController.h"
+#include "time/CLRTimeController.h"
+
+#include <QCoreApplication>
+
+CLRRaportsNotificationsController::CLRRaportsNotificationsController(CLRUserNotificationCenter *center,
+                                                                     const CLRNotificationSounds &sounds,
+                                                                     const CLRRaportController &raports)
+    : m_center(center), m_sounds(sounds), m_raports(raports)
+{
+}
+
+void CLRRaportsNotificationsController::scheduleRaports()
+{
+    CLROptionsController *options = CLROptionsController::sharedController();
+    if (options->morningReports())
+        scheduleRaport(CLRReportMorning);
+    if (options->eveningReports())
+        scheduleRaport(CLRReportEvening);
+}
+
+void CLRRaportsNotificationsController::scheduleRaport(unsigned type)
+{
+    CLRUserNotification notification;
+    notification.title = QCoreApplication::translate("CLRRaportsNotificationsController", "Report");
+    notification.informativeText = m_raports.raportForTime(type);
+    notification.soundName = m_sounds.raportSoundName();
+    notification.deliveryDate = CLRTimeController::sharedController()->dateForRaportType(type);
+    m_center->scheduleNotification(notification);
+}

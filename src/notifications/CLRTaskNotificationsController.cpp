@@ -1,0 +1,132 @@
+#include "notifications/CLRTaskNotificationsController.h"
+
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRTask.h"
+#include "notifications/CLRNotificationActions.h"
+#include "notifications/CLRNotificationSounds.h"
+#include "notifications/CLRUserNotificationCenter.h"
+#include "platform/Clock.h"
+#include "time/CLRLocalTime.h"
+#include "time/CLROptionsController.h"
+#include "time/CLRTaskTitleValueTransformer.h"
+#include "time/CLRTimeController.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr qint64 secondsPerHour = 60 * 60;
+} // namespace
+
+// What every notification of one run shares.
+struct CLRTaskNotificationsController::Run
+{
+    const CLRTask &top;
+    QString soundName;
+};
+
+CLRTaskNotificationsController::CLRTaskNotificationsController(CLRUserNotificationCenter *center,
+                                                               const CLRNotificationSounds &sounds)
+    : m_center(center), m_sounds(sounds)
+{
+}
+
+void CLRTaskNotificationsController::scheduleAllTasks(CLRManagedObjectContext *context)
+{
+    // A copy, so that changes to the store while scheduling do not disturb the walk.
+    const QList<CLRTask *> tasks = CLRTask::doTasks(context).toList();
+    if (tasks.isEmpty())
+        return;
+    CLROptionsController *options = CLROptionsController::sharedController();
+    const bool reminders = options->notificationsEnabled();
+    const bool hourly = options->hourNotifications();
+    const Run run{*tasks.first(), soundName()};
+    const QDateTime now = Clock::now();
+
+    QDateTime last = run.top.laterDate();
+    int left = hourBudget;
+    qsizetype titled = 0;
+    for (const CLRTask *task : tasks) {
+        const QDateTime date = task->laterDate();
+        if (reminders && date > now) {
+            scheduleTaskNotification(run, *task, date, titled, false);
+            // Tasks due at one moment share one gap.
+            if (hourly && last != date) {
+                left = scheduleHourNotifications(run, last, titled, date, left);
+                last = date;
+            }
+        }
+        if (!task->title().isEmpty())
+            ++titled;
+    }
+    if (hourly && left != 0)
+        scheduleHourNotifications(run, last, titled, now.addYears(1), left);
+}
+
+QDateTime CLRTaskNotificationsController::nextHourDate(const QDateTime &date)
+{
+    const QDateTime local = date.toTimeZone(CLRLocalTime::zone());
+    return CLRLocalTime::compose(local.date(), local.time().hour() + 1, 0);
+}
+
+QDateTime CLRTaskNotificationsController::nextPossibleFullHour(const QDateTime &date)
+{
+    QDateTime from = date;
+    const QDateTime now = Clock::now();
+    if (from <= now)
+        from = nextHourDate(now).addSecs(-secondsPerHour);
+    return CLRTimeController::sharedController()->dateByConstrainingDayHours(from.addSecs(secondsPerHour));
+}
+
+void CLRTaskNotificationsController::scheduleTaskNotification(const Run &run, const CLRTask &task,
+                                                              const QDateTime &date, qsizetype otherTasks,
+                                                              bool isHour)
+{
+    QString text = CLRTaskTitleValueTransformer::displayTitle(task.title());
+    if (otherTasks >= 2)
+        text += QStringLiteral(" %1 %2 %3")
+                    .arg(QCoreApplication::translate("CLRTaskNotificationsController", "and"),
+                         QString::number(otherTasks),
+                         QCoreApplication::translate("CLRTaskNotificationsController", "items more"));
+    CLRUserNotification notification;
+    notification.title = task.title();
+    notification.informativeText = text;
+    notification.soundName = run.soundName;
+    notification.deliveryDate = date;
+    notification.hasActionButton = true;
+    notification.additionalActions = CLRNotificationActions::snoozeActions();
+    if (!isHour)
+        notification.taskIdentifier = task.uniqueIdentifier();
+    m_center->scheduleNotification(notification);
+}
+
+int CLRTaskNotificationsController::scheduleHourNotifications(const Run &run, const QDateTime &from,
+                                                              qsizetype otherTasks, const QDateTime &next,
+                                                              int left)
+{
+    QDateTime hour = nextPossibleFullHour(nextHourDate(from).addSecs(-secondsPerHour));
+    // A reminder about several waiting tasks has just said the same, so the
+    // first hourly nudge waits one hour longer.
+    if (otherTasks >= 2)
+        hour = nextPossibleFullHour(hour);
+    for (int scheduled = 0; scheduled < left; ++scheduled) {
+        // Reaching the next reminder costs the gap one unit of the budget.
+        if (hour >= next)
+            return left - scheduled - 1;
+        scheduleTaskNotification(run, run.top, hour, otherTasks, true);
+        hour = nextPossibleFullHour(hour);
+    }
+    return 0;
+}
+
+QString CLRTaskNotificationsController::soundName() const
+{
+    switch (CLROptionsController::sharedController()->notificationSounds()) {
+    case 1:
+        return m_sounds.notifSoundName();
+    case 2:
+        return m_center->defaultNotifSoundName();
+    default:
+        // 0, or a value edited into the settings file by hand: silent.
+        return QString();
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class CLRManagedObjectContext;
+class CLRNotificationSounds;
+class CLRTask;
+class CLRUserNotificationCenter;
+
+// Task reminders (one at each future later date in Do) and hourly notifications
+// about the Do top task, which fill the gaps between reminders on the full
+// hours of the waking day, at most hourBudget per run.
+class CLRTaskNotificationsController
+{
+public:
+    static constexpr int hourBudget = 40;
+
+    CLRTaskNotificationsController(CLRUserNotificationCenter *center, const CLRNotificationSounds &sounds);
+
+    // Schedules every reminder and hourly notification of the current Do list;
+    // the caller has removed the earlier ones.
+    void scheduleAllTasks(CLRManagedObjectContext *context);
+
+    // The full hour after the hour of the date (14:00 and 14:37 give 15:00).
+    static QDateTime nextHourDate(const QDateTime &date);
+    // The hour after the date (after the current hour when the date has
+    // passed), moved to the day start when it falls in the night.
+    static QDateTime nextPossibleFullHour(const QDateTime &date);
+
+private:
+    struct Run;
+
+    // A notification about the task at the date; otherTasks counts the titled
+    // tasks listed before it. Only a reminder names its task, so that its
+    // snooze buttons act on it.
+    void scheduleTaskNotification(const Run &run, const CLRTask &task, const QDateTime &date,
+                                  qsizetype otherTasks, bool isHour);
+    // The hourly notifications between two reminders; returns the budget left.
+    int scheduleHourNotifications(const Run &run, const QDateTime &from, qsizetype otherTasks,
+                                  const QDateTime &next, int left);
+    QString soundName() const;
+
+    CLRUserNotificationCenter *m_center;
+    const CLRNotificationSounds &m_sounds;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "notifications/CLRNotificationSounds.h"
+
+// The sound names of the default theme.
+class FakeNotificationSounds final : public CLRNotificationSounds
+{
+public:
+    QString notifSoundName() const override { return QStringLiteral("Default-Notif.caf"); }
+    QString raportSoundName() const override { return QStringLiteral("Default-Raport.caf"); }
+};
