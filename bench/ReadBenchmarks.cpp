@@ -18,17 +18,20 @@ enum class Rows { Head, All };
 
 // Runs the list query and reads one text of the rows a view shows. Each pass
 // starts from an empty identity map (a child context), so rows are materialised
-// every time, as on a first showing.
+// every time, as on a first showing; dropping them afterwards is not timed.
 void listRows(benchmark::State &state, RequestMaker makeRequest, TaskText read, Rows rows)
 {
     const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::ReadOnly);
     qsizetype shown = 0;
     for (auto _ : state) {
-        const std::unique_ptr<CLRManagedObjectContext> pass = store.context()->newChildContext();
+        std::unique_ptr<CLRManagedObjectContext> pass = store.context()->newChildContext();
         const CLRFetchResult result = pass->executeFetchRequest(makeRequest());
         shown = rows == Rows::Head ? ListHeads::shownRows(result) : result.size();
         for (qsizetype i = 0; i < shown; ++i)
             benchmark::DoNotOptimize((result.at(i)->*read)());
+        state.PauseTiming();
+        pass.reset();
+        state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(shown);
 }
