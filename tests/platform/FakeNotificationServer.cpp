@@ -5,11 +5,12 @@
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
-}
+} // namespace
 
 FakeNotificationServer::FakeNotificationServer(QDBusConnection bus) : m_bus(bus)
 {
-    m_registered = m_bus.registerObject(path, this, QDBusConnection::ExportAllSlots) && m_bus.registerService(service);
+    m_registered =
+        m_bus.registerObject(path, this, QDBusConnection::ExportAllSlots) && m_bus.registerService(service);
 }
 
 FakeNotificationServer::~FakeNotificationServer()

@@ -29,12 +29,8 @@ TEST(LauncherEntryBadge, AnnouncesTheCountWithTheTypesDocksRead)
 
     // Applied in order: each row starts from the state the row before left.
     const QList<BadgeCase> cases{
-        {"5", true, 5, true},
-        {"", false, 0, false},
-        {"", true, 0, false},
-        {"12", true, 12, true},
-        {"3", false, 3, false},
-        {"many", true, 0, false},
+        {"5", true, 5, true},   {"", false, 0, false},  {"", true, 0, false},
+        {"12", true, 12, true}, {"3", false, 3, false}, {"many", true, 0, false},
     };
     for (const BadgeCase &c : cases) {
         SCOPED_TRACE(c.label.toStdString() + (c.visible ? " shown" : " hidden"));

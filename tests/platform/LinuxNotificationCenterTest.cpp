@@ -123,7 +123,8 @@ protected:
 TEST_F(LinuxNotificationCenterTest, ShowsANotificationWhenItsDateComes)
 {
     startServerAndCenter();
-    const CLRUserNotification n = reminder("Call the bank", now().addSecs(600), center->defaultNotifSoundName());
+    const CLRUserNotification n =
+        reminder("Call the bank", now().addSecs(600), center->defaultNotifSoundName());
     const quint64 handle = center->scheduleNotification(n);
     CLRUserNotification expected = n;
     expected.handle = handle;
@@ -163,7 +164,8 @@ void PrintTo(const SoundCase &c, std::ostream *os)
     *os << '"' << c.soundName << '"';
 }
 
-class LinuxNotificationCenterSound : public LinuxNotificationCenterTest, public ::testing::WithParamInterface<SoundCase>
+class LinuxNotificationCenterSound : public LinuxNotificationCenterTest,
+                                     public ::testing::WithParamInterface<SoundCase>
 {
 };
 
@@ -236,7 +238,8 @@ void PrintTo(const ActionCase &c, std::ostream *os)
     *os << c.key;
 }
 
-class LinuxNotificationCenterAction : public LinuxNotificationCenterTest, public ::testing::WithParamInterface<ActionCase>
+class LinuxNotificationCenterAction : public LinuxNotificationCenterTest,
+                                      public ::testing::WithParamInterface<ActionCase>
 {
 };
 
@@ -253,7 +256,8 @@ TEST_P(LinuxNotificationCenterAction, ReachesTheDelegate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LinuxNotificationCenterAction,
-                         ::testing::Values(ActionCase{"default", ""}, ActionCase{"a", "a"}, ActionCase{"b", "b"}));
+                         ::testing::Values(ActionCase{"default", ""}, ActionCase{"a", "a"},
+                                           ActionCase{"b", "b"}));
 
 TEST_F(LinuxNotificationCenterTest, IgnoresActionsFromOtherSendersAndForOtherNotifications)
 {
@@ -262,12 +266,12 @@ TEST_F(LinuxNotificationCenterTest, IgnoresActionsFromOtherSendersAndForOtherNot
     ASSERT_NE(id, 0u);
 
     QDBusConnection intruder = bus.connect();
-    QDBusMessage forged = QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-                                                     "ActionInvoked");
+    QDBusMessage forged = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                     "org.freedesktop.Notifications", "ActionInvoked");
     forged << id << QString("a");
     intruder.send(forged);
     roundTrip(intruder);
-    server->emitActionInvoked(id + 1000, "a"); // another application's notification
+    server->emitActionInvoked(id + 1000, "a");     // another application's notification
     server->emitActionInvoked(id, "inline-reply"); // a key Nivra never offered
     server->emitActionInvoked(id, "b");
 

@@ -18,20 +18,21 @@ const char config[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus B
   </policy>
 </busconfig>
 )";
-}
+} // namespace
 
 PrivateSessionBus::PrivateSessionBus()
 {
     const QString configPath = m_dir.filePath(QStringLiteral("bus.conf"));
     QFile configFile(configPath);
-    if (!m_dir.isValid() || !configFile.open(QIODevice::WriteOnly)
-        || configFile.write(QString::fromUtf8(config).arg(m_dir.path()).toUtf8()) < 0) {
+    if (!m_dir.isValid() || !configFile.open(QIODevice::WriteOnly) ||
+        configFile.write(QString::fromUtf8(config).arg(m_dir.path()).toUtf8()) < 0) {
         m_error = QStringLiteral("cannot write the bus configuration");
         return;
     }
     configFile.close();
-    m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + configPath,
-                                                   QStringLiteral("--print-address"), QStringLiteral("--nofork")});
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--config-file=") + configPath, QStringLiteral("--print-address"),
+                    QStringLiteral("--nofork")});
     if (!m_daemon.waitForStarted(30000)) {
         m_error = QStringLiteral("dbus-daemon did not start: ") + m_daemon.errorString();
         return;
@@ -40,7 +41,8 @@ PrivateSessionBus::PrivateSessionBus()
     }
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     if (m_address.isEmpty())
-        m_error = QStringLiteral("dbus-daemon printed no address: ") + QString::fromUtf8(m_daemon.readAllStandardError());
+        m_error = QStringLiteral("dbus-daemon printed no address: ") +
+                  QString::fromUtf8(m_daemon.readAllStandardError());
 }
 
 PrivateSessionBus::~PrivateSessionBus()

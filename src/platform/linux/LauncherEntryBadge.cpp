@@ -2,7 +2,10 @@
 
 #include <QDBusMessage>
 
-LauncherEntryBadge::LauncherEntryBadge(const QDBusConnection &bus, QObject *parent) : QObject(parent), m_bus(bus) {}
+LauncherEntryBadge::LauncherEntryBadge(const QDBusConnection &bus, QObject *parent)
+    : QObject(parent), m_bus(bus)
+{
+}
 
 void LauncherEntryBadge::setBadgeLabel(const QString &label)
 {

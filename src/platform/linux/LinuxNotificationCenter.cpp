@@ -18,10 +18,10 @@ const QString defaultActionKey = QStringLiteral("default");
 // Overdue notifications are found within this long of a wall-clock jump or a
 // resume, since a Qt timer runs on the monotonic clock and misses both.
 constexpr qint64 maxCheckIntervalMs = 60 * 1000;
-}
+} // namespace
 
-LinuxNotificationCenter::LinuxNotificationCenter(const QDBusConnection &bus, const Clock &clock, CLRAudioEngine *audio,
-                                                 QObject *parent)
+LinuxNotificationCenter::LinuxNotificationCenter(const QDBusConnection &bus, const Clock &clock,
+                                                 CLRAudioEngine *audio, QObject *parent)
     : QObject(parent), m_bus(bus), m_clock(clock), m_audio(audio),
       m_serverWatcher(serverService, bus, QDBusServiceWatcher::WatchForOwnerChange)
 {
@@ -59,8 +59,8 @@ void LinuxNotificationCenter::removeAllDeliveredNotifications()
 {
     if (m_bus.isConnected()) {
         for (auto it = m_shown.cbegin(); it != m_shown.cend(); ++it) {
-            QDBusMessage close =
-                QDBusMessage::createMethodCall(serverService, serverPath, serverInterface, QStringLiteral("CloseNotification"));
+            QDBusMessage close = QDBusMessage::createMethodCall(serverService, serverPath, serverInterface,
+                                                                QStringLiteral("CloseNotification"));
             close << it.key();
             m_bus.send(close);
         }
@@ -126,20 +126,22 @@ void LinuxNotificationCenter::show(const CLRUserNotification &notification)
     else // silent, or Nivra plays its own sound
         hints.insert(QStringLiteral("suppress-sound"), true);
 
-    QDBusMessage notify = QDBusMessage::createMethodCall(serverService, serverPath, serverInterface, QStringLiteral("Notify"));
+    QDBusMessage notify =
+        QDBusMessage::createMethodCall(serverService, serverPath, serverInterface, QStringLiteral("Notify"));
     notify << QStringLiteral("Nivra") << uint(0) << QStringLiteral("org.nivra.Nivra") << notification.title
            << notification.informativeText << actions << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, notification](QDBusPendingCallWatcher *call) {
-        call->deleteLater();
-        const QDBusPendingReply<uint> reply = *call;
-        if (reply.isError()) {
-            reportUnavailable(reply.error().message());
-            return;
-        }
-        m_unavailableLogged = false;
-        m_shown.insert(reply.value(), notification);
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, notification](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                const QDBusPendingReply<uint> reply = *call;
+                if (reply.isError()) {
+                    reportUnavailable(reply.error().message());
+                    return;
+                }
+                m_unavailableLogged = false;
+                m_shown.insert(reply.value(), notification);
+            });
 }
 
 void LinuxNotificationCenter::reportUnavailable(const QString &reason)
@@ -156,11 +158,13 @@ void LinuxNotificationCenter::onActionInvoked(uint id, const QString &actionKey)
     if (it == m_shown.cend())
         return; // another application's notification
     const CLRUserNotification notification = *it;
-    const bool offered = actionKey == defaultActionKey
-        || std::any_of(notification.additionalActions.cbegin(), notification.additionalActions.cend(),
-                       [&](const CLRUserNotificationAction &action) { return action.identifier == actionKey; });
+    const bool offered =
+        actionKey == defaultActionKey ||
+        std::any_of(notification.additionalActions.cbegin(), notification.additionalActions.cend(),
+                    [&](const CLRUserNotificationAction &action) { return action.identifier == actionKey; });
     if (offered && m_delegate)
-        m_delegate->didActivateNotification(notification, actionKey == defaultActionKey ? QString() : actionKey);
+        m_delegate->didActivateNotification(notification,
+                                            actionKey == defaultActionKey ? QString() : actionKey);
 }
 
 void LinuxNotificationCenter::onNotificationClosed(uint id, uint /*reason*/)
@@ -177,6 +181,7 @@ void LinuxNotificationCenter::rearm()
     const QDateTime now = m_clock.currentDateTime();
     qint64 wait = maxCheckIntervalMs;
     for (const CLRUserNotification &notification : std::as_const(m_scheduled))
-        wait = std::min(wait, notification.deliveryDate.isValid() ? now.msecsTo(notification.deliveryDate) : 0);
+        wait =
+            std::min(wait, notification.deliveryDate.isValid() ? now.msecsTo(notification.deliveryDate) : 0);
     m_timer.start(std::chrono::milliseconds(std::max<qint64>(wait, 0)));
 }
