@@ -48,6 +48,10 @@ CLRTask *newTask(const QString &title, CLRManagedObjectContext *context)
 
 void CLRTask::placeTask(CLRTask *task, CLRTask *parent, int index, CLRManagedObjectContext *context)
 {
+    CLRTask *formerParent = task->parent();
+    const bool leavesParent = formerParent && formerParent != parent;
+    if (leavesParent)
+        context->notifyWillChange(formerParent, CLRTaskKey::ArrangedChildren);
     if (parent)
         context->notifyWillChange(parent, CLRTaskKey::ArrangedChildren);
     // The roots as Organize lists them, so scheduled roots shown there keep their order too.
@@ -61,11 +65,12 @@ void CLRTask::placeTask(CLRTask *task, CLRTask *parent, int index, CLRManagedObj
         sibling->setVisibleOrder(i < index ? i : i + 1);
         ++i;
     }
-    CLRTask *formerParent = task->parent();
     task->setVisibleOrder(index);
     task->setParent(parent);
-    if (formerParent && formerParent != parent)
+    if (leavesParent) {
         formerParent->refreshSubtasksCount();
+        context->notifyDidChange(formerParent, CLRTaskKey::ArrangedChildren);
+    }
     if (parent) {
         parent->refreshSubtasksCount();
         context->notifyDidChange(parent, CLRTaskKey::ArrangedChildren);
