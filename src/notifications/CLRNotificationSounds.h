@@ -8,6 +8,6 @@ class CLRNotificationSounds
 {
 public:
     virtual ~CLRNotificationSounds() = default;
-    virtual QString notifSoundName() const = 0;
-    virtual QString raportSoundName() const = 0;
+    virtual QString notifSoundName() = 0;
+    virtual QString raportSoundName() = 0;
 };

@@ -5,7 +5,7 @@
 
 CLRNotificationsController::CLRNotificationsController(CLRUserNotificationCenter *center,
                                                        CLRManagedObjectContext *context,
-                                                       const CLRNotificationSounds &sounds)
+                                                       CLRNotificationSounds &sounds)
     : m_center(center), m_context(context), m_raportController(context), m_taskNotifications(center, sounds),
       m_raportsNotifications(center, sounds, m_raportController)
 {

@@ -19,7 +19,7 @@ public:
     // center may be null (no notification service, as in the command line
     // front end): nothing is scheduled then. context is the store's main context.
     CLRNotificationsController(CLRUserNotificationCenter *center, CLRManagedObjectContext *context,
-                               const CLRNotificationSounds &sounds);
+                               CLRNotificationSounds &sounds);
 
     // The focus and relax notifications; none until installed.
     void setFocusNotifications(CLRFocusNotificationScheduling *focus) { m_focus = focus; }

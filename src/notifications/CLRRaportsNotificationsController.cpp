@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 
 CLRRaportsNotificationsController::CLRRaportsNotificationsController(CLRUserNotificationCenter *center,
-                                                                     const CLRNotificationSounds &sounds,
+                                                                     CLRNotificationSounds &sounds,
                                                                      const CLRRaportController &raports)
     : m_center(center), m_sounds(sounds), m_raports(raports)
 {

@@ -8,7 +8,7 @@ class CLRUserNotificationCenter;
 class CLRRaportsNotificationsController
 {
 public:
-    CLRRaportsNotificationsController(CLRUserNotificationCenter *center, const CLRNotificationSounds &sounds,
+    CLRRaportsNotificationsController(CLRUserNotificationCenter *center, CLRNotificationSounds &sounds,
                                       const CLRRaportController &raports);
 
     void scheduleRaports();
@@ -18,6 +18,6 @@ private:
     void scheduleRaport(unsigned type);
 
     CLRUserNotificationCenter *m_center;
-    const CLRNotificationSounds &m_sounds;
+    CLRNotificationSounds &m_sounds;
     const CLRRaportController &m_raports;
 };

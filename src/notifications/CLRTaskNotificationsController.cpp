@@ -25,7 +25,7 @@ struct CLRTaskNotificationsController::Run
 };
 
 CLRTaskNotificationsController::CLRTaskNotificationsController(CLRUserNotificationCenter *center,
-                                                               const CLRNotificationSounds &sounds)
+                                                               CLRNotificationSounds &sounds)
     : m_center(center), m_sounds(sounds)
 {
 }
@@ -118,7 +118,7 @@ int CLRTaskNotificationsController::scheduleHourNotifications(const Run &run, co
     return 0;
 }
 
-QString CLRTaskNotificationsController::soundName() const
+QString CLRTaskNotificationsController::soundName()
 {
     switch (CLROptionsController::sharedController()->notificationSounds()) {
     case 1:

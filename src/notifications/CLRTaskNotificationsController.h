@@ -16,7 +16,7 @@ class CLRTaskNotificationsController
 public:
     static constexpr int hourBudget = 40;
 
-    CLRTaskNotificationsController(CLRUserNotificationCenter *center, const CLRNotificationSounds &sounds);
+    CLRTaskNotificationsController(CLRUserNotificationCenter *center, CLRNotificationSounds &sounds);
 
     // Schedules every reminder and hourly notification of the current Do list;
     // the caller has removed the earlier ones.
@@ -39,8 +39,8 @@ private:
     // The hourly notifications between two reminders; returns the budget left.
     int scheduleHourNotifications(const Run &run, const QDateTime &from, qsizetype otherTasks,
                                   const QDateTime &next, int left);
-    QString soundName() const;
+    QString soundName();
 
     CLRUserNotificationCenter *m_center;
-    const CLRNotificationSounds &m_sounds;
+    CLRNotificationSounds &m_sounds;
 };

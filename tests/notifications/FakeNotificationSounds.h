@@ -6,6 +6,6 @@
 class FakeNotificationSounds final : public CLRNotificationSounds
 {
 public:
-    QString notifSoundName() const override { return QStringLiteral("Default-Notif.caf"); }
-    QString raportSoundName() const override { return QStringLiteral("Default-Raport.caf"); }
+    QString notifSoundName() override { return QStringLiteral("Default-Notif.caf"); }
+    QString raportSoundName() override { return QStringLiteral("Default-Raport.caf"); }
 };

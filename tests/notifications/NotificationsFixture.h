@@ -8,6 +8,15 @@
 
 #include <QTimeZone>
 
+#include <ostream>
+
+// Failures show what the user would see.
+inline void PrintTo(const CLRUserNotification &n, std::ostream *os)
+{
+    *os << n.deliveryDate.toString(Qt::ISODate).toStdString() << " \"" << n.title.toStdString() << "\" \""
+        << n.informativeText.toStdString() << "\"";
+}
+
 // A store, a notification service in memory and the hub over both. Now is
 // Tuesday 2026-03-10 10:20 in UTC; the day starts at 08:00 and the night runs
 // from 03:00 to 08:00.
