@@ -1,7 +1,7 @@
 // The task operations on a workload store with its Do list shown: complete and
 // reschedule one task with the durable save, the refresh of the Do sections,
-// and "give me more time" over the whole Do list. No notification hub exists
-// yet, so its rebuild is not in these figures.
+// and "give me more time" over the whole Do list. No notification hub is wired
+// to the task operations yet, so its rebuild is not in these figures.
 #include "QueuedWork.h"
 #include "ShownDoList.h"
 #include "WorkloadStore.h"
