@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <deque>
 #include <ostream>
 
@@ -284,6 +286,35 @@ TEST_F(SoundControllerTest, EachCommunityVoiceReplacesThePreviousPlayer)
     const QString folder = SoundResources::folder();
     EXPECT_EQ(engine.releasedLongFiles, QStringList{folder + "/c-003.caf"});
     EXPECT_EQ(engine.playedLongFiles, (QStringList{folder + "/c-003.caf", folder + "/c-004.caf"}));
+}
+
+TEST_F(SoundControllerTest, EveryFileTheCatalogueNamesIsInTheSoundSet)
+{
+    for (const CueCase &cueCase : cueCases)
+        (sounds.*cueCase.cue)();
+    randoms = {1, 0, 1, 0};
+    sounds.playBreatheIn();
+    sounds.playBreatheOut();
+    options.setCommunityCongratulations(0);
+    for (quint32 number = 0; number < 6; ++number) {
+        randoms = {number};
+        sounds.playComplete();
+    }
+    options.setCommunityCongratulations(1);
+    for (quint32 voice = 0; voice < 142; ++voice) {
+        randoms = {voice};
+        sounds.playComplete();
+    }
+    QStringList names = engine.effectNames();
+    names << sounds.focusSoundName() << sounds.relaxSoundName() << sounds.raportSoundName()
+          << sounds.notifSoundName() << sounds.hourNotifSoundName();
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 38); // 25 cue files, 4 breaths, 6 completions, Raport, Notif, HourNotif
+    for (const QString &name : names)
+        EXPECT_FALSE(SoundResources::path(name).isEmpty()) << name.toStdString();
+    ASSERT_EQ(engine.longFiles.size(), 142);
+    for (const QString &path : engine.longFiles)
+        EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
 }
 
 } // namespace
