@@ -165,5 +165,6 @@ void CLRCoreDataController::prefetchInBG()
 {
     // Warms SQLite's page cache for the list indexes; nothing reads the result.
     if (m_db)
-        m_db->scalar(QStringLiteral("SELECT count(*) FROM tasks INDEXED BY tasks_children"));
+        m_db->scalar(
+            QStringLiteral("SELECT count(*) FROM tasks INDEXED BY tasks_children WHERE parent IS NOT NULL"));
 }

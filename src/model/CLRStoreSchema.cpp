@@ -26,7 +26,11 @@ constexpr std::array<const char *, currentVersion> steps = {
     " tag INTEGER NOT NULL REFERENCES tags(id) ON DELETE CASCADE,"
     " PRIMARY KEY (task, tag)) WITHOUT ROWID;",
     // 2: one index per list, so every list head and count is a single index range.
-    "CREATE INDEX tasks_children ON tasks(parent, visibleOrder, uniqueIdentifier);"
+    // The children's index leaves the roots out, or the planner takes it for
+    // "parent IS NULL" and reads every root's row; Organize has its own.
+    "CREATE INDEX tasks_children ON tasks(parent, visibleOrder, uniqueIdentifier) WHERE parent IS NOT NULL;"
+    "CREATE INDEX tasks_organize ON tasks(visibleOrder, uniqueIdentifier)"
+    " WHERE parent IS NULL AND completedDate IS NULL AND laterDate IS NULL;"
     "CREATE INDEX tasks_recurring_parent ON tasks(recurringParent) WHERE recurringParent IS NOT NULL;"
     "CREATE INDEX tasks_unique_identifier ON tasks(uniqueIdentifier);"
     "CREATE INDEX tasks_modified ON tasks(modifiedDate);"

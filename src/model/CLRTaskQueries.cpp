@@ -67,6 +67,7 @@ CLRFetchRequest CLRTask::allRootTasksFetchRequest()
         request.predicate = request.predicate && CLRPredicate::isNull(CLRTaskKey::LaterDate);
     request.predicate = request.predicate && visible();
     request.sortDescriptors = siblingOrder;
+    request.fetchBatchSize = 10;
     return request;
 }
 

@@ -1,14 +1,11 @@
 #include "time/CLRDoDateLabels.h"
 
 #include "platform/Clock.h"
+#include "time/CLRLabelMoment.h"
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"
 
-#include "time/CLROptionsController.h"
-
 #include <QCoreApplication>
-#include <QLocale>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -16,7 +13,6 @@ namespace {
 constexpr qint64 msecsPerDay = 86400 * 1000LL;
 constexpr qint64 verySoonMsecs = 900 * 1000LL;
 constexpr qint64 pickMarginMsecs = 60 * 1000LL;
-constexpr qint64 reuseMsecs = 1000;
 } // namespace
 
 CLRDoDateLabels::CLRDoDateLabels() : m_models(CLRSnoozeCellModel::snoozeModels())
@@ -36,22 +32,12 @@ CLRDoDateLabels::CLRDoDateLabels() : m_models(CLRSnoozeCellModel::snoozeModels()
 
 const CLRDoDateLabels &CLRDoDateLabels::current()
 {
-    struct Key
-    {
-        const CLROptionsController *options = nullptr;
-        quint64 generation = 0;
-        QByteArray zone;
-        QString locale;
-        bool operator==(const Key &) const = default;
-    };
-    thread_local Key builtFor;
+    thread_local CLRLabelMoment builtAt;
     thread_local std::optional<CLRDoDateLabels> labels;
-    CLROptionsController *options = CLROptionsController::sharedController();
-    const Key key{options, options->generation(), QTimeZone::systemTimeZoneId(), QLocale().name()};
-    const qint64 now = Clock::now().toMSecsSinceEpoch();
-    if (!labels || !(key == builtFor) || now < labels->m_now || now - labels->m_now >= reuseMsecs) {
+    const CLRLabelMoment moment = CLRLabelMoment::now();
+    if (!labels || !moment.sharesLabelsWith(builtAt)) {
         labels.emplace();
-        builtFor = key;
+        builtAt = moment;
     }
     return *labels;
 }

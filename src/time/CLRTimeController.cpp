@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "time/CLRDatePattern.h"
 #include "time/CLRDoDateLabels.h"
+#include "time/CLRDoneDateLabels.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLROptionsController.h"
 
@@ -295,21 +296,7 @@ QString CLRTimeController::doDate(const QDateTime &date) const
 
 QString CLRTimeController::doneDate(const QDateTime &date) const
 {
-    // Completions are grouped by days that turn at 02:00, whatever the user's
-    // day start. The turns are composed per day, so a daylight-saving night
-    // does not shift them by an hour.
-    const QDate today = CLRLocalTime::date(Clock::now());
-    const auto turn = [&today](int days) { return CLRLocalTime::compose(today.addDays(days), 2, 0); };
-    // Oldest first: most completions are older than two days and need one turn only.
-    if (date > turn(-2)) {
-        if (date <= turn(-1))
-            return tr("2 days ago");
-        if (date <= turn(0))
-            return tr("Yesterday");
-        if (date < turn(2))
-            return tr("Done Today");
-    }
-    return CLRDatePattern::format(date, QStringLiteral("EEEE, MMM dd"));
+    return CLRDoneDateLabels::current().label(date);
 }
 
 bool CLRTimeController::is24H() const
