@@ -192,7 +192,8 @@ int CLRTask::todayTasksDoNowCount(CLRManagedObjectContext *context)
 
 int CLRTask::todayTasksDoCount(CLRManagedObjectContext *context)
 {
-    return countOf(doPredicate() && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::GreaterOrEqual, Clock::now())
+    // Strictly after now: a task due this very moment is already counted as due now.
+    return countOf(doPredicate() && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::Greater, Clock::now())
                        && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::LessOrEqual, nextDayStart()),
                    context);
 }

@@ -86,6 +86,8 @@ TEST_F(CLRTaskQueriesTest, CountsOfTodayAndOfDoneDays)
     newTask(QStringLiteral("tomorrow"))->setLaterDate(at(11, 9));
     EXPECT_EQ(CLRTask::todayTasksDoNowCount(context()), 1);
     EXPECT_EQ(CLRTask::todayTasksDoCount(context()), 1);
+    newTask(QStringLiteral("due this very moment"))->setLaterDate(env.clock().currentDateTime());
+    EXPECT_EQ(CLRTask::todayTasksDoNowCount(context()) + CLRTask::todayTasksDoCount(context()), 3);
 
     EXPECT_EQ(CLRTask::taskBeforeDate(at(10, 10), context()), nullptr);
     CLRTask *boundary = newTask(QStringLiteral("at the day start"));
