@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -216,6 +217,11 @@ struct PanCase
     float pan;
     bool left;
 };
+
+void PrintTo(const PanCase &panCase, std::ostream *out)
+{
+    *out << "pan " << panCase.pan;
+}
 
 class OpenALPanTest : public OpenALAudioEngineTest, public ::testing::WithParamInterface<PanCase>
 {
