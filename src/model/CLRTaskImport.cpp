@@ -53,9 +53,13 @@ QList<CLRTask *> CLRTask::tasksFromFile(const QString &resourceName, CLRManagedO
 
 void CLRTask::fillIfEmpty(CLRManagedObjectContext *mainContext)
 {
+    // Whether this is the first launch is decided now: the app records the
+    // visit before the queued seeding runs.
+    if (!CLROptionsController::sharedController()->firstAppLaunch())
+        return;
     QPointer<CLRManagedObjectContext> guard(mainContext);
     QTimer::singleShot(0, mainContext, [guard] {
-        if (!guard || !CLROptionsController::sharedController()->firstAppLaunch() || allTasksCount(guard) > 0)
+        if (!guard || allTasksCount(guard) > 0)
             return;
         auto child = guard->newChildContext();
         tasksFromFile(QStringLiteral("initOrganize"), child.get());

@@ -7,14 +7,15 @@
 #include "platform/Clock.h"
 
 CLRNotificationResponder::CLRNotificationResponder(CLRManagedObjectContext *context,
-                                                   CLRNotificationScheduling &scheduling)
-    : m_context(context), m_scheduling(scheduling)
+                                                   CLRNotificationScheduling &scheduling,
+                                                   std::function<bool()> isFrontmost)
+    : m_context(context), m_scheduling(scheduling), m_isFrontmost(std::move(isFrontmost))
 {
 }
 
 bool CLRNotificationResponder::shouldPresentNotification(const CLRUserNotification &)
 {
-    return false;
+    return m_isFrontmost && !m_isFrontmost();
 }
 
 void CLRNotificationResponder::didDeliverNotification(const CLRUserNotification &)

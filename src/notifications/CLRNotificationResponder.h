@@ -2,6 +2,8 @@
 
 #include "notifications/CLRUserNotificationCenter.h"
 
+#include <functional>
+
 class CLRManagedObjectContext;
 class CLRNotificationScheduling;
 
@@ -11,8 +13,10 @@ class CLRNotificationScheduling;
 class CLRNotificationResponder final : public CLRUserNotificationCenterDelegate
 {
 public:
-    // context is the store's main context.
-    CLRNotificationResponder(CLRManagedObjectContext *context, CLRNotificationScheduling &scheduling);
+    // context is the store's main context; isFrontmost tells whether Nivra's
+    // main window is visible and active (unknown: taken as yes).
+    CLRNotificationResponder(CLRManagedObjectContext *context, CLRNotificationScheduling &scheduling,
+                             std::function<bool()> isFrontmost = {});
 
     // Never shown over Nivra's own active window; the delivery still follows.
     bool shouldPresentNotification(const CLRUserNotification &notification) override;
@@ -27,4 +31,5 @@ private:
 
     CLRManagedObjectContext *m_context;
     CLRNotificationScheduling &m_scheduling;
+    std::function<bool()> m_isFrontmost;
 };

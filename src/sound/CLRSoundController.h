@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notifications/CLRNotificationSounds.h"
+
 #include "sound/CLRLongFilePlayer.h"
 
 #include <QString>
@@ -14,7 +16,7 @@ class CLROptionsController;
 // honouring the sounds setting. Some cues vary their pitch a little so that
 // repeats do not sound mechanical; completing a task plays a completion sound,
 // a community voice, or both, as the user chose.
-class CLRSoundController
+class CLRSoundController final : public CLRNotificationSounds
 {
 public:
     // Any number, uniformly spread; only its remainders are used.
@@ -87,8 +89,8 @@ public:
     // Names handed to notifications, whatever the sounds setting.
     QString focusSoundName();
     QString relaxSoundName();
-    QString raportSoundName();
-    QString notifSoundName();
+    QString raportSoundName() override;
+    QString notifSoundName() override;
     QString hourNotifSoundName();
     // The desktop's own sound for notifications (a freedesktop sound-theme name).
     static QString defaultNotifSoundName();

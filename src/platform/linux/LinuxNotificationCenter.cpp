@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxNotificationCenter.h"
 
+#include "sound/CLRSoundController.h"
+
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "sound/CLRAudioEngine.h"
@@ -70,7 +72,8 @@ void LinuxNotificationCenter::removeAllDeliveredNotifications()
 
 QString LinuxNotificationCenter::defaultNotifSoundName() const
 {
-    return QStringLiteral("message-new-instant");
+    // The freedesktop sound theme's name, which the desktop plays itself.
+    return CLRSoundController::defaultNotifSoundName();
 }
 
 void LinuxNotificationCenter::setDelegate(CLRUserNotificationCenterDelegate *delegate)
