@@ -1,7 +1,8 @@
 // The task operations on a workload store with its Do list shown: complete and
 // reschedule one task with the durable save, the refresh of the Do sections,
-// and "give me more time" over the whole Do list. No notification hub is wired
-// to the task operations yet, so its rebuild is not in these figures.
+// and "give me more time" over the whole Do list. Completing is measured also
+// with the notification hub wired in, so the full schedule rebuild is included.
+#include "NotificationRig.h"
 #include "QueuedWork.h"
 #include "ShownDoList.h"
 #include "WorkloadStore.h"
@@ -22,10 +23,11 @@ namespace {
 constexpr int completions = 200;
 // Every pass moves the whole Do list; a fixed count keeps the run short.
 constexpr int moves = 20;
+// Every completion rebuilds the whole notification schedule, which takes seconds at W100k.
+constexpr int rebuildingCompletions = 3;
 
-void completeOne(benchmark::State &state)
+void completeTasks(benchmark::State &state, const WorkloadStore &store)
 {
-    const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
     std::vector<CLRTask *> tasks;
     // Habits are left out: completing one copies it and moves it to its next date.
     for (CLRTask *task : ShownDoList::show(store.context())) {
@@ -40,6 +42,22 @@ void completeOne(benchmark::State &state)
         if (!task->isDone())
             state.SkipWithError("the task was not completed");
     }
+}
+
+void completeOne(benchmark::State &state)
+{
+    const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
+    completeTasks(state, store);
+}
+
+void completeOneWithNotifications(benchmark::State &state)
+{
+    const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
+    NotificationRig rig(store.context(), NotificationRig::Wiring::TaskOperations);
+    // The schedule the app holds before the first completion.
+    rig.hub().rescheduleAll();
+    completeTasks(state, store);
+    state.counters["scheduled"] = static_cast<double>(rig.scheduledCount());
 }
 
 void rescheduleOne(benchmark::State &state)
@@ -87,6 +105,11 @@ void moveForward(benchmark::State &state)
 } // namespace
 
 BENCHMARK(completeOne)->Arg(10000)->Arg(100000)->Iterations(completions)->Unit(benchmark::kMillisecond);
+BENCHMARK(completeOneWithNotifications)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(rebuildingCompletions)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(rescheduleOne)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(refreshDoTasks)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveForward)->Arg(10000)->Iterations(moves)->Unit(benchmark::kMillisecond);
