@@ -49,8 +49,8 @@ void CLRTaskNotificationsController::scheduleAllTasks(CLRManagedObjectContext *c
         const QDateTime date = task->laterDate();
         if (reminders && date > now) {
             scheduleTaskNotification(run, *task, date, titled, false);
-            // Tasks due at one moment share one gap.
-            if (hourly && last != date) {
+            // Tasks due at one moment share one gap; a spent budget schedules no more.
+            if (hourly && left > 0 && last != date) {
                 left = scheduleHourNotifications(run, last, titled, date, left);
                 last = date;
             }

@@ -2,6 +2,8 @@
 
 #include "sound/CLRSoundController.h"
 
+#include <limits>
+
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "sound/CLRAudioEngine.h"
@@ -42,10 +44,34 @@ QList<CLRUserNotification> LinuxNotificationCenter::scheduledNotifications() con
     return m_scheduled.values();
 }
 
+qint64 LinuxNotificationCenter::dueKey(const CLRUserNotification &notification)
+{
+    // No date: due at once.
+    return notification.deliveryDate.isValid() ? notification.deliveryDate.toMSecsSinceEpoch()
+                                               : std::numeric_limits<qint64>::min();
+}
+
+void LinuxNotificationCenter::forget(quint64 handle)
+{
+    const auto found = m_scheduled.constFind(handle);
+    if (found == m_scheduled.constEnd())
+        return;
+    auto [first, last] = m_dueOrder.equal_range(dueKey(*found));
+    for (auto it = first; it != last; ++it) {
+        if (it->second == handle) {
+            m_dueOrder.erase(it);
+            break;
+        }
+    }
+    m_scheduled.erase(found);
+}
+
 void LinuxNotificationCenter::removeScheduledNotification(quint64 handle)
 {
-    if (m_scheduled.remove(handle) > 0)
-        rearm();
+    if (!m_scheduled.contains(handle))
+        return;
+    forget(handle);
+    rearm();
 }
 
 quint64 LinuxNotificationCenter::scheduleNotification(const CLRUserNotification &notification)
@@ -53,6 +79,7 @@ quint64 LinuxNotificationCenter::scheduleNotification(const CLRUserNotification 
     CLRUserNotification scheduled = notification;
     scheduled.handle = ++m_lastHandle;
     m_scheduled.insert(scheduled.handle, scheduled);
+    m_dueOrder.emplace(dueKey(scheduled), scheduled.handle);
     rearm();
     return scheduled.handle;
 }
@@ -83,21 +110,16 @@ void LinuxNotificationCenter::setDelegate(CLRUserNotificationCenterDelegate *del
 
 void LinuxNotificationCenter::deliverDue()
 {
-    const QDateTime now = m_clock.currentDateTime();
+    const qint64 now = m_clock.currentDateTime().toMSecsSinceEpoch();
     // Taken out of the schedule before any delegate runs: the delegate rebuilds
     // the schedule while it is told, and each notification is delivered once.
+    // The date order keeps them oldest first.
     QList<CLRUserNotification> due;
-    for (auto it = m_scheduled.begin(); it != m_scheduled.end();) {
-        if (!it->deliveryDate.isValid() || it->deliveryDate <= now) {
-            due.append(*it);
-            it = m_scheduled.erase(it);
-        } else {
-            ++it;
-        }
+    while (!m_dueOrder.empty() && m_dueOrder.begin()->first <= now) {
+        const quint64 handle = m_dueOrder.begin()->second;
+        m_dueOrder.erase(m_dueOrder.begin());
+        due.append(m_scheduled.take(handle));
     }
-    std::stable_sort(due.begin(), due.end(), [](const CLRUserNotification &a, const CLRUserNotification &b) {
-        return a.deliveryDate < b.deliveryDate;
-    });
     for (const CLRUserNotification &notification : due)
         deliver(notification);
     rearm();
@@ -181,10 +203,8 @@ void LinuxNotificationCenter::rearm()
         m_timer.stop();
         return;
     }
-    const QDateTime now = m_clock.currentDateTime();
-    qint64 wait = maxCheckIntervalMs;
-    for (const CLRUserNotification &notification : std::as_const(m_scheduled))
-        wait =
-            std::min(wait, notification.deliveryDate.isValid() ? now.msecsTo(notification.deliveryDate) : 0);
+    const qint64 now = m_clock.currentDateTime().toMSecsSinceEpoch();
+    const qint64 next = m_dueOrder.begin()->first;
+    const qint64 wait = next <= now ? 0 : std::min<qint64>(maxCheckIntervalMs, next - now);
     m_timer.start(std::chrono::milliseconds(std::max<qint64>(wait, 0)));
 }

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <map>
+
 class CLRAudioEngine;
 class Clock;
 
@@ -47,12 +49,17 @@ private:
     void show(const CLRUserNotification &notification);
     void reportUnavailable(const QString &reason);
     void rearm();
+    static qint64 dueKey(const CLRUserNotification &notification);
+    void forget(quint64 handle);
 
     QDBusConnection m_bus;
     const Clock &m_clock;
     CLRAudioEngine *m_audio;
     CLRUserNotificationCenterDelegate *m_delegate = nullptr;
     QMap<quint64, CLRUserNotification> m_scheduled;
+    // The same entries by due time (ms since the epoch), so the next one is found
+    // at once however long the schedule is.
+    std::multimap<qint64, quint64> m_dueOrder;
     quint64 m_lastHandle = 0;
     // Shown by the server and not closed yet, by the server's id.
     QHash<uint, CLRUserNotification> m_shown;
