@@ -32,14 +32,7 @@ CLRDoDateLabels::CLRDoDateLabels() : m_models(CLRSnoozeCellModel::snoozeModels()
 
 const CLRDoDateLabels &CLRDoDateLabels::current()
 {
-    thread_local CLRLabelMoment builtAt;
-    thread_local std::optional<CLRDoDateLabels> labels;
-    const CLRLabelMoment moment = CLRLabelMoment::now();
-    if (!labels || !moment.sharesLabelsWith(builtAt)) {
-        labels.emplace();
-        builtAt = moment;
-    }
-    return *labels;
+    return CLRLabelMoment::labelsForNow<CLRDoDateLabels>();
 }
 
 QString CLRDoDateLabels::label(const QDateTime &date) const

@@ -25,14 +25,7 @@ CLRDoneDateLabels::CLRDoneDateLabels()
 
 CLRDoneDateLabels &CLRDoneDateLabels::current()
 {
-    thread_local CLRLabelMoment builtAt;
-    thread_local std::optional<CLRDoneDateLabels> labels;
-    const CLRLabelMoment moment = CLRLabelMoment::now();
-    if (!labels || !moment.sharesLabelsWith(builtAt)) {
-        labels.emplace();
-        builtAt = moment;
-    }
-    return *labels;
+    return CLRLabelMoment::labelsForNow<CLRDoneDateLabels>();
 }
 
 QString CLRDoneDateLabels::label(const QDateTime &date)

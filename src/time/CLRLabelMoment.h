@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class CLROptionsController;
 
 // What section labels depend on besides the date they label: the settings, the
@@ -15,6 +17,10 @@ public:
     // True when labels built at `built` still hold at this moment.
     bool sharesLabelsWith(const CLRLabelMoment &built) const;
 
+    // The labels built for the current moment; rebuilt when the moment no longer shares them.
+    template <typename Labels>
+    static Labels &labelsForNow();
+
 private:
     const CLROptionsController *m_options = nullptr;
     quint64 m_generation = 0;
@@ -23,3 +29,16 @@ private:
     quint64 m_language = 0;
     qint64 m_msecs = 0;
 };
+
+template <typename Labels>
+Labels &CLRLabelMoment::labelsForNow()
+{
+    thread_local CLRLabelMoment builtAt;
+    thread_local std::optional<Labels> labels;
+    const CLRLabelMoment moment = now();
+    if (!labels || !moment.sharesLabelsWith(builtAt)) {
+        labels.emplace();
+        builtAt = moment;
+    }
+    return *labels;
+}
