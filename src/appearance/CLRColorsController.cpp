@@ -1,16 +1,13 @@
 #include "appearance/CLRColorsController.h"
 
+#include "platform/CLRSharedInstance.h"
 #include "time/CLROptionsController.h"
-
-#include <QMutex>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
-QMutex sharedMutex;
-CLRColorsController *sharedInstance = nullptr;
-std::unique_ptr<CLRColorsController> ownedInstance;
+CLRSharedInstance<CLRColorsController> sharedInstance;
 
 // Out-of-range input (and NaN) clamps, so a blend never yields an invalid or extended colour.
 float clampUnit(float value)
@@ -32,18 +29,13 @@ CLRColorsController::CLRColorsController(CLROptionsController &options, QObject 
 
 CLRColorsController *CLRColorsController::sharedController()
 {
-    QMutexLocker lock(&sharedMutex);
-    if (!sharedInstance) {
-        ownedInstance = std::make_unique<CLRColorsController>(*CLROptionsController::sharedController());
-        sharedInstance = ownedInstance.get();
-    }
-    return sharedInstance;
+    return sharedInstance.get(
+        [] { return std::make_unique<CLRColorsController>(*CLROptionsController::sharedController()); });
 }
 
 void CLRColorsController::setSharedController(CLRColorsController *controller)
 {
-    QMutexLocker lock(&sharedMutex);
-    sharedInstance = controller;
+    sharedInstance.set(controller);
 }
 
 QString CLRColorsController::colorTitle(int theme)

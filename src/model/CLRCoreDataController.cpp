@@ -1,5 +1,7 @@
 #include "model/CLRCoreDataController.h"
 
+#include "platform/CLRSharedInstance.h"
+
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRStoreSchema.h"
 #include "model/CLRTask.h"
@@ -11,13 +13,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 #include <QStandardPaths>
 
 namespace {
-QMutex sharedMutex;
-CLRCoreDataController *sharedInstance = nullptr;
-std::unique_ptr<CLRCoreDataController> ownedInstance;
+CLRSharedInstance<CLRCoreDataController> sharedInstance;
 
 const char applicationIdentifier[] = "org.nivra.Nivra";
 const char storeFileName[] = "Nivra.sqlite";
@@ -36,18 +35,12 @@ CLRCoreDataController::~CLRCoreDataController()
 
 CLRCoreDataController *CLRCoreDataController::sharedController()
 {
-    QMutexLocker lock(&sharedMutex);
-    if (!sharedInstance) {
-        ownedInstance = std::make_unique<CLRCoreDataController>();
-        sharedInstance = ownedInstance.get();
-    }
-    return sharedInstance;
+    return sharedInstance.get([] { return std::make_unique<CLRCoreDataController>(); });
 }
 
 void CLRCoreDataController::setSharedController(CLRCoreDataController *controller)
 {
-    QMutexLocker lock(&sharedMutex);
-    sharedInstance = controller;
+    sharedInstance.set(controller);
 }
 
 QString CLRCoreDataController::applicationDocumentsDirectory()

@@ -1,21 +1,20 @@
 #include "sound/CLRSoundController.h"
 
+#include "platform/CLRSharedInstance.h"
+
 #include "sound/CLRAudioEngine.h"
 #include "sound/CLRSilentAudioEngine.h"
 #include "sound/SoundResources.h"
 #include "time/CLROptionsController.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <QRandomGenerator>
 
 namespace {
 constexpr int communityVoiceCount = 142;
 constexpr int completionSoundCount = 6;
 
-QMutex sharedMutex;
-CLRSoundController *sharedInstance = nullptr;
-std::unique_ptr<CLRSoundController> ownedInstance;
+CLRSharedInstance<CLRSoundController> sharedInstance;
 
 QString tr(const char *text)
 {
@@ -39,20 +38,16 @@ CLRSoundController::~CLRSoundController() = default;
 
 CLRSoundController *CLRSoundController::sharedController()
 {
-    QMutexLocker lock(&sharedMutex);
-    if (!sharedInstance) {
+    // Processes that set up no sound (the command line, tests) stay silent.
+    return sharedInstance.get([] {
         static CLRSilentAudioEngine silentEngine;
-        ownedInstance =
-            std::make_unique<CLRSoundController>(*CLROptionsController::sharedController(), silentEngine);
-        sharedInstance = ownedInstance.get();
-    }
-    return sharedInstance;
+        return std::make_unique<CLRSoundController>(*CLROptionsController::sharedController(), silentEngine);
+    });
 }
 
 void CLRSoundController::setSharedController(CLRSoundController *controller)
 {
-    QMutexLocker lock(&sharedMutex);
-    sharedInstance = controller;
+    sharedInstance.set(controller);
 }
 
 QString CLRSoundController::soundThemeName(int theme)

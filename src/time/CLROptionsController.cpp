@@ -1,11 +1,12 @@
 #include "time/CLROptionsController.h"
 
+#include "platform/CLRSharedInstance.h"
+
 #include "notifications/CLRNotificationScheduling.h"
 #include "platform/Clock.h"
 #include "sync/CLRSyncControl.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -18,9 +19,7 @@ const char topBarLabelsKey[] = "CLR_TOP_BAR_LABELS";
 const char userNameKey[] = "CLR_USER_NAME";
 const char tutorialStepKey[] = "CLR_TUTORIAL_STEP";
 
-QMutex sharedMutex;
-CLROptionsController *sharedInstance = nullptr;
-std::unique_ptr<CLROptionsController> ownedInstance;
+CLRSharedInstance<CLROptionsController> sharedInstance;
 
 QString defaultSettingsFile()
 {
@@ -41,18 +40,12 @@ CLROptionsController::~CLROptionsController() = default;
 
 CLROptionsController *CLROptionsController::sharedController()
 {
-    QMutexLocker lock(&sharedMutex);
-    if (!sharedInstance) {
-        ownedInstance = std::make_unique<CLROptionsController>();
-        sharedInstance = ownedInstance.get();
-    }
-    return sharedInstance;
+    return sharedInstance.get([] { return std::make_unique<CLROptionsController>(); });
 }
 
 void CLROptionsController::setSharedController(CLROptionsController *controller)
 {
-    QMutexLocker lock(&sharedMutex);
-    sharedInstance = controller;
+    sharedInstance.set(controller);
 }
 
 void CLROptionsController::setNotificationScheduling(CLRNotificationScheduling *scheduling)
