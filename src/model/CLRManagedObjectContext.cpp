@@ -195,7 +195,7 @@ QList<CLRTask *> CLRManagedObjectContext::tasksReferencing(CLRTaskKey reference,
 
 CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchRequest &request)
 {
-    if (!m_sqlInSync || !root()->m_sqlInSync)
+    if (!root()->m_sqlInSync)
         root()->resynchronize();
     QString sql = QStringLiteral("SELECT id FROM tasks");
     QVariantList values;
@@ -404,6 +404,12 @@ void CLRManagedObjectContext::deleteSingle(CLRTask *task)
 {
     record({CLRStoreChange::Kind::DeleteTask, task->objectID(), CLRTaskKey::Title, {}, {},
             std::make_shared<const CLRTask::Values>(task->values())});
+    retire(task);
+}
+
+void CLRManagedObjectContext::retire(CLRTask *task)
+{
+    // Kept alive until the deletion has been announced and saved.
     task->m_deleted = true;
     noteChange(task, CLRTaskKey::Title, false, true);
     auto owned = m_tasks.find(task->objectID());
@@ -463,13 +469,8 @@ void CLRManagedObjectContext::mergeFromChild(const std::vector<CLRStoreChange> &
             }
             break;
         case CLRStoreChange::Kind::DeleteTask:
-            if (task) {
-                task->m_deleted = true;
-                noteChange(task, CLRTaskKey::Title, false, true);
-                auto owned = m_tasks.find(change.id);
-                m_deletedTasks.push_back(std::move(owned->second));
-                m_tasks.erase(owned);
-            }
+            if (task)
+                retire(task);
             break;
         }
     }

@@ -85,6 +85,7 @@ private:
     CLRTask *registerTask(qint64 id, const CLRTask::Values &values);
     CLRTask *insertTask(qint64 id, const CLRTask::Values &values);
     void deleteSingle(CLRTask *task);
+    void retire(CLRTask *task);
     void mergeFromChild(const std::vector<CLRStoreChange> &changes);
     bool commit(QString *error);
     void reportSaveError(const QString &message, QString *error);
@@ -99,7 +100,8 @@ private:
     std::unordered_map<qint64, std::unique_ptr<CLRTask>> m_tasks;
     std::vector<std::unique_ptr<CLRTask>> m_deletedTasks; // alive until saved and announced
     std::vector<CLRStoreChange> m_pendingChanges;          // since the last save
-    bool m_sqlInSync = true; // false after a write failed: the next save replays the pending changes
+    // Main context only: false after a write failed; the next save replays the pending changes.
+    bool m_sqlInSync = true;
 
     bool m_batchOpen = false;
     CLRChangeSet m_batch;

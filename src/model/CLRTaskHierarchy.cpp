@@ -2,31 +2,11 @@
 #include "model/CLRTask.h"
 
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRQueuedTaskWork.h"
 #include "model/CLRTab.h"
 #include "platform/Clock.h"
 
-#include <QPointer>
-#include <QTimer>
-
 namespace {
-
-// Runs the work on the context's queue after the caller's current work, if the
-// tasks still exist then.
-template <typename Work>
-void later(CLRManagedObjectContext *context, QList<qint64> ids, Work work)
-{
-    QPointer<CLRManagedObjectContext> guard(context);
-    QTimer::singleShot(0, context, [guard, ids, work] {
-        QList<CLRTask *> tasks;
-        for (qint64 id : ids) {
-            CLRTask *task = guard ? guard->existingTask(id) : nullptr;
-            if (!task)
-                return;
-            tasks << task;
-        }
-        work(tasks);
-    });
-}
 
 void giveListDate(CLRTask *task, int tab, CLRManagedObjectContext *context)
 {
@@ -84,13 +64,13 @@ void CLRTask::refreshSubtasksCount()
 
 void CLRTask::insertSubtask(CLRTask *task, int index)
 {
-    later(m_context, {m_id, task->objectID()},
+    runAfterCurrentWork(m_context, {m_id, task->objectID()},
           [index](const QList<CLRTask *> &t) { placeTask(t[1], t[0], index, t[0]->managedObjectContext()); });
 }
 
 void CLRTask::addSubtask(CLRTask *task)
 {
-    later(m_context, {m_id, task->objectID()}, [](const QList<CLRTask *> &t) {
+    runAfterCurrentWork(m_context, {m_id, task->objectID()}, [](const QList<CLRTask *> &t) {
         placeTask(t[1], t[0], t[0]->arrangedChildrenCount(), t[0]->managedObjectContext());
     });
 }

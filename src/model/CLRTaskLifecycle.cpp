@@ -3,6 +3,7 @@
 
 #include "focus/CLRFocusStopping.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRQueuedTaskWork.h"
 #include "model/CLRDoListDisplay.h"
 #include "model/CLRTab.h"
 #include "model/CLRTaskCollaborators.h"
@@ -11,8 +12,6 @@
 #include "sync/CLRSyncChangeTracking.h"
 #include "time/CLRRecurringController.h"
 
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -21,17 +20,11 @@ CLRTaskCollaborators &collaborators()
     return CLRTaskCollaborators::shared();
 }
 
-// Lifecycle operations run after the caller's current work; the caller sees
-// the old state until then. A task deleted in between is skipped.
 template <typename Work>
 void queued(CLRTask *task, Work work)
 {
-    QPointer<CLRManagedObjectContext> context(task->managedObjectContext());
-    const qint64 id = task->objectID();
-    QTimer::singleShot(0, context, [context, id, work] {
-        if (CLRTask *current = context ? context->registeredTask(id) : nullptr)
-            work(current);
-    });
+    runAfterCurrentWork(task->managedObjectContext(), {task->objectID()},
+                        [work](const QList<CLRTask *> &tasks) { work(tasks.first()); });
 }
 
 void stopIfTop(CLRTask *task)
