@@ -92,6 +92,19 @@ public:
     void moveToOrganize();
     void remove();
 
+    // The focus timer keeps its lengths and progress on the task. Exactly one of
+    // the elapsed fields of a timed task holds this marker: the phase that is not current.
+    static constexpr int focusPhaseMarker = -1;
+    // Makes the phase current with that many seconds spent, and saves.
+    void setElapsedFocus(double seconds);
+    void setElapsedRelax(double seconds);
+    // The focus phase is current; a task never timed starts there.
+    bool focusIsActive() const;
+    // Stops this task's timer without recording the time spent.
+    void stopFocus();
+    // stopFocus() when the task is the Do top task of its context.
+    void stopIfTop();
+
     // Text import: every line of the indented text becomes a task; returns the
     // root tasks in text order, with identifiers "initial-1", "initial-2", ...
     // counted across the whole run. No dates are set.

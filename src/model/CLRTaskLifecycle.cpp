@@ -27,7 +27,7 @@ void queued(CLRTask *task, Work work)
                         [work](const QList<CLRTask *> &tasks) { work(tasks.first()); });
 }
 
-void stopIfTop(CLRTask *task)
+void stopTimingIfTop(CLRTask *task)
 {
     if (collaborators().focus)
         collaborators().focus->stopIfTop(task);
@@ -60,7 +60,7 @@ void announceChildren(CLRTask *parent, bool did)
 void CLRTask::complete()
 {
     queued(this, [](CLRTask *task) {
-        stopIfTop(task);
+        stopTimingIfTop(task);
         if (task->recurringType().value_or(0) != 0) {
             // A habit records one completion and comes back on its next date.
             task->copyTaskToDone();
@@ -104,7 +104,7 @@ void CLRTask::reschedule(const QDateTime &date)
         task->setModifiedDate(Clock::now());
         if (CLRTask *parent = task->parent())
             parent->refreshSubtasksCount();
-        stopIfTop(task);
+        stopTimingIfTop(task);
         saveContext(task->managedObjectContext());
         CLRManagedObjectContext *main = task->managedObjectContext();
         while (main->parentContext())
@@ -130,7 +130,7 @@ void CLRTask::moveToOrganize()
         task->setCompletedDate({});
         task->setLaterDate({});
         task->setParent(nullptr);
-        stopIfTop(task);
+        stopTimingIfTop(task);
         task->setModifiedDate(Clock::now());
         if (parent)
             parent->refreshSubtasksCount();
@@ -145,7 +145,7 @@ void CLRTask::remove()
     queued(this, [](CLRTask *task) {
         CLRTask *parent = task->parent();
         announceChildren(parent, false);
-        stopIfTop(task);
+        stopTimingIfTop(task);
         announceChildren(parent, true);
         const bool wasScheduled = !task->laterDate().isNull();
         const qint64 parentId = parent ? parent->objectID() : 0;
