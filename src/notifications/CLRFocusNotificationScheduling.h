@@ -11,4 +11,6 @@ public:
     virtual ~CLRFocusNotificationScheduling() = default;
     // Adds the notifications that apply; never removes earlier ones.
     virtual void scheduleFocus(CLRManagedObjectContext *context) = 0;
+    // After a change of the timer: the same, without a rebuild around it.
+    virtual void rescheduleFocus(CLRManagedObjectContext *context) { scheduleFocus(context); }
 };

@@ -10,4 +10,6 @@ public:
     virtual ~CLRNotificationSounds() = default;
     virtual QString notifSoundName() = 0;
     virtual QString raportSoundName() = 0;
+    virtual QString focusSoundName() = 0;
+    virtual QString relaxSoundName() = 0;
 };

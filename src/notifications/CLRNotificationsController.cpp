@@ -31,5 +31,5 @@ void CLRNotificationsController::askForPermissionsAndRescheduleAll()
 void CLRNotificationsController::rescheduleFocus()
 {
     if (canSchedule() && m_focus)
-        m_focus->scheduleFocus(m_context);
+        m_focus->rescheduleFocus(m_context);
 }

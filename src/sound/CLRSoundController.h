@@ -87,8 +87,8 @@ public:
     void preloadSounds() {}
 
     // Names handed to notifications, whatever the sounds setting.
-    QString focusSoundName();
-    QString relaxSoundName();
+    QString focusSoundName() override;
+    QString relaxSoundName() override;
     QString raportSoundName() override;
     QString notifSoundName() override;
     QString hourNotifSoundName();
