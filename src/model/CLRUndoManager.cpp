@@ -4,7 +4,11 @@
 
 #include <QTimer>
 
-CLRUndoManager::CLRUndoManager(CLRManagedObjectContext *context) : QObject(context), m_context(context) {}
+#include <utility>
+
+CLRUndoManager::CLRUndoManager(CLRManagedObjectContext *context) : QObject(context), m_context(context)
+{
+}
 
 void CLRUndoManager::beginUndoGrouping()
 {
@@ -26,6 +30,16 @@ void CLRUndoManager::setActionName(const QString &name)
     else if (!m_undoStack.empty())
         m_undoStack.back().actionName = name;
     emit changed();
+}
+
+void CLRUndoManager::nameCurrentOrNextAction(const QString &name)
+{
+    if (m_groupOpen && !m_open.changes.empty()) {
+        m_open.actionName = name;
+        emit changed();
+    } else {
+        m_nextActionName = name;
+    }
 }
 
 bool CLRUndoManager::canUndo() const
@@ -57,6 +71,7 @@ void CLRUndoManager::registerChange(const CLRStoreChange &change)
     if (!m_groupOpen) {
         // Everything done in this turn of the event loop is one user action.
         m_groupOpen = true;
+        m_open.actionName = std::exchange(m_nextActionName, QString());
         if (m_mode == Mode::Normal)
             QTimer::singleShot(0, this, [this] {
                 if (m_explicitLevel == 0)

@@ -20,6 +20,9 @@ public:
     void endUndoGrouping();
     // Names the group being recorded ("Complete", "Delete"), shown in the Edit menu.
     void setActionName(const QString &name);
+    // Names the action being recorded now, or else the next one to start: a
+    // command names its action before the queued operation records it.
+    void nameCurrentOrNextAction(const QString &name);
 
     bool canUndo() const;
     bool canRedo() const;
@@ -54,6 +57,7 @@ private:
     std::vector<Group> m_undoStack;
     std::vector<Group> m_redoStack;
     Group m_open;
+    QString m_nextActionName;
     bool m_groupOpen = false;
     int m_explicitLevel = 0;
     int m_disabled = 0;

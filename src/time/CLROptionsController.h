@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -65,7 +66,9 @@ class CLRSyncControl;
     X(int,  defaultLanguage,          setDefaultLanguage,          "CLR_DEFAULT_LANGUAGE",            0) \
     X(bool, showReminderHour,         setShowReminderHour,         "CLR_SHOW_REMINDER_HOURS",         false) \
     X(int,  pushDownActionType,       setPushDownActionType,       "CLR_PUSH_DOWN_ACTION_TYPE",       1) \
-    X(bool, rightSwipeCompletes,      setRightSwipeCompletes,      "CLR_RIGHT_SWIPE_COMPLETES",       false)
+    X(bool, rightSwipeCompletes,      setRightSwipeCompletes,      "CLR_RIGHT_SWIPE_COMPLETES",       false) \
+    X(bool, blinker2,                 setBlinker2,                 "Blinker2",                        false) \
+    X(QByteArray, mainWindowGeometry, setMainWindowGeometry,       "NIVRA_MAIN_WINDOW_GEOMETRY",      QByteArray())
 // clang-format on
 
 // The single owner of the user's settings. Values are read from the settings

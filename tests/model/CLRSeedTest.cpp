@@ -85,6 +85,8 @@ TEST_F(CLRSeedTest, TheFirstLaunchImportsTheThreeTutorialsWithTheirDates)
     }
     EXPECT_EQ(completed, static_cast<int>(rootTitles(done).size()));
     EXPECT_TRUE(titleSet(CLRTask::allRootTasks(context())).contains(rootTitles(organize)));
+    // A line break at the end of a tutorial file would make an untitled task.
+    EXPECT_FALSE(titleSet(CLRTask::allTasks(context())).contains(QString()));
     expectCountsMatchListedChildren(context());
 
     // Saved, and the next launch finds a store that is no longer empty.

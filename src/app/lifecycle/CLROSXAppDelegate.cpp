@@ -1,0 +1,188 @@
+#include "app/lifecycle/CLROSXAppDelegate.h"
+
+#include "app/commands/CLRAppMenuController.h"
+#include "app/lifecycle/CLRMainWindow.h"
+#include "app/window/CLRCoreViewController.h"
+#include "focus/CLRFocusController.h"
+#include "model/CLRCoreDataController.h"
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRTask.h"
+#include "model/CLRTaskCollaborators.h"
+#include "notifications/CLRBadgeController.h"
+#include "notifications/CLRFocusRelaxNotificationsController.h"
+#include "notifications/CLRNotificationResponder.h"
+#include "notifications/CLRNotificationsController.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/linux/LauncherEntryBadge.h"
+#include "platform/linux/LinuxNotificationCenter.h"
+#include "platform/linux/OpenALAudioEngine.h"
+#include "sound/CLRSoundController.h"
+#include "time/CLROptionsController.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+CLROSXAppDelegate *sharedInstance = nullptr;
+}
+
+CLROSXAppDelegate::CLROSXAppDelegate(QObject *parent)
+    : QObject(parent), m_store(CLRCoreDataController::sharedController())
+{
+    sharedInstance = this;
+}
+
+CLROSXAppDelegate::~CLROSXAppDelegate()
+{
+    // Task operations and settings must not reach parts that are going away.
+    CLRTaskCollaborators::shared() = CLRTaskCollaborators();
+    CLROptionsController::sharedController()->setNotificationScheduling(nullptr);
+    CLRFocusController::setSharedController(nullptr);
+    CLRSoundController::setSharedController(nullptr);
+    if (sharedInstance == this)
+        sharedInstance = nullptr;
+}
+
+CLROSXAppDelegate *CLROSXAppDelegate::sharedDelegate()
+{
+    return sharedInstance;
+}
+
+void CLROSXAppDelegate::applicationWillFinishLaunching()
+{
+    CLROptionsController *options = CLROptionsController::sharedController();
+    m_audio = std::make_unique<OpenALAudioEngine>();
+    m_sounds = std::make_unique<CLRSoundController>(*options, *m_audio);
+    CLRSoundController::setSharedController(m_sounds.get());
+    m_store->setup();
+}
+
+void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
+{
+    CLROptionsController *options = CLROptionsController::sharedController();
+    CLRManagedObjectContext *context = m_store->managedObjectContext();
+
+    // The notification schedule, the focus timer and the badge, before any window observes them.
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    m_notificationCenter = std::make_unique<LinuxNotificationCenter>(bus, Clock::shared(), m_audio.get());
+    m_hub = std::make_unique<CLRNotificationsController>(m_notificationCenter.get(), context, *m_sounds);
+    m_focusNotifications =
+        std::make_unique<CLRFocusRelaxNotificationsController>(*m_notificationCenter, *m_sounds);
+    m_hub->setFocusNotifications(m_focusNotifications.get());
+    m_focus = std::make_unique<CLRFocusController>(*m_store, *m_sounds, m_hub.get());
+    CLRFocusController::setSharedController(m_focus.get());
+    m_launcherBadge = std::make_unique<LauncherEntryBadge>(bus);
+    m_badge = std::make_unique<CLRBadgeController>(*m_launcherBadge, context);
+    CLRTaskCollaborators &collaborators = CLRTaskCollaborators::shared();
+    collaborators.notifications = m_hub.get();
+    collaborators.focus = m_focus.get();
+    options->setNotificationScheduling(m_hub.get());
+
+    m_window = std::make_unique<CLRMainWindow>(m_store);
+    m_appMenuController = std::make_unique<CLRAppMenuController>(context, m_window.get());
+    m_window->coreViewController()->setAppMenuController(m_appMenuController.get());
+    createTrayIcon();
+
+    nivraLog(QStringLiteral("DONE"));
+    if (m_store->ready()) {
+        CLRTask::recoverLostReordered(context);
+        CLRTask::initializeRefreshTimer(context);
+    }
+    CLRMainWindow *window = m_window.get();
+    m_responder = std::make_unique<CLRNotificationResponder>(
+        context, *m_hub, [window] { return window->isVisible() && window->isActiveWindow(); });
+    m_notificationCenter->setDelegate(m_responder.get());
+    m_badge->setCorrectBadge();
+    m_hub->rescheduleAll();
+    options->userDidEnterTheApp();
+    m_notificationCenter->removeAllDeliveredNotifications();
+
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            applicationDidBecomeActive();
+        else
+            applicationDidResignActive();
+    });
+    connect(context, &CLRManagedObjectContext::didSave, this, [this] { m_badge->setCorrectBadge(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &CLROSXAppDelegate::applicationWillTerminate);
+
+    if (showWindow)
+        m_window->bringForward();
+    if (!m_store->loadErrorMessage().isEmpty()) {
+        // Told once; Nivra keeps running so the user can still look around, but saves nothing.
+        QTimer::singleShot(0, window, [this] {
+            m_window->bringForward();
+            QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"), m_store->loadErrorMessage());
+        });
+    }
+}
+
+void CLROSXAppDelegate::applicationDidBecomeActive()
+{
+    m_notificationCenter->removeAllDeliveredNotifications();
+    m_badge->setCorrectBadge();
+    CLRTask::refreshDoTasks(m_store->managedObjectContext());
+    m_hub->rescheduleAll();
+}
+
+void CLROSXAppDelegate::applicationDidResignActive()
+{
+    m_badge->setCorrectBadge();
+    m_hub->rescheduleAll();
+}
+
+void CLROSXAppDelegate::applicationWillTerminate()
+{
+    if (m_window) {
+        m_window->saveGeometryNow();
+        m_window->coreViewController()->showQuitSyncMessage();
+    }
+    m_store->saveContext();
+    m_hub->rescheduleAll();
+}
+
+void CLROSXAppDelegate::showMainWindow()
+{
+    if (m_window)
+        m_window->bringForward();
+}
+
+void CLROSXAppDelegate::newDocument()
+{
+    showMainWindow();
+    if (m_appMenuController)
+        m_appMenuController->addTask();
+}
+
+void CLROSXAppDelegate::createTrayIcon()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    m_tray->setToolTip(QStringLiteral("Nivra"));
+    auto *menu = new QMenu(m_window.get());
+    menu->addAction(tr("Show Nivra"), this, &CLROSXAppDelegate::showMainWindow);
+    menu->addAction(tr("New Task"), this, &CLROSXAppDelegate::newDocument);
+    menu->addSeparator();
+    menu->addAction(tr("Quit Nivra"), qApp, &QCoreApplication::quit);
+    m_tray->setContextMenu(menu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason != QSystemTrayIcon::Trigger)
+            return;
+        if (m_window->isVisible() && m_window->isActiveWindow())
+            m_window->close();
+        else
+            showMainWindow();
+    });
+    connect(m_launcherBadge.get(), &LauncherEntryBadge::badgeChanged, m_tray,
+            [this](const QString &label, bool visible) {
+                m_tray->setToolTip(visible && !label.isEmpty() ? tr("Nivra: %1").arg(label)
+                                                               : QStringLiteral("Nivra"));
+            });
+    m_tray->show();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class CLRAppMenuController;
+class CLRBadgeController;
+class CLRCoreDataController;
+class CLRFocusController;
+class CLRFocusRelaxNotificationsController;
+class CLRMainWindow;
+class CLRNotificationResponder;
+class CLRNotificationsController;
+class CLRSingleInstance;
+class CLRSoundController;
+class LauncherEntryBadge;
+class LinuxNotificationCenter;
+class OpenALAudioEngine;
+class QSystemTrayIcon;
+
+// The application's owner: sets the store up before anything else, starts the
+// controllers in a fixed order, refreshes the Do list, badge and notification
+// schedule whenever Nivra gains or loses focus, and saves and rebuilds the
+// schedule one last time on quit. Closing the window leaves Nivra running in
+// the tray.
+class CLROSXAppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CLROSXAppDelegate(QObject *parent = nullptr);
+    ~CLROSXAppDelegate() override;
+
+    static CLROSXAppDelegate *sharedDelegate();
+
+    void applicationWillFinishLaunching();
+    // showWindow false: start in the tray (the launch-at-login entry runs this).
+    void applicationDidFinishLaunching(bool showWindow);
+    void applicationDidBecomeActive();
+    void applicationDidResignActive();
+    void applicationWillTerminate();
+    // Brings the main window to the front.
+    void showMainWindow();
+    void newDocument();
+
+    CLRMainWindow *window() const { return m_window.get(); }
+    CLRAppMenuController *appMenuController() const { return m_appMenuController.get(); }
+
+private:
+    void createTrayIcon();
+
+    std::unique_ptr<OpenALAudioEngine> m_audio;
+    std::unique_ptr<CLRSoundController> m_sounds;
+    CLRCoreDataController *m_store;
+    std::unique_ptr<LinuxNotificationCenter> m_notificationCenter;
+    std::unique_ptr<CLRNotificationsController> m_hub;
+    std::unique_ptr<CLRFocusRelaxNotificationsController> m_focusNotifications;
+    std::unique_ptr<CLRFocusController> m_focus;
+    std::unique_ptr<LauncherEntryBadge> m_launcherBadge;
+    std::unique_ptr<CLRBadgeController> m_badge;
+    std::unique_ptr<CLRMainWindow> m_window;
+    std::unique_ptr<CLRAppMenuController> m_appMenuController;
+    std::unique_ptr<CLRNotificationResponder> m_responder;
+    QPointer<QSystemTrayIcon> m_tray;
+};

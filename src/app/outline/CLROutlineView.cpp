@@ -1,0 +1,133 @@
+#include "app/outline/CLROutlineView.h"
+
+#include "app/commands/CLRAppMenuController.h"
+#include "app/outline/CLRTaskOutlineModel.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+
+CLROutlineView::CLROutlineView(QWidget *parent) : QTreeView(parent)
+{
+    header()->hide();
+    setIndentation(15);
+    setRootIsDecorated(true);
+    setUniformRowHeights(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setExpandsOnDoubleClick(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAnimated(true);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+}
+
+void CLROutlineView::scrollToRow(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const int before = verticalScrollBar()->value();
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
+    const int target = qMax(0, verticalScrollBar()->value());
+    verticalScrollBar()->setValue(before);
+    auto *animation = new QPropertyAnimation(verticalScrollBar(), "value", this);
+    animation->setDuration(250);
+    animation->setEndValue(target);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void CLROutlineView::editTitle(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    setCurrentIndex(index);
+    if (edit(index, QAbstractItemView::AllEditTriggers, nullptr))
+        emit editingStarted();
+}
+
+void CLROutlineView::keyPressEvent(QKeyEvent *event)
+{
+    CLRAppMenuController *commands = CLRAppMenuController::sharedController();
+    if (commands && !commands->keyDown(event))
+        return;
+    QTreeView::keyPressEvent(event);
+}
+
+void CLROutlineView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid() && !index.data(CLRTaskOutlineModel::IsSectionRole).toBool())
+        setCurrentIndex(index);
+    else
+        clearSelection();
+    if (CLRAppMenuController *commands = CLRAppMenuController::sharedController())
+        commands->popUpTaskMenu(event->globalPos());
+}
+
+void CLROutlineView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid())
+        return;
+    if (!model()->hasChildren(index))
+        editTitle(index);
+    else
+        setExpanded(index, !isExpanded(index));
+}
+
+void CLROutlineView::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    // The whole row, indentation included, takes the colour of its level.
+    if (m_rowColor)
+        painter->fillRect(QRect(0, option.rect.top(), viewport()->width(), option.rect.height()),
+                          m_rowColor(index.data(CLRTaskOutlineModel::LevelRole).toInt()));
+    QTreeView::drawRow(painter, option, index);
+}
+
+void CLROutlineView::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    if (!model()->hasChildren(index))
+        return;
+    const QRect box(rect.right() - 13, rect.top() + 17, 10, 10);
+    QPainterPath triangle;
+    if (isExpanded(index)) {
+        triangle.moveTo(box.left(), box.top() + 2);
+        triangle.lineTo(box.right(), box.top() + 2);
+        triangle.lineTo(box.center().x() + 0.5, box.bottom() - 1);
+    } else {
+        triangle.moveTo(box.left() + 2, box.top());
+        triangle.lineTo(box.right() - 1, box.center().y() + 0.5);
+        triangle.lineTo(box.left() + 2, box.bottom());
+    }
+    triangle.closeSubpath();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(triangle, QColor(255, 255, 255, 190));
+    painter->restore();
+}
+
+void CLROutlineView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeView::closeEditor(editor, hint);
+    const QModelIndex current = currentIndex();
+    const bool selected = current.isValid() && selectionModel()->isSelected(current);
+    emit finishedEditingTask(
+        selected ? static_cast<CLRTask *>(current.data(CLRTaskOutlineModel::TaskRole).value<void *>())
+                 : nullptr);
+}
+
+void CLROutlineView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    // Heights depend on the width: every row is measured again.
+    scheduleDelayedItemsLayout();
+}

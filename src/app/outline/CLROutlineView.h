@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTreeView>
+
+#include <functional>
+
+class CLRTask;
+
+// The outline widget of one tab. Keys go to the command controller first and
+// get the tree's own handling only when it passes them on; a secondary click
+// shows the task menu; rows are painted in the tab's colours by level.
+class CLROutlineView : public QTreeView
+{
+    Q_OBJECT
+public:
+    explicit CLROutlineView(QWidget *parent = nullptr);
+
+    // Scrolls, animated, so the row is centred, never above the top.
+    void scrollToRow(const QModelIndex &index);
+    // The background of rows at each level (level 1 first).
+    void setRowColor(std::function<QColor(int level)> rowColor) { m_rowColor = std::move(rowColor); }
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+    // Starts editing the row's title with the insertion point at the end.
+    void editTitle(const QModelIndex &index);
+
+signals:
+    // Editing ended or was cancelled; the task on the selected row (null: none).
+    void finishedEditingTask(CLRTask *task);
+    void editingStarted();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                 const QModelIndex &index) const override;
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    std::function<QColor(int level)> m_rowColor;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/CLRFetchRequest.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class CLRFetchedResultsController;
+class CLRManagedObjectContext;
+class CLROutlineView;
+class CLRTask;
+class CLRTaskOutlineModel;
+class CLRTaskRowDelegate;
+class QModelIndex;
+
+// The list logic of one tab: which tasks form the tree, Do and Done grouped
+// under their date headings, expansion and selection kept across changes,
+// title editing started and finished, tasks left without a title discarded.
+// The editing flags are one-shot: set by a command, consumed by the next
+// change of the list or the end of an edit.
+class CLROutlineViewController : public QObject
+{
+    Q_OBJECT
+public:
+    CLROutlineViewController(int tabType, std::function<CLRFetchRequest()> fetchRequest,
+                             CLRManagedObjectContext *context, CLROutlineView *view,
+                             QObject *parent = nullptr);
+    ~CLROutlineViewController() override;
+
+    // The controller of tab 1, 2 or 3; null for any other number or before the window exists.
+    static CLROutlineViewController *outlineControllerForTab(int tab);
+
+    int tabType() const { return m_tabType; }
+    CLROutlineView *outlineView() const { return m_view; }
+    CLRTaskOutlineModel *model() const { return m_model; }
+
+    // Fetches the list again and reloads the tree; postponed while the user types.
+    void showData();
+    CLRTask *currentlySelectedTask() const;
+    // Root tasks of Organize in order; Do and Done have sections at the root, so none.
+    QList<CLRTask *> arrayOfRootItems() const;
+    void becomeCellFirstResponder(CLRTask *task);
+    void becomeCellFirstResponderWithRowIndex(const QModelIndex &row);
+    void markCurrentItemForRemoval();
+    void refreshColors();
+    // Selects the task, expanding its ancestors.
+    void selectTask(CLRTask *task);
+    // The selected row (invalid for none) and the task a row shows (null on a heading).
+    QModelIndex selectedIndex() const;
+    CLRTask *taskForIndex(const QModelIndex &index) const;
+
+    void setTaskToEdit(CLRTask *task);
+    void setTaskToAddSubtask(CLRTask *task);
+    void setTaskToSelect(CLRTask *task);
+    CLRTask *lastSelectedTask() const;
+
+signals:
+    // The title of a new root task in Do was finished: scheduling is offered.
+    void dateAndHabitRequested();
+
+private:
+    void modelAboutToBeReset();
+    void modelWasReset();
+    void applyEditingFlags();
+    void controlTextDidEndEditing();
+    void finishedEditing(CLRTask *task);
+    void itemExpanded(const QModelIndex &index);
+    void expandSections();
+    CLRTask *taskFromID(qint64 id) const;
+
+    int m_tabType;
+    std::function<CLRFetchRequest()> m_fetchRequest;
+    QPointer<CLRManagedObjectContext> m_context;
+    CLROutlineView *m_view;
+    CLRTaskOutlineModel *m_model;
+    CLRTaskRowDelegate *m_delegate;
+    std::unique_ptr<CLRFetchedResultsController> m_results;
+    QTimer m_delayedShowData;
+
+    qint64 m_taskToEdit = 0;
+    qint64 m_taskToAddSubtask = 0;
+    qint64 m_taskToSelect = 0;
+    bool m_shouldOpenReminder = false;
+    int m_editAttempts = 0;
+    bool m_restoring = false;
+
+    // Kept across a reload of the tree.
+    QSet<qint64> m_expandedTasks;
+    qint64 m_selectedTask = 0;
+    int m_scrollValue = 0;
+};

@@ -1,0 +1,268 @@
+#include "app/outline/CLRTaskOutlineModel.h"
+
+#include "model/CLRFetchedResultsController.h"
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRTask.h"
+#include "time/CLRRecurringController.h"
+#include "time/CLRSubtasksValueTransformer.h"
+#include "time/CLRTaskTitleValueTransformer.h"
+
+#include <QFont>
+
+struct CLRTaskOutlineModel::Node
+{
+    qint64 taskID = 0; // 0 on the root and on sections
+    QString section;
+    Node *parent = nullptr;
+    int row = 0;
+    int level = 0;
+    bool childrenLoaded = false;
+    std::vector<std::unique_ptr<Node>> children;
+};
+
+CLRTaskOutlineModel::CLRTaskOutlineModel(QObject *parent)
+    : QAbstractItemModel(parent), m_root(std::make_unique<Node>())
+{
+    m_root->childrenLoaded = true;
+}
+
+CLRTaskOutlineModel::~CLRTaskOutlineModel() = default;
+
+void CLRTaskOutlineModel::setResultsController(CLRFetchedResultsController *results)
+{
+    if (m_results)
+        disconnect(m_results, nullptr, this, nullptr);
+    beginResetModel();
+    m_results = results;
+    m_pendingChange = false;
+    rebuild();
+    endResetModel();
+    if (results) {
+        connect(results, &CLRFetchedResultsController::controllerWillChangeContent, this,
+                &CLRTaskOutlineModel::resultsWillChange);
+        connect(results, &CLRFetchedResultsController::controllerDidChangeContent, this,
+                &CLRTaskOutlineModel::resultsDidChange);
+    }
+}
+
+void CLRTaskOutlineModel::setFrozen(bool frozen)
+{
+    m_frozen = frozen;
+    if (!frozen && m_pendingChange) {
+        resultsWillChange();
+        resultsDidChange();
+    }
+}
+
+void CLRTaskOutlineModel::resultsWillChange()
+{
+    if (!m_frozen)
+        beginResetModel();
+}
+
+void CLRTaskOutlineModel::resultsDidChange()
+{
+    if (m_frozen) {
+        m_pendingChange = true;
+        return;
+    }
+    m_pendingChange = false;
+    rebuild();
+    endResetModel();
+}
+
+void CLRTaskOutlineModel::rebuild()
+{
+    m_root = std::make_unique<Node>();
+    m_root->childrenLoaded = true;
+    m_nodesByTask.clear();
+    if (!m_results)
+        return;
+    if (m_results->hasSections()) {
+        for (const CLRFetchedResultsController::Section &section : m_results->sections()) {
+            Node *sectionNode = addChild(m_root.get(), 0, section.name);
+            sectionNode->childrenLoaded = true;
+            for (qint64 id : section.objectIDs)
+                addChild(sectionNode, id, {});
+        }
+    } else {
+        for (qint64 id : m_results->fetchedObjects().objectIDs())
+            addChild(m_root.get(), id, {});
+    }
+}
+
+CLRTaskOutlineModel::Node *CLRTaskOutlineModel::addChild(Node *parent, qint64 id,
+                                                         const QString &section) const
+{
+    auto node = std::make_unique<Node>();
+    node->taskID = id;
+    node->section = section;
+    node->parent = parent;
+    node->row = int(parent->children.size());
+    node->level = parent->level + 1;
+    Node *added = node.get();
+    parent->children.push_back(std::move(node));
+    if (id)
+        if (!m_nodesByTask.contains(id))
+            m_nodesByTask.insert(id, added);
+    return added;
+}
+
+void CLRTaskOutlineModel::loadChildren(Node *node) const
+{
+    if (node->childrenLoaded)
+        return;
+    node->childrenLoaded = true;
+    if (CLRTask *task = taskFor(node)) {
+        for (CLRTask *child : task->arrangedChildren())
+            addChild(node, child->objectID(), {});
+    }
+}
+
+CLRTask *CLRTaskOutlineModel::taskFor(const Node *node) const
+{
+    if (!node || !node->taskID || !m_results || !m_results->context())
+        return nullptr;
+    return m_results->context()->existingTask(node->taskID);
+}
+
+CLRTaskOutlineModel::Node *CLRTaskOutlineModel::nodeFor(const QModelIndex &index) const
+{
+    return index.isValid() ? static_cast<Node *>(index.internalPointer()) : m_root.get();
+}
+
+CLRTask *CLRTaskOutlineModel::taskForIndex(const QModelIndex &index) const
+{
+    return index.isValid() ? taskFor(nodeFor(index)) : nullptr;
+}
+
+QModelIndex CLRTaskOutlineModel::indexForTask(const CLRTask *task)
+{
+    if (!task)
+        return {};
+    // From the outermost ancestor down: the first one in the tree leads to the task.
+    QList<const CLRTask *> chain;
+    for (const CLRTask *t = task; t; t = t->parent())
+        chain.prepend(t);
+    Node *node = nullptr;
+    for (const CLRTask *t : chain) {
+        if (node) {
+            loadChildren(node);
+            Node *found = nullptr;
+            for (const auto &child : node->children) {
+                if (child->taskID == t->objectID()) {
+                    found = child.get();
+                    break;
+                }
+            }
+            node = found;
+        }
+        if (!node)
+            node = m_nodesByTask.value(t->objectID());
+    }
+    return node ? createIndex(node->row, 0, node) : QModelIndex();
+}
+
+QModelIndex CLRTaskOutlineModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (column != 0 || row < 0)
+        return {};
+    Node *node = nodeFor(parent);
+    loadChildren(node);
+    if (row >= int(node->children.size()))
+        return {};
+    return createIndex(row, 0, node->children[std::size_t(row)].get());
+}
+
+QModelIndex CLRTaskOutlineModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid())
+        return {};
+    Node *parent = nodeFor(child)->parent;
+    if (!parent || parent == m_root.get())
+        return {};
+    return createIndex(parent->row, 0, parent);
+}
+
+int CLRTaskOutlineModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    Node *node = nodeFor(parent);
+    loadChildren(node);
+    return int(node->children.size());
+}
+
+int CLRTaskOutlineModel::columnCount(const QModelIndex &) const
+{
+    return 1;
+}
+
+QVariant CLRTaskOutlineModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const Node *node = nodeFor(index);
+    if (!node->taskID) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return node->section;
+        case IsSectionRole:
+            return true;
+        case LevelRole:
+            return node->level;
+        default:
+            return {};
+        }
+    }
+    CLRTask *task = taskFor(node);
+    if (!task)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return CLRTaskTitleValueTransformer::displayTitle(task->title());
+    case Qt::EditRole:
+        return task->title();
+    case Qt::FontRole:
+        if (task->isImportant()) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case TaskRole:
+        return QVariant::fromValue(static_cast<void *>(task));
+    case LevelRole:
+        return node->level;
+    case IsSectionRole:
+        return false;
+    case SubtasksCountRole:
+        return CLRSubtasksValueTransformer().transformedValue(task->subtasksCount());
+    case HabitRole:
+        if (!task->parent() && task->recurringType().value_or(0) >= 1)
+            return CLRRecurringController::sharedController()->shortRecurringDescription(*task);
+        return QString();
+    default:
+        return {};
+    }
+}
+
+bool CLRTaskOutlineModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    CLRTask *task = taskForIndex(index);
+    if (!task || role != Qt::EditRole)
+        return false;
+    const QString title = value.toString();
+    if (title != task->title())
+        task->setTitle(title);
+    return true;
+}
+
+Qt::ItemFlags CLRTaskOutlineModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (!nodeFor(index)->taskID)
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class CLRFetchedResultsController;
+class CLRManagedObjectContext;
+class CLRTask;
+
+// The tree one tab shows, over the live results of the tab's list: Organize
+// shows the fetched root tasks, Do and Done their sections; below them every
+// task's arranged children. Nodes hold task identities, not objects, so a
+// stale tree (while the user types) never reaches a deleted task. Children are
+// loaded when the view first asks for them.
+class CLRTaskOutlineModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        TaskRole = Qt::UserRole + 1, // CLRTask *, null on a section row
+        LevelRole,                   // 1 for root tasks and sections, one more per level below
+        IsSectionRole,
+        SubtasksCountRole, // the count shown beside the title, "" for none
+        HabitRole,         // the habit line of a root habit, "" otherwise
+    };
+
+    explicit CLRTaskOutlineModel(QObject *parent = nullptr);
+    ~CLRTaskOutlineModel() override;
+
+    // Shows these results (null: nothing) and follows their changes.
+    void setResultsController(CLRFetchedResultsController *results);
+    // While frozen a change is only remembered; unfreezing shows it.
+    void setFrozen(bool frozen);
+    bool hasPendingChange() const { return m_pendingChange; }
+
+    CLRTask *taskForIndex(const QModelIndex &index) const;
+    // The task's first row, loading the children on its way; invalid when not in the tree.
+    QModelIndex indexForTask(const CLRTask *task);
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    struct Node;
+
+    void rebuild();
+    void resultsWillChange();
+    void resultsDidChange();
+    Node *nodeFor(const QModelIndex &index) const;
+    void loadChildren(Node *node) const;
+    Node *addChild(Node *parent, qint64 id, const QString &section) const;
+    CLRTask *taskFor(const Node *node) const;
+
+    QPointer<CLRFetchedResultsController> m_results;
+    std::unique_ptr<Node> m_root;
+    mutable QHash<qint64, Node *> m_nodesByTask; // first node of each loaded task
+    bool m_frozen = false;
+    bool m_pendingChange = false;
+};

@@ -1,0 +1,168 @@
+#include "app/outline/CLRTaskRowDelegate.h"
+
+#include "app/outline/CLRTaskOutlineModel.h"
+#include "app/outline/CLRTextField.h"
+#include "appearance/CLRColorsController.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextOption>
+
+namespace {
+
+constexpr int sectionHeight = 23;
+constexpr int titleLeft = 10;
+constexpr int titleTop = 12;
+constexpr int minimumTextHeight = 20;
+constexpr int verticalPadding = 25;
+constexpr int habitLineHeight = 10;
+constexpr int horizontalReserve = 80; // left pad, the count label and the right margin
+constexpr int indentation = 15;
+
+int wrappedHeight(const QString &text, const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    // An empty title still takes one line.
+    const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
+    return metrics.boundingRect(QRect(0, 0, qMax(width, 1), 100000), Qt::TextWordWrap, measured).height();
+}
+
+} // namespace
+
+CLRTaskRowDelegate::CLRTaskRowDelegate(int tabType, QAbstractItemView *view)
+    : QStyledItemDelegate(view), m_tabType(tabType), m_view(view)
+{
+}
+
+QFont CLRTaskRowDelegate::titleFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(17);
+    return font;
+}
+
+int CLRTaskRowDelegate::taskRowHeight(const QString &title, const QFont &font, int level, int outlineWidth,
+                                      bool rootHabit)
+{
+    const int width = outlineWidth - horizontalReserve - indentation * level;
+    const int height = qMax(wrappedHeight(title, font, width), minimumTextHeight) + verticalPadding;
+    return height + (rootHabit ? habitLineHeight : 0);
+}
+
+QRect CLRTaskRowDelegate::titleRect(const QRect &rowRect) const
+{
+    return QRect(rowRect.left() + titleLeft, rowRect.top() + titleTop, rowRect.width() - horizontalReserve,
+                 rowRect.height() - verticalPadding);
+}
+
+QSize CLRTaskRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (index.data(CLRTaskOutlineModel::IsSectionRole).toBool())
+        return QSize(option.rect.width(), sectionHeight);
+    QString title = index.data(Qt::DisplayRole).toString();
+    QFont font = titleFont();
+    font.setBold(index.data(Qt::FontRole).value<QFont>().bold());
+    if (m_editor && m_view->currentIndex() == index)
+        title = m_editor->text();
+    const bool rootHabit = !index.data(CLRTaskOutlineModel::HabitRole).toString().isEmpty();
+    const int level = index.data(CLRTaskOutlineModel::LevelRole).toInt();
+    return QSize(option.rect.width(),
+                 taskRowHeight(title, font, level, m_view->viewport()->width(), rootHabit));
+}
+
+void CLRTaskRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    CLRColorsController *colors = CLRColorsController::sharedController();
+    const QColor text = colors->textColorForTab(m_tabType);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (index.data(CLRTaskOutlineModel::IsSectionRole).toBool()) {
+        QFont font = QApplication::font();
+        font.setPixelSize(12);
+        font.setBold(true);
+        font.setCapitalization(QFont::AllUppercase);
+        painter->setFont(font);
+        painter->setPen(text);
+        painter->drawText(option.rect.adjusted(4, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+        return;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(option.rect).adjusted(2.5, 2.5, -2.5, -2.5), 6, 6);
+        painter->fillPath(path, QColor(255, 255, 255, int(0.82 * 255)));
+        painter->setPen(QPen(QColor(255, 255, 255, int(0.65 * 255)), 1));
+        painter->drawPath(path);
+    }
+    const QColor ink = selected ? colors->mainColorForTab(m_tabType).darker(160) : text;
+    const bool editing = m_editor && m_view->currentIndex() == index;
+    const QRect title = titleRect(option.rect);
+    if (!editing) {
+        QFont font = titleFont();
+        font.setBold(index.data(Qt::FontRole).value<QFont>().bold());
+        painter->setFont(font);
+        painter->setPen(ink);
+        painter->drawText(title, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                          index.data(Qt::DisplayRole).toString());
+    }
+    QFont small = QApplication::font();
+    small.setPixelSize(12);
+    painter->setFont(small);
+    painter->setPen(ink);
+    const QString count = index.data(CLRTaskOutlineModel::SubtasksCountRole).toString();
+    if (!count.isEmpty())
+        painter->drawText(QRect(title.right() + 8, title.top(), option.rect.right() - title.right() - 16, 20),
+                          Qt::AlignRight | Qt::AlignVCenter, count);
+    const QString habit = index.data(CLRTaskOutlineModel::HabitRole).toString();
+    if (!habit.isEmpty())
+        painter->drawText(QRect(title.left(), title.bottom() + 1, title.width(), 16),
+                          Qt::AlignLeft | Qt::AlignTop, habit);
+    painter->restore();
+}
+
+QWidget *CLRTaskRowDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                          const QModelIndex &index) const
+{
+    auto *editor = new CLRTextField(parent);
+    QFont font = titleFont();
+    font.setBold(index.data(Qt::FontRole).value<QFont>().bold());
+    editor->setFont(font);
+    // Qt's editor factory is const; the signals it needs are not.
+    auto *self = const_cast<CLRTaskRowDelegate *>(this);
+    QPersistentModelIndex persistent(index);
+    connect(editor, &QPlainTextEdit::textChanged, this, [self, persistent] {
+        if (persistent.isValid())
+            emit self->editorTextChanged(persistent);
+    });
+    connect(editor, &CLRTextField::returnPressed, this, [self, editor] {
+        emit self->commitData(editor);
+        emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    });
+    m_editor = editor;
+    return editor;
+}
+
+void CLRTaskRowDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *field = static_cast<CLRTextField *>(editor);
+    if (field->text().isEmpty())
+        field->setText(index.data(Qt::EditRole).toString());
+}
+
+void CLRTaskRowDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                      const QModelIndex &index) const
+{
+    model->setData(index, static_cast<CLRTextField *>(editor)->text(), Qt::EditRole);
+}
+
+void CLRTaskRowDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                              const QModelIndex &) const
+{
+    editor->setGeometry(titleRect(option.rect).adjusted(-2, -2, 2, 2));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/outline/CLRTextField.h"
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+// Draws task rows and section headings and measures their heights: the title
+// wrapped to the row's width in the list font, plus room for the habit line of
+// a root habit. The row being typed in is measured from the editor's text.
+class CLRTaskRowDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    CLRTaskRowDelegate(int tabType, QAbstractItemView *view);
+
+    static QFont titleFont();
+    // Row height for a title at an outline level within an outline width.
+    static int taskRowHeight(const QString &title, const QFont &font, int level, int outlineWidth,
+                             bool rootHabit);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+    // The editor open now, if any.
+    CLRTextField *activeEditor() const { return m_editor; }
+
+signals:
+    // The title being typed changed: the row is to be measured again.
+    void editorTextChanged(const QModelIndex &index);
+
+private:
+    QRect titleRect(const QRect &rowRect) const;
+
+    int m_tabType;
+    QAbstractItemView *m_view;
+    mutable QPointer<CLRTextField> m_editor;
+};

@@ -1,0 +1,323 @@
+#include "app/window/CLRCoreViewController.h"
+
+#include "app/commands/CLRAppMenuController.h"
+#include "app/outline/CLROutlineView.h"
+#include "app/outline/CLROutlineViewController.h"
+#include "app/window/CLRFocusCountdown.h"
+#include "app/window/CLRMainListViewController.h"
+#include "app/window/CLRMenuOnClickButton.h"
+#include "app/window/CLRStatusProgressBar.h"
+#include "app/window/CLRTabButton.h"
+#include "app/window/CLRTabViewController.h"
+#include "appearance/CLRColorsController.h"
+#include "focus/CLRFocusController.h"
+#include "model/CLRTask.h"
+#include "platform/Clock.h"
+#include "time/CLROptionsController.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QVBoxLayout>
+
+namespace {
+
+CLRCoreViewController *sharedInstance = nullptr;
+constexpr int fadeMs = 1000;
+
+QString tabTitle(int tab)
+{
+    switch (tab) {
+    case 2:
+        return QCoreApplication::translate("CLRCoreViewController", "Reminders");
+    case 3:
+        return QCoreApplication::translate("CLRCoreViewController", "Completed");
+    default:
+        return QCoreApplication::translate("CLRCoreViewController", "Lists");
+    }
+}
+
+} // namespace
+
+CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidget *parent)
+    : QWidget(parent), m_tabViewController(new CLRTabViewController(store, this)),
+      m_button(new CLRMenuOnClickButton(this)), m_titleView(new QLabel(this)),
+      m_titleOpacity(new QGraphicsOpacityEffect(m_titleView)),
+      m_topProgressView(new CLRStatusProgressBar(Qt::white, this)),
+      m_bottomProgressView(new CLRStatusProgressBar(QColor(255, 255, 255, 128), this))
+{
+    sharedInstance = this;
+    setAutoFillBackground(true);
+
+    m_titleView->setAlignment(Qt::AlignCenter);
+    m_titleView->setObjectName(QStringLiteral("titleView"));
+    QFont titleFont = m_titleView->font();
+    titleFont.setPixelSize(15);
+    titleFont.setBold(true);
+    m_titleView->setFont(titleFont);
+    m_titleView->setGraphicsEffect(m_titleOpacity);
+    m_titleOpacity->setOpacity(1);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(8, 4, 8, 4);
+    header->setSpacing(2);
+    header->addWidget(m_button);
+    header->addWidget(m_titleView, 1);
+    for (int tab = 1; tab <= 3; ++tab) {
+        m_tabButtons[tab - 1] = new CLRTabButton(tab, tabTitle(tab), this);
+        connect(m_tabButtons[tab - 1], &QAbstractButton::clicked, this, [this, tab] { tabClicked(tab); });
+        header->addWidget(m_tabButtons[tab - 1]);
+    }
+    m_topProgressView->setFixedHeight(3);
+    m_bottomProgressView->setFixedHeight(2);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_topProgressView);
+    layout->addLayout(header);
+    layout->addWidget(m_tabViewController, 1);
+    layout->addWidget(m_bottomProgressView);
+
+    // A greeting first; the list's name takes over after two seconds.
+    m_animating = true;
+    m_titleView->setText(tr("Welcome to Nivra!"));
+    QTimer::singleShot(2000, this, [this] { scheduleTitleChange(tr("Lists")); });
+    m_topProgressView->setVisible(false);
+    m_bottomProgressView->setVisible(false);
+    setBottomProgress(0);
+
+    m_timer.setInterval(100);
+    connect(&m_timer, &QTimer::timeout, this, &CLRCoreViewController::secondElapsed);
+    CLRFocusController *focus = CLRFocusController::sharedController();
+    connect(focus, &CLRFocusController::stateChanged, this, [this](CLRFocusState state) {
+        if (state == CLRFocusStateFocusing || state == CLRFocusStateRelaxing)
+            start();
+        else if (state == CLRFocusStatePaused || state == CLRFocusStateRelaxDone ||
+                 state == CLRFocusStateFocusDoneNoRelax)
+            stop();
+    });
+    // A timer that ran while Nivra was closed continues once the lists are up.
+    QTimer::singleShot(500, focus, [focus] { focus->resumeCurrentTaskIfNeeded(); });
+
+    connect(m_tabViewController, &CLRTabViewController::listsCreated, this, [this] { showTab(1); });
+    connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
+            &CLRCoreViewController::refreshColors);
+    if (m_tabViewController->count() > 0)
+        showTab(1);
+    refreshColors();
+}
+
+CLRCoreViewController::~CLRCoreViewController()
+{
+    if (sharedInstance == this)
+        sharedInstance = nullptr;
+}
+
+CLRCoreViewController *CLRCoreViewController::sharedController()
+{
+    return sharedInstance;
+}
+
+void CLRCoreViewController::setAppMenuController(CLRAppMenuController *commands)
+{
+    m_commands = commands;
+    m_button->setMenuOnClick(commands->appMenu());
+    if (CLRMainListViewController *list = m_tabViewController->mainListViewController(currentTab()))
+        commands->setCurrentOutlineViewController(list->outlineViewController());
+}
+
+int CLRCoreViewController::currentTab() const
+{
+    return m_tabViewController->currentIndex() + 1;
+}
+
+void CLRCoreViewController::tabClicked(int tab)
+{
+    if (tab == currentTab()) {
+        if (CLRMainListViewController *list = m_tabViewController->mainListViewController(tab))
+            list->toggleDashboard();
+        return;
+    }
+    showTab(tab);
+}
+
+void CLRCoreViewController::switchToTab(int tab)
+{
+    if (tab != currentTab())
+        showTab(tab);
+}
+
+void CLRCoreViewController::showThirdTab()
+{
+    showTab(3);
+}
+
+void CLRCoreViewController::showTab(int tab)
+{
+    CLRMainListViewController *list = m_tabViewController->mainListViewController(tab);
+    if (!list)
+        return;
+    grayAllButtons();
+    m_tabViewController->setCurrentIndex(tab - 1);
+    m_tabButtons[tab - 1]->setSelectedImage(true);
+    if (m_commands)
+        m_commands->setCurrentOutlineViewController(list->outlineViewController());
+    list->outlineViewController()->outlineView()->setFocus();
+    refreshColors();
+}
+
+void CLRCoreViewController::grayAllButtons()
+{
+    for (CLRTabButton *button : m_tabButtons)
+        button->setSelectedImage(false);
+}
+
+void CLRCoreViewController::refreshColors()
+{
+    CLRColorsController *colors = CLRColorsController::sharedController();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colors->mainColorForTab(currentTab()));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+}
+
+void CLRCoreViewController::showTitleText(const QString &text)
+{
+    m_titleView->setText(text);
+}
+
+QString CLRCoreViewController::titleLineText() const
+{
+    return m_titleView->text();
+}
+
+void CLRCoreViewController::setWindowTitle(const QString &title)
+{
+    m_winTitle = title;
+    if (window())
+        window()->setWindowTitle(title);
+    if (m_focusTitle.isEmpty() && !m_animating)
+        showTitleText(title);
+}
+
+void CLRCoreViewController::scheduleTitleChange(const QString &title)
+{
+    m_winTitle = title;
+    if (!m_focusTitle.isEmpty())
+        return;
+    m_animating = true;
+    const int generation = ++m_titleGeneration;
+    auto *fadeOut = new QPropertyAnimation(m_titleOpacity, "opacity", this);
+    fadeOut->setDuration(fadeMs);
+    fadeOut->setEndValue(0.0);
+    connect(fadeOut, &QPropertyAnimation::finished, this, [this, generation] {
+        if (generation != m_titleGeneration)
+            return;
+        m_animating = false;
+        if (!m_focusTitle.isEmpty())
+            return;
+        showTitleText(m_winTitle);
+        auto *fadeIn = new QPropertyAnimation(m_titleOpacity, "opacity", this);
+        fadeIn->setDuration(fadeMs);
+        fadeIn->setEndValue(1.0);
+        fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+    fadeOut->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void CLRCoreViewController::showImmediateMessage(const QString &message)
+{
+    const int generation = ++m_titleGeneration;
+    m_animating = false;
+    m_titleOpacity->setOpacity(1);
+    showTitleText(message);
+    QTimer::singleShot(1000, this, [this, generation] {
+        if (generation == m_titleGeneration)
+            scheduleTitleChange(m_winTitle);
+    });
+}
+
+void CLRCoreViewController::setFocusTitle(const QString &text)
+{
+    m_focusTitle = text;
+    ++m_titleGeneration;
+    m_animating = false;
+    m_titleOpacity->setOpacity(1);
+    showTitleText(text);
+}
+
+void CLRCoreViewController::showQuitSyncMessage()
+{
+    setFocusTitle(tr("Syncing..."));
+}
+
+void CLRCoreViewController::setBottomProgress(double fraction)
+{
+    m_bottomProgressView->setProgress(fraction);
+}
+
+void CLRCoreViewController::setStatusProgress(double fraction, bool fromLeft)
+{
+    // The fraction is the part of the width left uncovered.
+    m_topProgressView->setProgress(1.0 - qBound(0.0, fraction, 1.0), fromLeft);
+}
+
+void CLRCoreViewController::start()
+{
+    m_timer.start();
+    setFocusTitle(tr("Focusing"));
+    m_topProgressView->setVisible(true);
+    secondElapsed();
+}
+
+void CLRCoreViewController::stop()
+{
+    m_timer.stop();
+    m_focusTitle.clear();
+    if (!m_winTitle.isEmpty())
+        showTitleText(m_winTitle);
+    m_topProgressView->setVisible(false);
+}
+
+void CLRCoreViewController::secondElapsed()
+{
+    CLRFocusController *focus = CLRFocusController::sharedController();
+    const CLRTask *task = focus->currentTask();
+    if (!task)
+        return;
+    const double progress = focus->normalizedProgress();
+    setStatusProgress(1.0 - progress, !task->focusIsActive());
+    setFocusTitle(focusCountdownText(*task, focus->currentTaskShortName(), Clock::now()));
+}
+
+void CLRCoreViewController::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Until the menu has been opened once, it blinks whenever the window comes forward.
+    if (!CLROptionsController::sharedController()->blinker2())
+        QTimer::singleShot(150, this, [this] {
+            if (!CLROptionsController::sharedController()->blinker2() && isActiveWindow())
+                blinkMenuButton();
+        });
+}
+
+void CLRCoreViewController::blinkMenuButton()
+{
+    auto *effect = new QGraphicsOpacityEffect(m_button);
+    m_button->setGraphicsEffect(effect);
+    auto *blink = new QSequentialAnimationGroup(this);
+    for (int i = 0; i < 6; ++i) {
+        auto *step = new QPropertyAnimation(effect, "opacity");
+        step->setDuration(150);
+        step->setEndValue(i % 2 ? 1.0 : 0.0);
+        blink->addAnimation(step);
+    }
+    connect(blink, &QAbstractAnimation::finished, m_button, [this] { m_button->setGraphicsEffect(nullptr); });
+    blink->start(QAbstractAnimation::DeleteWhenStopped);
+}

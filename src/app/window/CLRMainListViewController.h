@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class CLRDashboardViewController;
+class CLRManagedObjectContext;
+class CLROutlineView;
+class CLROutlineViewController;
+class CLRTask;
+class QVariantAnimation;
+
+// One tab: its dashboard above its task outline. A second click on the tab's
+// button slides the dashboard open (260) or closed (60) in 0.2 s.
+class CLRMainListViewController : public QWidget
+{
+    Q_OBJECT
+public:
+    CLRMainListViewController(int tabType, CLRManagedObjectContext *context, QWidget *parent = nullptr);
+
+    CLROutlineViewController *outlineViewController() const { return m_outlineViewController; }
+    CLRDashboardViewController *dashboardViewController() const { return m_dashboard; }
+    bool dashboardOpened() const { return m_dashboardOpened; }
+    int dashboardHeight() const;
+    QString windowTitleText() const;
+
+    void toggleDashboard();
+    // Opens the date and habit editor for the task.
+    void showDateAndHabitForTask(CLRTask *task);
+    CLRTask *currentTask() const;
+    void refreshColors();
+
+signals:
+    // The editor window is the editor's own; it opens on this.
+    void dateAndHabitEditorRequested(CLRTask *task);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int m_tabType;
+    CLROutlineView *m_outlineView;
+    CLROutlineViewController *m_outlineViewController;
+    CLRDashboardViewController *m_dashboard;
+    QVariantAnimation *m_dashboardAnimation;
+    bool m_dashboardOpened = false;
+    qint64 m_currentTask = 0;
+    QPointer<CLRManagedObjectContext> m_context;
+};

@@ -1,0 +1,41 @@
+#include "app/window/CLRMenuOnClickButton.h"
+
+#include "time/CLROptionsController.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+CLRMenuOnClickButton::CLRMenuOnClickButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setToolTip(tr("Menu"));
+    setAccessibleName(tr("Menu"));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QSize CLRMenuOnClickButton::sizeHint() const
+{
+    return QSize(32, 32);
+}
+
+void CLRMenuOnClickButton::mousePressEvent(QMouseEvent *event)
+{
+    CLROptionsController::sharedController()->setBlinker2(true);
+    if (m_menu)
+        m_menu->popup(mapToGlobal(QPoint(0, height())));
+    event->accept();
+}
+
+void CLRMenuOnClickButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 255, underMouse() ? 255 : 200), 2, Qt::SolidLine, Qt::RoundCap));
+    const int left = width() / 2 - 7;
+    const int right = width() / 2 + 7;
+    for (int i = -1; i <= 1; ++i) {
+        const int y = height() / 2 + i * 5;
+        painter.drawLine(left, y, right, y);
+    }
+}
