@@ -14,12 +14,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 CLRSharedInstance<CLRCoreDataController> sharedInstance;
 
 const char applicationIdentifier[] = "org.nivra.Nivra";
 const char storeFileName[] = "Nivra.sqlite";
+// How often the store is checked for commits of other processes; a change
+// shows in the app well within a second.
+constexpr int storeWatchIntervalMs = 500;
 } // namespace
 
 CLRCoreDataController::CLRCoreDataController(const QString &dataFolder, QObject *parent)
@@ -51,7 +55,14 @@ QString CLRCoreDataController::applicationDocumentsDirectory()
 
 QString CLRCoreDataController::storeURL() const
 {
-    return QDir(m_dataFolder).filePath(QLatin1String(storeFileName));
+    return m_storeFile.isEmpty() ? QDir(m_dataFolder).filePath(QLatin1String(storeFileName)) : m_storeFile;
+}
+
+void CLRCoreDataController::setStoreURL(const QString &file)
+{
+    const QFileInfo info(file);
+    m_storeFile = info.absoluteFilePath();
+    m_dataFolder = info.absolutePath();
 }
 
 QString CLRCoreDataController::modelURL()
@@ -139,10 +150,16 @@ void CLRCoreDataController::setup()
     }
     m_context = std::make_unique<CLRManagedObjectContext>(m_db.get(), true);
     m_context->setUndoManager(new CLRUndoManager(m_context.get()));
-    CLRTask::fillIfEmpty(m_context.get());
+    if (m_seedsFirstLaunch)
+        CLRTask::fillIfEmpty(m_context.get());
     if (m_syncControl)
         m_syncControl->setup();
     prefetchInBG();
+    m_dataVersion = dataVersion();
+    m_storeWatch = new QTimer(this);
+    m_storeWatch->setInterval(storeWatchIntervalMs);
+    connect(m_storeWatch, &QTimer::timeout, this, &CLRCoreDataController::mergeExternalChanges);
+    m_storeWatch->start();
     m_ready = true;
     emit readyChanged(true);
 }
@@ -160,4 +177,22 @@ void CLRCoreDataController::prefetchInBG()
     if (m_db)
         m_db->scalar(
             QStringLiteral("SELECT count(*) FROM tasks INDEXED BY tasks_children WHERE parent IS NOT NULL"));
+}
+
+qint64 CLRCoreDataController::dataVersion() const
+{
+    // Changes with every commit of another connection, never with our own.
+    return m_db->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+}
+
+void CLRCoreDataController::mergeExternalChanges()
+{
+    if (!m_ready || m_context->hasChanges())
+        return;
+    const qint64 version = dataVersion();
+    if (version == m_dataVersion)
+        return;
+    m_dataVersion = version;
+    m_context->mergeChangesFromStore();
+    emit externalChangesMerged();
 }

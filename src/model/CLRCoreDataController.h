@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QTimer;
 class SqliteDatabase;
 class CLRManagedObjectContext;
 class CLRSyncControl;
@@ -25,6 +26,10 @@ public:
 
     static QString applicationDocumentsDirectory();
     QString storeURL() const;
+    // Another store file instead of "Nivra.sqlite" in the data folder; before setup().
+    void setStoreURL(const QString &file);
+    // False: an empty store is never seeded with the first-launch tutorial (the command line).
+    void setSeedsFirstLaunch(bool seeds) { m_seedsFirstLaunch = seeds; }
     static QString modelURL();
 
     void setSyncControl(CLRSyncControl *sync) { m_syncControl = sync; }
@@ -36,6 +41,11 @@ public:
     void setup();
     bool saveContext();
     void prefetchInBG();
+    // Merges what another process (the command line, a second instance) committed
+    // to the store since the last look into the main context. Waits while the
+    // context has unsaved changes of its own: they are merged after the next save.
+    // A timer calls this twice a second once the store is open.
+    void mergeExternalChanges();
 
     CLRManagedObjectContext *managedObjectContext() const { return m_context.get(); }
     bool ready() const { return m_ready; }
@@ -44,13 +54,21 @@ public:
 
 signals:
     void readyChanged(bool ready);
+    // The main context now shows changes another process made to the store.
+    void externalChangesMerged();
 
 private:
     bool prepareDataFolder();
     bool openStore(QString *error);
     void openInMemory();
 
+    qint64 dataVersion() const;
+
     QString m_dataFolder;
+    QString m_storeFile;
+    bool m_seedsFirstLaunch = true;
+    QTimer *m_storeWatch = nullptr;
+    qint64 m_dataVersion = 0;
     int m_busyTimeoutMs = 5000;
     std::unique_ptr<SqliteDatabase> m_db;
     std::unique_ptr<CLRManagedObjectContext> m_context;

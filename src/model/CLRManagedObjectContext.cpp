@@ -89,6 +89,14 @@ qint64 newObjectID()
 
 int childSavepointCounter = 0;
 
+// Section names follow their dates.
+std::optional<CLRTaskKey> dependentKey(CLRTaskKey key)
+{
+    return key == CLRTaskKey::LaterDate       ? std::optional(CLRTaskKey::DoFriendlyDate)
+           : key == CLRTaskKey::CompletedDate ? std::optional(CLRTaskKey::DoneFriendlyDate)
+                                              : std::nullopt;
+}
+
 } // namespace
 
 CLRManagedObjectContext::CLRManagedObjectContext(SqliteDatabase *db, bool persistent, QObject *parent)
@@ -152,6 +160,25 @@ CLRTask *CLRManagedObjectContext::registerTask(qint64 id, const CLRTask::Values 
     return raw;
 }
 
+template <typename Found>
+void CLRManagedObjectContext::readRows(const QVector<qint64> &ids, Found found)
+{
+    static const QString sql =
+        selectSql(QStringLiteral("id IN (?%1)").arg(QStringLiteral(", ?").repeated(materializeChunk - 1)));
+    for (qsizetype start = 0; start < ids.size(); start += materializeChunk) {
+        SqliteStatement *stmt = m_db->statement(sql);
+        if (!stmt)
+            return;
+        for (int i = 0; i < materializeChunk; ++i) {
+            const qsizetype at = start + i;
+            stmt->bind(i + 1, at < ids.size() ? QVariant(ids.at(at)) : QVariant());
+        }
+        while (stmt->step() == SQLITE_ROW)
+            found(stmt->int64(0), readValues(*stmt));
+        stmt->reset();
+    }
+}
+
 void CLRManagedObjectContext::materialize(const QVector<qint64> &ids)
 {
     QVector<qint64> missing;
@@ -159,23 +186,10 @@ void CLRManagedObjectContext::materialize(const QVector<qint64> &ids)
         if (!registeredTask(id))
             missing << id;
     }
-    static const QString sql =
-        selectSql(QStringLiteral("id IN (?%1)").arg(QStringLiteral(", ?").repeated(materializeChunk - 1)));
-    for (qsizetype start = 0; start < missing.size(); start += materializeChunk) {
-        SqliteStatement *stmt = m_db->statement(sql);
-        if (!stmt)
-            return;
-        for (int i = 0; i < materializeChunk; ++i) {
-            const qsizetype at = start + i;
-            stmt->bind(i + 1, at < missing.size() ? QVariant(missing.at(at)) : QVariant());
-        }
-        while (stmt->step() == SQLITE_ROW) {
-            const qint64 id = stmt->int64(0);
-            if (!registeredTask(id))
-                registerTask(id, readValues(*stmt));
-        }
-        stmt->reset();
-    }
+    readRows(missing, [this](qint64 id, const CLRTask::Values &values) {
+        if (!registeredTask(id))
+            registerTask(id, values);
+    });
 }
 
 CLRTask *CLRManagedObjectContext::existingTask(qint64 id)
@@ -193,12 +207,12 @@ QList<CLRTask *> CLRManagedObjectContext::tasksReferencing(CLRTaskKey reference,
     return executeFetchRequest(request).toList();
 }
 
-CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchRequest &request)
+QString CLRManagedObjectContext::fetchSql(const CLRFetchRequest &request, const QString &what,
+                                          QVariantList &values)
 {
     if (!root()->m_sqlInSync)
         root()->resynchronize();
-    QString sql = QStringLiteral("SELECT id FROM tasks");
-    QVariantList values;
+    QString sql = QStringLiteral("SELECT %1 FROM tasks").arg(what);
     request.predicate.appendWhereClause(sql, values);
     const char *joiner = " ORDER BY ";
     for (const CLRSortDescriptor &sort : request.sortDescriptors) {
@@ -210,6 +224,13 @@ CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchReques
         sql += QStringLiteral(" LIMIT ?");
         values << request.fetchLimit;
     }
+    return sql;
+}
+
+CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchRequest &request)
+{
+    QVariantList values;
+    const QString sql = fetchSql(request, QStringLiteral("id"), values);
     QVector<qint64> ids;
     if (SqliteStatement *stmt = m_db->statement(sql)) {
         stmt->bindAll(values);
@@ -220,6 +241,22 @@ CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchReques
         nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
     }
     return CLRFetchResult(this, std::move(ids), request.fetchBatchSize);
+}
+
+QVariantList CLRManagedObjectContext::valuesForFetchRequest(const CLRFetchRequest &request, CLRTaskKey key)
+{
+    QVariantList values;
+    const QString sql = fetchSql(request, QLatin1String(column(key).name), values);
+    QVariantList result;
+    if (SqliteStatement *stmt = m_db->statement(sql)) {
+        stmt->bindAll(values);
+        while (stmt->step() == SQLITE_ROW)
+            result << stmt->value(0);
+        stmt->reset();
+    } else {
+        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
+    }
+    return result;
 }
 
 int CLRManagedObjectContext::countForFetchRequest(const CLRFetchRequest &request)
@@ -385,11 +422,7 @@ void CLRManagedObjectContext::setTaskValue(CLRTask *task, CLRTaskKey key, const 
     const QVariant old = task->value(key);
     if (old == value && old.isNull() == value.isNull())
         return;
-    // Section names follow their dates.
-    const std::optional<CLRTaskKey> dependent =
-        key == CLRTaskKey::LaterDate       ? std::optional(CLRTaskKey::DoFriendlyDate)
-        : key == CLRTaskKey::CompletedDate ? std::optional(CLRTaskKey::DoneFriendlyDate)
-                                           : std::nullopt;
+    const std::optional<CLRTaskKey> dependent = dependentKey(key);
     notifyWillChange(task, key);
     if (dependent)
         notifyWillChange(task, *dependent);
@@ -474,6 +507,48 @@ void CLRManagedObjectContext::mergeFromChild(const std::vector<CLRStoreChange> &
             break;
         }
     }
+}
+
+void CLRManagedObjectContext::setStoredValue(CLRTask *task, CLRTaskKey key, const QVariant &value)
+{
+    const std::optional<CLRTaskKey> dependent = dependentKey(key);
+    notifyWillChange(task, key);
+    if (dependent)
+        notifyWillChange(task, *dependent);
+    task->setPrimitiveValue(key, value);
+    notifyDidChange(task, key);
+    if (dependent)
+        notifyDidChange(task, *dependent);
+}
+
+void CLRManagedObjectContext::mergeChangesFromStore()
+{
+    if (hasChanges())
+        return;
+    if (!m_batchOpen) {
+        m_batchOpen = true;
+        emit objectsWillChange();
+    }
+    QVector<qint64> loaded;
+    loaded.reserve(static_cast<qsizetype>(m_tasks.size()));
+    for (const auto &entry : m_tasks)
+        loaded << entry.first;
+    QSet<qint64> present;
+    readRows(loaded, [this, &present](qint64 id, const CLRTask::Values &values) {
+        present.insert(id);
+        CLRTask *task = registeredTask(id);
+        for (const CLRTaskColumn &c : CLRTaskColumns) {
+            const QVariant &now = values[static_cast<std::size_t>(c.key)];
+            const QVariant old = task->value(c.key);
+            if (old != now || old.isNull() != now.isNull())
+                setStoredValue(task, c.key, now);
+        }
+    });
+    for (qint64 id : loaded) {
+        if (!present.contains(id))
+            retire(registeredTask(id));
+    }
+    processPendingChanges();
 }
 
 void CLRManagedObjectContext::reportSaveError(const QString &message, QString *error)

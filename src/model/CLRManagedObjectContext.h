@@ -45,6 +45,9 @@ public:
 
     CLRFetchResult executeFetchRequest(const CLRFetchRequest &request);
     int countForFetchRequest(const CLRFetchRequest &request);
+    // One stored attribute of the rows a fetch matches, in order, without loading
+    // objects (a whole column is cheap where the objects would not be).
+    QVariantList valuesForFetchRequest(const CLRFetchRequest &request, CLRTaskKey key);
     // Tasks whose reference (parent, recurringParent) points at the task.
     QList<CLRTask *> tasksReferencing(CLRTaskKey reference, const CLRTask *task);
 
@@ -54,6 +57,12 @@ public:
     bool save(QString *error = nullptr);
     // Delivers the pending change notifications now instead of at the end of the turn.
     void processPendingChanges();
+    // Brings the loaded objects up to the rows another connection committed: changed
+    // values are set and announced, rows gone are retired. Nothing is recorded for
+    // saving or undo. Only without pending changes (it does nothing otherwise), so
+    // the context's own edits are never overwritten. Always delivers one batch, even
+    // when no loaded object changed, so views that re-query see rows new to them.
+    void mergeChangesFromStore();
 
     CLRUndoManager *undoManager() const { return m_undoManager; }
     void setUndoManager(CLRUndoManager *undoManager) { m_undoManager = undoManager; }
@@ -83,6 +92,10 @@ private:
     void record(const CLRStoreChange &change);
     void noteChange(CLRTask *task, CLRTaskKey key, bool inserted, bool deleted);
     CLRTask *registerTask(qint64 id, const CLRTask::Values &values);
+    template <typename Found>
+    void readRows(const QVector<qint64> &ids, Found found);
+    QString fetchSql(const CLRFetchRequest &request, const QString &what, QVariantList &values);
+    void setStoredValue(CLRTask *task, CLRTaskKey key, const QVariant &value);
     CLRTask *insertTask(qint64 id, const CLRTask::Values &values);
     void deleteSingle(CLRTask *task);
     void retire(CLRTask *task);
