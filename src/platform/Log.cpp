@@ -9,6 +9,7 @@ namespace {
 QMutex logMutex;
 std::function<void(const QString &)> logObserver;
 bool syslogOpened = false;
+bool echoesToStderr = true;
 }
 
 void nivraLog(const QString &line)
@@ -20,7 +21,8 @@ void nivraLog(const QString &line)
         syslogOpened = true;
     }
     syslog(LOG_INFO, "%s", utf8.constData());
-    std::fprintf(stderr, "%s\n", utf8.constData());
+    if (echoesToStderr)
+        std::fprintf(stderr, "%s\n", utf8.constData());
     if (logObserver)
         logObserver(line);
 }
@@ -29,4 +31,10 @@ void setNivraLogObserver(std::function<void(const QString &)> observer)
 {
     QMutexLocker lock(&logMutex);
     logObserver = std::move(observer);
+}
+
+void setNivraLogEchoesToStderr(bool echoes)
+{
+    QMutexLocker lock(&logMutex);
+    echoesToStderr = echoes;
 }
