@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class CLRCliSession;
+
+// One sub-command of the command line. It reads its own arguments (those after
+// its name), works on the session's store and writes to stdout; a failure is
+// thrown as CLRCliError.
+class CLRCliCommand
+{
+public:
+    virtual ~CLRCliCommand() = default;
+    // The usage lines shown by --help, one per form.
+    virtual QStringList usage() const = 0;
+    virtual void run(CLRCliSession &session, const QStringList &arguments) = 0;
+};

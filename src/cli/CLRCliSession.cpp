@@ -1,0 +1,71 @@
+#include "cli/CLRCliSession.h"
+
+#include "cli/CLRCliError.h"
+#include "cli/CLRShortIdentifiers.h"
+#include "model/CLRCoreDataController.h"
+#include "model/CLRManagedObjectContext.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CLRCliSession", text);
+}
+
+// Task operations queue their work, which may queue more; this many idle turns
+// in a row mean all of it has run.
+constexpr int idleTurnsToFinish = 2;
+constexpr int maximumTurns = 100;
+
+} // namespace
+
+CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
+    : m_store(std::make_unique<CLRCoreDataController>()), m_out(stdout)
+{
+    if (!storeFile.isEmpty())
+        m_store->setStoreURL(storeFile);
+    m_store->setSeedsFirstLaunch(false);
+    const QFileInfo file(m_store->storeURL());
+    if (file.isDir())
+        throw CLRCliError(tr("%1 is a folder, not a store file.").arg(file.filePath()));
+    // A mistyped --store path must not quietly become a new, empty store.
+    if (!file.exists() && !storeFile.isEmpty() && access == Access::Existing)
+        throw CLRCliError(tr("No store at %1.").arg(file.filePath()));
+    m_store->setup();
+    if (!m_store->ready())
+        throw CLRCliError(
+            tr("Cannot open the store %1: %2").arg(file.filePath(), m_store->loadErrorMessage()));
+}
+
+CLRCliSession::~CLRCliSession() = default;
+
+CLRManagedObjectContext *CLRCliSession::context() const
+{
+    return m_store->managedObjectContext();
+}
+
+CLRTask *CLRCliSession::task(const QString &id) const
+{
+    const QList<CLRTask *> found = CLRShortIdentifiers::matching(id, context());
+    if (found.isEmpty())
+        throw CLRCliError(tr("No task with id \"%1\".").arg(id));
+    if (found.size() > 1)
+        throw CLRCliError(tr("The id \"%1\" names more than one task; give more of it.").arg(id));
+    return found.first();
+}
+
+void CLRCliSession::finish()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int turn = 0, idle = 0; idle < idleTurnsToFinish && turn < maximumTurns; ++turn)
+        idle = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idle + 1;
+    if (!m_store->saveContext())
+        throw CLRCliError(tr("Could not save to %1 (is it busy or read-only?); nothing was changed.")
+                              .arg(m_store->storeURL()));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+#include <memory>
+
+class CLRCoreDataController;
+class CLRManagedObjectContext;
+class CLRTask;
+
+// The store a command works on, opened as the app opens it (same settings,
+// same folder unless --store names another file), and the command's output.
+class CLRCliSession
+{
+public:
+    enum class Access {
+        Existing,  // the store file must exist
+        MayCreate, // a missing store file is created (commands that add tasks)
+    };
+
+    // storeFile empty: the app's store, created when missing as the app does, but
+    // never seeded with the first-launch tutorial. A store that cannot be opened
+    // is a CLRCliError and is left untouched.
+    CLRCliSession(const QString &storeFile, Access access);
+    ~CLRCliSession();
+    CLRCliSession(const CLRCliSession &) = delete;
+    CLRCliSession &operator=(const CLRCliSession &) = delete;
+
+    CLRManagedObjectContext *context() const;
+    // The task an id typed by the user names; unknown or ambiguous is a CLRCliError.
+    CLRTask *task(const QString &id) const;
+    // Runs the work the task operations queued, then makes sure all of it is
+    // saved; a CLRCliError when the store refused it (nothing was written then).
+    void finish();
+
+    QTextStream &out() { return m_out; }
+
+private:
+    std::unique_ptr<CLRCoreDataController> m_store;
+    QTextStream m_out;
+};

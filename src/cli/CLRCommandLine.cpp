@@ -1,0 +1,163 @@
+#include "cli/CLRCommandLine.h"
+
+#include "cli/CLRAddCommand.h"
+#include "cli/CLRCliError.h"
+#include "cli/CLRCliSession.h"
+#include "cli/CLRExportCommand.h"
+#include "cli/CLRHabitCommand.h"
+#include "cli/CLRImportCommand.h"
+#include "cli/CLRListCommand.h"
+#include "cli/CLRReportCommand.h"
+#include "cli/CLRSnoozeCommand.h"
+#include "cli/CLRTaskOperationCommand.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace CLRCommandLine {
+namespace {
+
+constexpr int refused = 2;
+
+using Access = CLRCliSession::Access;
+
+struct Entry
+{
+    std::unique_ptr<CLRCliCommand> command;
+    Access access;
+};
+
+std::map<QString, Entry> commands()
+{
+    using Operation = CLRTaskOperationCommand::Operation;
+    std::map<QString, Entry> all;
+    all[QStringLiteral("list")] = {std::make_unique<CLRListCommand>(), Access::Existing};
+    all[QStringLiteral("add")] = {std::make_unique<CLRAddCommand>(), Access::MayCreate};
+    all[QStringLiteral("snooze")] = {std::make_unique<CLRSnoozeCommand>(), Access::Existing};
+    all[QStringLiteral("complete")] = {std::make_unique<CLRTaskOperationCommand>(Operation::Complete),
+                                       Access::Existing};
+    all[QStringLiteral("organize")] = {std::make_unique<CLRTaskOperationCommand>(Operation::MoveToOrganize),
+                                       Access::Existing};
+    all[QStringLiteral("remove")] = {std::make_unique<CLRTaskOperationCommand>(Operation::Remove),
+                                     Access::Existing};
+    all[QStringLiteral("habit")] = {std::make_unique<CLRHabitCommand>(), Access::Existing};
+    all[QStringLiteral("import")] = {std::make_unique<CLRImportCommand>(), Access::MayCreate};
+    all[QStringLiteral("export")] = {std::make_unique<CLRExportCommand>(), Access::Existing};
+    all[QStringLiteral("report")] = {std::make_unique<CLRReportCommand>(), Access::Existing};
+    return all;
+}
+
+bool isHelp(const QString &argument)
+{
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+}
+
+bool isStoreOption(const QString &argument)
+{
+    return argument == QLatin1String("--store") || argument.startsWith(QLatin1String("--store="));
+}
+
+// Takes --store PATH (or --store=PATH) out of the arguments, wherever it stands.
+QString takeStoreFile(QStringList &arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--")) // what follows is positional
+            break;
+        if (!isStoreOption(arguments.at(i)))
+            continue;
+        QString path = arguments.at(i).mid(static_cast<qsizetype>(std::strlen("--store=")));
+        arguments.removeAt(i);
+        if (path.isEmpty()) {
+            if (i >= arguments.size())
+                throw CLRCliError(QCoreApplication::translate("CLRCommandLine", "--store needs a path."));
+            path = arguments.takeAt(i);
+        }
+        return path;
+    }
+    return {};
+}
+
+bool isVersion(const QString &argument)
+{
+    return argument == QLatin1String("version") || argument == QLatin1String("--version");
+}
+
+QString help(const std::map<QString, Entry> &all)
+{
+    QString text =
+        QCoreApplication::translate("CLRCommandLine", "Usage: nivra [--store PATH] COMMAND [ARGUMENTS]\n"
+                                                      "Without a command, nivra starts the desktop app.\n\n"
+                                                      "Commands:\n");
+    for (const auto &[name, entry] : all) {
+        for (const QString &line : entry.command->usage())
+            text += QStringLiteral("  nivra ") + line + QLatin1Char('\n');
+    }
+    text += QStringLiteral("  nivra version\n  nivra --help\n\n");
+    text += QCoreApplication::translate(
+        "CLRCommandLine", "ID is a task's short id as listed (a longer prefix of its identifier works too).\n"
+                          "SNOOZE is one of: now soon hour later afternoon evening tomorrow weekend "
+                          "next-week next-month someday\n"
+                          "--store PATH works on another store file instead of the app's.\n"
+                          "Exit codes: 0 done, 2 refused (the message is on stderr; nothing was changed).\n");
+    return text;
+}
+
+} // namespace
+
+bool isCommandLine(int argc, char **argv)
+{
+    if (argc < 2)
+        return false;
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    return isHelp(first) || isVersion(first) || isStoreOption(first) || commands().count(first) > 0;
+}
+
+int run(int argc, char **argv, const Clock &clock)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Nivra"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NIVRA_VERSION));
+    Clock::setShared(&clock);
+    // The command's own messages say what went wrong; diagnostics still reach the journal.
+    setNivraLogEchoesToStderr(false);
+    QTextStream err(stderr);
+    const std::map<QString, Entry> all = commands();
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    try {
+        const QString storeFile = takeStoreFile(arguments);
+        if (arguments.isEmpty() || isHelp(arguments.first())) {
+            QTextStream(stdout) << help(all);
+            return arguments.isEmpty() ? refused : 0;
+        }
+        const QString name = arguments.takeFirst();
+        if (isVersion(name)) {
+            QTextStream(stdout) << "nivra " << QCoreApplication::applicationVersion() << '\n';
+            return 0;
+        }
+        const auto found = all.find(name);
+        if (found == all.end())
+            throw CLRCliError(
+                QCoreApplication::translate("CLRCommandLine", "Unknown command \"%1\"; see nivra --help.")
+                    .arg(name));
+        if (!arguments.isEmpty() && isHelp(arguments.first())) {
+            for (const QString &line : found->second.command->usage())
+                QTextStream(stdout) << "nivra " << line << '\n';
+            return 0;
+        }
+        CLRCliSession session(storeFile, found->second.access);
+        found->second.command->run(session, arguments);
+        return 0;
+    } catch (const CLRCliError &error) {
+        err << "nivra: " << error.message() << '\n';
+        return refused;
+    }
+}
+
+} // namespace CLRCommandLine

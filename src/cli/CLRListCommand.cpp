@@ -1,0 +1,44 @@
+#include "cli/CLRListCommand.h"
+
+#include "cli/CLRCliArguments.h"
+#include "cli/CLRCliError.h"
+#include "cli/CLRCliSession.h"
+#include "cli/CLRListingFormat.h"
+#include "cli/CLRShortIdentifiers.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+namespace {
+
+CLRTab tabNamed(const QString &name)
+{
+    if (name == QLatin1String("organize"))
+        return CLRTabOrganize;
+    if (name == QLatin1String("do"))
+        return CLRTabDo;
+    if (name == QLatin1String("done"))
+        return CLRTabDone;
+    throw CLRCliError(
+        QCoreApplication::translate("CLRListCommand", "Unknown list \"%1\"; one of: organize do done")
+            .arg(name));
+}
+
+} // namespace
+
+QStringList CLRListCommand::usage() const
+{
+    return {QStringLiteral("list organize|do|done [--json]")};
+}
+
+void CLRListCommand::run(CLRCliSession &session, const QStringList &arguments)
+{
+    const CLRCliArguments args(arguments, {{QStringLiteral("json")}}, 1, 1);
+    const CLRTab tab = tabNamed(args.positional().first());
+    const std::vector<CLRListingSection> sections = CLRTaskListing::build(tab, session.context());
+    const CLRShortIdentifiers ids(session.context());
+    if (args.isSet(QStringLiteral("json")))
+        session.out() << QJsonDocument(CLRListingFormat::json(sections, ids)).toJson(QJsonDocument::Indented);
+    else
+        session.out() << CLRListingFormat::text(sections, ids);
+}

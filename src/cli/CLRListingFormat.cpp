@@ -1,0 +1,69 @@
+#include "cli/CLRListingFormat.h"
+
+#include "cli/CLRCliDates.h"
+#include "cli/CLRCliTaskLine.h"
+#include "cli/CLRShortIdentifiers.h"
+#include "model/CLRTask.h"
+
+#include <QJsonObject>
+
+namespace CLRListingFormat {
+namespace {
+
+void appendText(QString &out, const CLRListingRow &row, const QString &indent, const CLRShortIdentifiers &ids)
+{
+    out += indent + CLRCliTaskLine::columns(*row.task, ids.shortId(row.task->uniqueIdentifier())) +
+           QLatin1Char('\n');
+    for (const CLRListingRow &child : row.children)
+        appendText(out, child, indent + QLatin1String("    "), ids);
+}
+
+QJsonValue isoOrNull(const QDateTime &date)
+{
+    return date.isValid() ? QJsonValue(CLRCliDates::toIso(date)) : QJsonValue();
+}
+
+QJsonObject jsonRow(const CLRListingRow &row, const CLRShortIdentifiers &ids)
+{
+    const CLRTask &task = *row.task;
+    QJsonArray children;
+    for (const CLRListingRow &child : row.children)
+        children << jsonRow(child, ids);
+    const QString rule = CLRCliTaskLine::habit(task);
+    return {{QStringLiteral("id"), ids.shortId(task.uniqueIdentifier())},
+            {QStringLiteral("title"), task.title()},
+            {QStringLiteral("laterDate"), isoOrNull(task.laterDate())},
+            {QStringLiteral("completedDate"), isoOrNull(task.completedDate())},
+            {QStringLiteral("habit"), rule.isEmpty() ? QJsonValue() : QJsonValue(rule)},
+            {QStringLiteral("children"), children}};
+}
+
+} // namespace
+
+QString text(const std::vector<CLRListingSection> &sections, const CLRShortIdentifiers &ids)
+{
+    QString out;
+    for (const CLRListingSection &section : sections) {
+        // Organize has one unnamed section; its rows stand at the left edge.
+        const QString indent = section.name.isEmpty() ? QString() : QStringLiteral("  ");
+        if (!section.name.isEmpty())
+            out += section.name + QLatin1Char('\n');
+        for (const CLRListingRow &row : section.rows)
+            appendText(out, row, indent, ids);
+    }
+    return out;
+}
+
+QJsonArray json(const std::vector<CLRListingSection> &sections, const CLRShortIdentifiers &ids)
+{
+    QJsonArray result;
+    for (const CLRListingSection &section : sections) {
+        QJsonArray tasks;
+        for (const CLRListingRow &row : section.rows)
+            tasks << jsonRow(row, ids);
+        result << QJsonObject{{QStringLiteral("section"), section.name}, {QStringLiteral("tasks"), tasks}};
+    }
+    return result;
+}
+
+} // namespace CLRListingFormat

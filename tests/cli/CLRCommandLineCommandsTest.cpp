@@ -1,0 +1,154 @@
+#include "CliRunner.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+class CLRCommandLineCommandsTest : public CliRunner
+{
+protected:
+    // The task with that title (or identifier) in the full dump.
+    QJsonObject task(const QString &titleOrIdentifier) const
+    {
+        for (const QJsonValue value :
+             json({QStringLiteral("export"), QStringLiteral("--json")})[QLatin1String("tasks")].toArray()) {
+            if (value[QLatin1String("title")].toString() == titleOrIdentifier ||
+                value[QLatin1String("uniqueIdentifier")].toString() == titleOrIdentifier)
+                return value.toObject();
+        }
+        return {};
+    }
+    QString add(const QStringList &arguments) const
+    {
+        const QString title = arguments.first();
+        ok(QStringList{QStringLiteral("add")} + arguments);
+        return identifierOf(title);
+    }
+    static QString field(const QJsonObject &task, const char *name)
+    {
+        return task[QLatin1String(name)].toString();
+    }
+};
+
+TEST_F(CLRCommandLineCommandsTest, AddPutsTasksWhereTheAppsAddCommandsDo)
+{
+    const QString first = add({QStringLiteral("First")});
+    add({QStringLiteral("Second")});
+    add({QStringLiteral("Child one"), QStringLiteral("--parent"), first});
+    add({QStringLiteral("Child two"), QStringLiteral("--parent"), first.left(8)});
+    add({QStringLiteral("Scheduled"), QStringLiteral("--when"), QStringLiteral("tomorrow")});
+    add({QStringLiteral("At a time"), QStringLiteral("--at"), QStringLiteral("2026-03-10T18:30:00+01:00")});
+    // New tasks come first, among the roots and under their parent; dated ones leave Organize.
+    EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("organize")})),
+              QStringLiteral("ID  Second\n"
+                             "ID  First\n"
+                             "    ID  Child two\n"
+                             "    ID  Child one\n"));
+    EXPECT_EQ(field(task(QStringLiteral("Scheduled")), "laterDate"),
+              QStringLiteral("2026-03-11T08:00:00.000+00:00"));
+    EXPECT_EQ(field(task(QStringLiteral("At a time")), "laterDate"),
+              QStringLiteral("2026-03-10T17:30:00.000+00:00"));
+    EXPECT_EQ(task(QStringLiteral("First"))[QLatin1String("subtasksCount")].toInt(), 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Added [0-9A-F]{4,}  Third\\n$"))
+                    .match(ok({QStringLiteral("add"), QStringLiteral("Third")}))
+                    .hasMatch());
+}
+
+TEST_F(CLRCommandLineCommandsTest, LifecycleCommandsMoveTasksAsTheAppDoes)
+{
+    const QString home = add({QStringLiteral("Home")});
+    const QString clean = add({QStringLiteral("Clean"), QStringLiteral("--parent"), home});
+    const QString cook = add({QStringLiteral("Cook"), QStringLiteral("--parent"), home});
+    add({QStringLiteral("Buy rice"), QStringLiteral("--parent"), cook});
+    add({QStringLiteral("Work")});
+
+    ok({QStringLiteral("snooze"), clean, QStringLiteral("evening")});
+    EXPECT_EQ(field(task(QStringLiteral("Clean")), "laterDate"),
+              QStringLiteral("2026-03-10T22:00:00.000+00:00"));
+    EXPECT_EQ(field(task(QStringLiteral("Clean")), "modifiedDate"),
+              QStringLiteral("2026-03-10T10:20:00.000+00:00"));
+    ok({QStringLiteral("snooze"), clean, QStringLiteral("--at"), QStringLiteral("2026-03-13T07:00")});
+    EXPECT_EQ(field(task(QStringLiteral("Clean")), "laterDate"),
+              QStringLiteral("2026-03-13T07:00:00.000+00:00"));
+
+    // A completed subtask no longer counts among its parent's listed children.
+    ok({QStringLiteral("complete"), cook});
+    EXPECT_EQ(field(task(QStringLiteral("Cook")), "completedDate"),
+              QStringLiteral("2026-03-10T10:20:00.000+00:00"));
+    EXPECT_EQ(task(QStringLiteral("Home"))[QLatin1String("subtasksCount")].toInt(), 0);
+
+    // Moving a scheduled subtask to Organize makes it an undated root task.
+    ok({QStringLiteral("organize"), clean});
+    const QJsonObject moved = task(QStringLiteral("Clean"));
+    EXPECT_FALSE(moved.contains(QLatin1String("parent")));
+    EXPECT_FALSE(moved.contains(QLatin1String("laterDate")));
+
+    // Removing a task removes its subtasks with it.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Removed [0-9A-F]{4,}  Cook\\n$"))
+                    .match(ok({QStringLiteral("remove"), cook}))
+                    .hasMatch());
+    EXPECT_TRUE(task(QStringLiteral("Buy rice")).isEmpty());
+    EXPECT_TRUE(identifierOf(QStringLiteral("Buy rice")).isEmpty());
+    EXPECT_FALSE(identifierOf(QStringLiteral("Work")).isEmpty());
+}
+
+TEST_F(CLRCommandLineCommandsTest, CompletingAHabitRecordsACopyAndMovesItToItsNextDate)
+{
+    const QString run =
+        add({QStringLiteral("Run"), QStringLiteral("--at"), QStringLiteral("2026-03-09T07:00")});
+    // A past date gives way to now, as in the habit editor.
+    EXPECT_TRUE(ok({QStringLiteral("habit"), run, QStringLiteral("--every"), QStringLiteral("1"),
+                    QStringLiteral("--unit"), QStringLiteral("day")})
+                    .endsWith(QStringLiteral("  Run  2026-03-10 10:20  Every day\n")));
+    ok({QStringLiteral("complete"), run});
+
+    const QJsonArray tasks =
+        json({QStringLiteral("export"), QStringLiteral("--json")})[QLatin1String("tasks")].toArray();
+    ASSERT_EQ(tasks.size(), 2);
+    const QJsonObject habit = tasks[0][QLatin1String("uniqueIdentifier")].toString() == run
+                                  ? tasks[0].toObject()
+                                  : tasks[1].toObject();
+    const QJsonObject copy = tasks[0][QLatin1String("uniqueIdentifier")].toString() == run
+                                 ? tasks[1].toObject()
+                                 : tasks[0].toObject();
+    EXPECT_EQ(field(habit, "laterDate"), QStringLiteral("2026-03-11T10:20:00.000+00:00"));
+    EXPECT_FALSE(habit.contains(QLatin1String("completedDate")));
+    EXPECT_EQ(field(copy, "title"), QStringLiteral("Run"));
+    EXPECT_EQ(field(copy, "recurringParent"), run);
+    EXPECT_EQ(field(copy, "completedDate"), QStringLiteral("2026-03-10T10:20:00.000+00:00"));
+
+    ok({QStringLiteral("habit"), run, QStringLiteral("--off")});
+    EXPECT_EQ(task(run)[QLatin1String("recurringType")].toInt(-1), 0);
+}
+
+TEST_F(CLRCommandLineCommandsTest, ReportsAreWordedAsTheNotificationWouldCarryThem)
+{
+    add({QStringLiteral("Today"), QStringLiteral("--when"), QStringLiteral("evening")});
+    add({QStringLiteral("Tomorrow early"), QStringLiteral("--at"), QStringLiteral("2026-03-11T07:00")});
+    add({QStringLiteral("Later"), QStringLiteral("--when"), QStringLiteral("next-month")});
+    // Counted: the tasks due before the day start after tomorrow's.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^(Morning!|Happy!) 2 tasks to do today\\.\\n$"))
+                    .match(ok({QStringLiteral("report"), QStringLiteral("morning")}))
+                    .hasMatch());
+    EXPECT_TRUE(ok({QStringLiteral("report"), QStringLiteral("evening")})
+                    .startsWith(QStringLiteral("Great job today ")));
+}
+
+TEST_F(CLRCommandLineCommandsTest, VersionAndHelp)
+{
+    EXPECT_EQ(ok({QStringLiteral("version")}), QStringLiteral("nivra " NIVRA_VERSION "\n"));
+    const QString help = ok({QStringLiteral("--help")});
+    for (const char *command : {"list", "add", "snooze", "complete", "organize", "remove", "habit", "import",
+                                "export", "report", "version"})
+        EXPECT_TRUE(help.contains(QStringLiteral("nivra ") + QLatin1String(command))) << command;
+}
+
+TEST_F(CLRCommandLineCommandsTest, WithoutStoreTheAppsStoreIsUsedAndNeverSeeded)
+{
+    const Result added = nivraOnDefaultStore({QStringLiteral("add"), QStringLiteral("Only me")});
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/org.nivra.Nivra/Nivra.sqlite"))));
+    EXPECT_EQ(masked(nivraOnDefaultStore({QStringLiteral("list"), QStringLiteral("organize")}).out),
+              QStringLiteral("ID  Only me\n"));
+}

@@ -1,0 +1,94 @@
+#include "CliRunner.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+const QByteArray outline = "Home\n    Clean\n    Cook\n        Buy rice\nWork\n";
+}
+
+class CLRCommandLineListTest : public CliRunner
+{
+protected:
+    // Dates are shown in the user's zone, with its offset in JSON.
+    CLRCommandLineListTest() { timeZone = "Europe/Berlin"; }
+
+    void SetUp() override
+    {
+        ok({QStringLiteral("import"), QStringLiteral("-")}, outline);
+        ok({QStringLiteral("add"), QStringLiteral("Call mom"), QStringLiteral("--when"),
+            QStringLiteral("tomorrow")});
+        ok({QStringLiteral("add"), QStringLiteral("Pay rent"), QStringLiteral("--at"),
+            QStringLiteral("2026-03-12T09:00")});
+        ok({QStringLiteral("add"), QStringLiteral("Stretch"), QStringLiteral("--when"),
+            QStringLiteral("evening")});
+        ok({QStringLiteral("complete"), identifierOf(QStringLiteral("Work"))});
+    }
+};
+
+TEST_F(CLRCommandLineListTest, TextListingsShowTheTabsAsTheAppDoes)
+{
+    EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("organize")})),
+              QStringLiteral("ID  Home\n"
+                             "    ID  Clean\n"
+                             "    ID  Cook\n"
+                             "        ID  Buy rice\n"));
+    EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("do")})),
+              QStringLiteral("Evening\n"
+                             "  ID  Stretch  2026-03-10 22:00\n"
+                             "Tomorrow\n"
+                             "  ID  Call mom  2026-03-11 08:00\n"
+                             "Later this week\n"
+                             "  ID  Pay rent  2026-03-12 09:00\n"));
+    EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("done")})),
+              QStringLiteral("Done Today\n"
+                             "  ID  Work  2026-03-10 10:20\n"));
+}
+
+TEST_F(CLRCommandLineListTest, JsonListingsCarrySectionsIdsDatesWithOffsetAndChildren)
+{
+    const QJsonArray organize =
+        json({QStringLiteral("list"), QStringLiteral("organize"), QStringLiteral("--json")}).array();
+    ASSERT_EQ(organize.size(), 1);
+    EXPECT_EQ(organize[0][QLatin1String("section")].toString(), QString());
+    const QJsonArray roots = organize[0][QLatin1String("tasks")].toArray();
+    ASSERT_EQ(roots.size(), 1);
+    const QJsonObject home = roots[0].toObject();
+    EXPECT_EQ(home[QLatin1String("title")].toString(), QStringLiteral("Home"));
+    EXPECT_TRUE(identifierOf(QStringLiteral("Home")).startsWith(home[QLatin1String("id")].toString()));
+    EXPECT_EQ(home[QLatin1String("laterDate")], QJsonValue());
+    EXPECT_EQ(home[QLatin1String("habit")], QJsonValue());
+    const QJsonArray children = home[QLatin1String("children")].toArray();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children[1][QLatin1String("children")][0][QLatin1String("title")].toString(),
+              QStringLiteral("Buy rice"));
+
+    const QJsonArray doList =
+        json({QStringLiteral("list"), QStringLiteral("do"), QStringLiteral("--json")}).array();
+    ASSERT_EQ(doList.size(), 3);
+    EXPECT_EQ(doList[1][QLatin1String("section")].toString(), QStringLiteral("Tomorrow"));
+    const QJsonObject callMom = doList[1][QLatin1String("tasks")][0].toObject();
+    EXPECT_EQ(callMom[QLatin1String("laterDate")].toString(), QStringLiteral("2026-03-11T08:00:00+01:00"));
+    EXPECT_EQ(callMom[QLatin1String("completedDate")], QJsonValue());
+    EXPECT_EQ(callMom[QLatin1String("children")].toArray().size(), 0);
+
+    const QJsonArray done =
+        json({QStringLiteral("list"), QStringLiteral("done"), QStringLiteral("--json")}).array();
+    EXPECT_EQ(done[0][QLatin1String("tasks")][0][QLatin1String("completedDate")].toString(),
+              QStringLiteral("2026-03-10T10:20:00+01:00"));
+}
+
+TEST_F(CLRCommandLineListTest, HabitsShowTheirRule)
+{
+    const QString rent = identifierOf(QStringLiteral("Pay rent"));
+    ok({QStringLiteral("habit"), rent, QStringLiteral("--every"), QStringLiteral("2"),
+        QStringLiteral("--unit"), QStringLiteral("week"), QStringLiteral("--days"),
+        QStringLiteral("mon,thu")});
+    EXPECT_TRUE(
+        ok({QStringLiteral("list"), QStringLiteral("do")})
+            .contains(QStringLiteral("  Pay rent  2026-03-12 09:00  Every 2 weeks only on Mon,Thu\n")));
+    const QJsonArray doList =
+        json({QStringLiteral("list"), QStringLiteral("do"), QStringLiteral("--json")}).array();
+    EXPECT_EQ(doList[2][QLatin1String("tasks")][0][QLatin1String("habit")].toString(),
+              QStringLiteral("Every 2 weeks only on Mon,Thu"));
+}

@@ -1,0 +1,61 @@
+#include "CliRunner.h"
+
+#include "support/TestEnvironment.h"
+
+#include "model/CLRCoreDataController.h"
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRTask.h"
+#include "time/CLROptionsController.h"
+
+#include <QSignalSpy>
+
+// The desktop app's store controller in this process, the command line in
+// another, both on one store file.
+class CLRCommandLineWithAppTest : public CliRunner
+{
+protected:
+    void SetUp() override
+    {
+        CLROptionsController::setSharedController(&options);
+        options.userDidEnterTheApp();
+        ok({QStringLiteral("add"), QStringLiteral("Existing")});
+        app = std::make_unique<CLRCoreDataController>();
+        app->setStoreURL(storePath());
+        app->setup();
+        ASSERT_TRUE(app->ready());
+    }
+    void TearDown() override
+    {
+        app.reset();
+        CLROptionsController::setSharedController(nullptr);
+    }
+
+    TestEnvironment env;
+    CLROptionsController options{env.path(QStringLiteral("config/nivra/nivra.conf"))};
+    std::unique_ptr<CLRCoreDataController> app;
+};
+
+TEST_F(CLRCommandLineWithAppTest, TheAppShowsWhatTheCommandLineChanged)
+{
+    CLRManagedObjectContext *context = app->managedObjectContext();
+    CLRTask *existing = CLRTask::allRootTasks(context).first();
+    int batches = 0;
+    QObject::connect(context, &CLRManagedObjectContext::objectsDidChange, [&] { ++batches; });
+    QSignalSpy merged(app.get(), &CLRCoreDataController::externalChangesMerged);
+
+    ok({QStringLiteral("complete"), existing->uniqueIdentifier()});
+    ok({QStringLiteral("add"), QStringLiteral("From the terminal")});
+    ASSERT_TRUE(merged.wait(5000));
+
+    EXPECT_TRUE(existing->isDone());
+    EXPECT_GE(batches, 1);
+    ASSERT_EQ(CLRTask::allRootTasks(context).size(), 1);
+    EXPECT_EQ(CLRTask::allRootTasks(context).first()->title(), QStringLiteral("From the terminal"));
+}
+
+TEST_F(CLRCommandLineWithAppTest, TheCommandLineReadsWhileTheAppHoldsUnsavedChanges)
+{
+    app->managedObjectContext()->insertNewTask()->setTitle(QStringLiteral("Unsaved"));
+    EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("organize")})),
+              QStringLiteral("ID  Existing\n"));
+}

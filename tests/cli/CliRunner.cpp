@@ -1,0 +1,73 @@
+#include "CliRunner.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+CliRunner::Result CliRunner::run(const QStringList &arguments, const QByteArray &input) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("TZ"), QString::fromLatin1(timeZone));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    // libfaketime is preloaded; a sanitizer build must not insist on coming first.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    // Only the wall clock stands still; Qt's timers run on the real monotonic clock.
+    environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("faketime"),
+                  QStringList{QStringLiteral("-f"), now, QStringLiteral(NIVRA_BINARY)} + arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+CliRunner::Result CliRunner::nivra(const QStringList &arguments, const QByteArray &input) const
+{
+    return run(QStringList{QStringLiteral("--store"), storePath()} + arguments, input);
+}
+
+CliRunner::Result CliRunner::nivraOnDefaultStore(const QStringList &arguments, const QByteArray &input) const
+{
+    return run(arguments, input);
+}
+
+QString CliRunner::ok(const QStringList &arguments, const QByteArray &input) const
+{
+    const Result result = nivra(arguments, input);
+    EXPECT_EQ(result.exitCode, 0) << arguments.join(QLatin1Char(' ')).toStdString() << ": "
+                                  << result.err.toStdString();
+    return result.out;
+}
+
+QJsonDocument CliRunner::json(const QStringList &arguments) const
+{
+    return QJsonDocument::fromJson(ok(arguments).toUtf8());
+}
+
+QString CliRunner::identifierOf(const QString &title) const
+{
+    for (const QJsonValue task :
+         json({QStringLiteral("export"), QStringLiteral("--json")})[QLatin1String("tasks")].toArray()) {
+        if (task[QLatin1String("title")].toString() == title)
+            return task[QLatin1String("uniqueIdentifier")].toString();
+    }
+    return {};
+}
+
+QString CliRunner::masked(const QString &listing)
+{
+    static const QRegularExpression shortId(QStringLiteral("^( *)[0-9A-F][0-9A-F-]{3,}(?=  )"),
+                                            QRegularExpression::MultilineOption);
+    return QString(listing).replace(shortId, QStringLiteral("\\1ID"));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs the built nivra binary as a user would: its own settings and data
+// folders in a temp dir, a pinned time zone and locale, and a clock frozen at
+// at `now` (local time of the zone) through libfaketime.
+class CliRunner : public ::testing::Test
+{
+protected:
+    struct Result
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    // The arguments follow `nivra`; --store is added unless the test works on the default store.
+    Result nivra(const QStringList &arguments, const QByteArray &input = {}) const;
+    Result nivraOnDefaultStore(const QStringList &arguments, const QByteArray &input = {}) const;
+    // Runs a command that must succeed; its stdout.
+    QString ok(const QStringList &arguments, const QByteArray &input = {}) const;
+    QJsonDocument json(const QStringList &arguments) const;
+
+    QString storePath() const { return m_dir.filePath(QStringLiteral("tasks.sqlite")); }
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    // The full identifier of the task with that title, from the dump.
+    QString identifierOf(const QString &title) const;
+    // Lines of a text listing with every short id replaced by "ID".
+    static QString masked(const QString &listing);
+
+    QString now = QStringLiteral("2026-03-10 10:20:00"); // a Tuesday
+    QByteArray timeZone = "UTC";
+
+private:
+    Result run(const QStringList &arguments, const QByteArray &input) const;
+
+    QTemporaryDir m_dir;
+};
