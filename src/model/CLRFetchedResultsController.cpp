@@ -42,8 +42,22 @@ void CLRFetchedResultsController::performFetch()
     }
 }
 
+void CLRFetchedResultsController::setPaused(bool paused)
+{
+    m_paused = paused;
+    if (!paused && m_stale)
+        contextDidChange();
+}
+
 void CLRFetchedResultsController::contextDidChange()
 {
+    if (m_paused) {
+        if (!m_stale)
+            emit controllerContentWentStale();
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
     emit controllerWillChangeContent();
     performFetch();
     emit controllerDidChangeContent();

@@ -35,6 +35,9 @@ public:
                                 SectionName sectionName = {}, QObject *parent = nullptr);
 
     void performFetch();
+    // While paused (a list nobody sees) changes are only noted; resuming fetches
+    // once if anything changed meanwhile.
+    void setPaused(bool paused);
     CLRManagedObjectContext *context() const { return m_context; }
     const CLRFetchResult &fetchedObjects() const { return m_result; }
     bool hasSections() const { return bool(m_sectionName); }
@@ -44,6 +47,8 @@ public:
 signals:
     void controllerWillChangeContent();
     void controllerDidChangeContent();
+    // Paused results no longer match the store; objects read from them earlier may be gone.
+    void controllerContentWentStale();
 
 private:
     void contextDidChange();
@@ -53,4 +58,6 @@ private:
     SectionName m_sectionName;
     CLRFetchResult m_result;
     QVector<Section> m_sections;
+    bool m_paused = false;
+    bool m_stale = false;
 };

@@ -148,6 +148,8 @@ TEST_F(CLRShellKeysTest, SnoozeFromTheMenuMovesTheRowUnderItsSection)
     settle();
     EXPECT_EQ(alpha->laterDate(), CLRTimeController::sharedController()->dateWithSnooze(CLRSnoozeTomorrow));
     EXPECT_TRUE(CLRTask::allRootTasks(context()).isEmpty());
+    // The Do list was out of sight; it catches up when shown.
+    press(1, Qt::Key_2, Qt::AltModifier);
     CLRTaskOutlineModel *doRows = outline(2)->model();
     const QModelIndex row = doRows->indexForTask(alpha);
     ASSERT_TRUE(row.isValid());

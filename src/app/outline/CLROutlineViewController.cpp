@@ -10,6 +10,7 @@
 #include "model/CLRTask.h"
 #include "time/CLROptionsController.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 namespace {
@@ -40,6 +41,7 @@ CLROutlineViewController::CLROutlineViewController(int tabType, std::function<CL
             &CLROutlineViewController::modelAboutToBeReset);
     connect(m_model, &QAbstractItemModel::modelReset, this, &CLROutlineViewController::modelWasReset);
     connect(view, &QTreeView::expanded, this, &CLROutlineViewController::itemExpanded);
+    view->installEventFilter(this);
     connect(view, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
         if (CLRTask *task = m_model->taskForIndex(index))
             m_expandedTasks.remove(task->objectID());
@@ -57,6 +59,14 @@ CLROutlineViewController::CLROutlineViewController(int tabType, std::function<CL
     connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
             &CLROutlineViewController::refreshColors);
     refreshColors();
+}
+
+bool CLROutlineViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    // A list that is not shown does not follow every change: it catches up when it is shown.
+    if (watched == m_view && m_results && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        m_results->setPaused(event->type() == QEvent::Hide);
+    return false;
 }
 
 CLROutlineViewController::~CLROutlineViewController()
@@ -86,6 +96,7 @@ void CLROutlineViewController::showData()
         sectionName = [](const CLRTask &task) { return task.doneFriendlyDate(); };
     auto results = std::make_unique<CLRFetchedResultsController>(m_fetchRequest, m_context, sectionName);
     results->performFetch();
+    results->setPaused(!m_view->isVisible());
     m_model->setResultsController(results.get());
     m_results = std::move(results);
 }

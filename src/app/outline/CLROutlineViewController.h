@@ -65,6 +65,9 @@ signals:
     // The title of a new root task in Do was finished: scheduling is offered.
     void dateAndHabitRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void modelAboutToBeReset();
     void modelWasReset();

@@ -18,6 +18,8 @@ struct CLRTaskOutlineModel::Node
     int level = 0;
     bool childrenLoaded = false;
     std::vector<std::unique_ptr<Node>> children;
+    mutable CLRTask *task = nullptr; // valid while taskGeneration is the model's generation
+    mutable int taskGeneration = -1;
 };
 
 CLRTaskOutlineModel::CLRTaskOutlineModel(QObject *parent)
@@ -42,6 +44,8 @@ void CLRTaskOutlineModel::setResultsController(CLRFetchedResultsController *resu
                 &CLRTaskOutlineModel::resultsWillChange);
         connect(results, &CLRFetchedResultsController::controllerDidChangeContent, this,
                 &CLRTaskOutlineModel::resultsDidChange);
+        connect(results, &CLRFetchedResultsController::controllerContentWentStale, this,
+                [this] { ++m_generation; });
     }
 }
 
@@ -64,6 +68,7 @@ void CLRTaskOutlineModel::resultsDidChange()
 {
     if (m_frozen) {
         m_pendingChange = true;
+        ++m_generation;
         return;
     }
     m_pendingChange = false;
@@ -123,7 +128,11 @@ CLRTask *CLRTaskOutlineModel::taskFor(const Node *node) const
 {
     if (!node || !node->taskID || !m_results || !m_results->context())
         return nullptr;
-    return m_results->context()->existingTask(node->taskID);
+    if (node->taskGeneration != m_generation) {
+        node->task = m_results->context()->existingTask(node->taskID);
+        node->taskGeneration = m_generation;
+    }
+    return node->task;
 }
 
 CLRTaskOutlineModel::Node *CLRTaskOutlineModel::nodeFor(const QModelIndex &index) const
@@ -191,6 +200,18 @@ int CLRTaskOutlineModel::rowCount(const QModelIndex &parent) const
     Node *node = nodeFor(parent);
     loadChildren(node);
     return int(node->children.size());
+}
+
+bool CLRTaskOutlineModel::hasChildren(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return false;
+    Node *node = nodeFor(parent);
+    if (node->childrenLoaded)
+        return !node->children.empty();
+    // Tasks keep the count of their listed children, so the tree need not query for each row.
+    const CLRTask *task = taskFor(node);
+    return task && task->subtasksCount() > 0;
 }
 
 int CLRTaskOutlineModel::columnCount(const QModelIndex &) const

@@ -44,6 +44,7 @@ public:
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
+    bool hasChildren(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
@@ -65,4 +66,6 @@ private:
     mutable QHash<qint64, Node *> m_nodesByTask; // first node of each loaded task
     bool m_frozen = false;
     bool m_pendingChange = false;
+    // Grows whenever the tree may name deleted tasks: cached objects are looked up again.
+    int m_generation = 0;
 };

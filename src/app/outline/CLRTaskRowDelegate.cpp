@@ -69,8 +69,16 @@ QSize CLRTaskRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
         title = m_editor->text();
     const bool rootHabit = !index.data(CLRTaskOutlineModel::HabitRole).toString().isEmpty();
     const int level = index.data(CLRTaskOutlineModel::LevelRole).toInt();
-    return QSize(option.rect.width(),
-                 taskRowHeight(title, font, level, m_view->viewport()->width(), rootHabit));
+    const int width = m_view->viewport()->width();
+    const QString key =
+        QStringLiteral("%1|%2|%3|%4|").arg(level).arg(width).arg(font.bold()).arg(rootHabit) + title;
+    auto cached = m_heights.constFind(key);
+    if (cached == m_heights.constEnd()) {
+        if (m_heights.size() > 20000)
+            m_heights.clear();
+        cached = m_heights.insert(key, taskRowHeight(title, font, level, width, rootHabit));
+    }
+    return QSize(option.rect.width(), *cached);
 }
 
 void CLRTaskRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

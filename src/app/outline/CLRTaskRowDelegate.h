@@ -2,6 +2,7 @@
 
 #include "app/outline/CLRTextField.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -40,6 +41,8 @@ private:
     QRect titleRect(const QRect &rowRect) const;
 
     int m_tabType;
+    // Measuring wrapped text is the costly part of a layout; titles repeat across layouts.
+    mutable QHash<QString, int> m_heights;
     QAbstractItemView *m_view;
     mutable QPointer<CLRTextField> m_editor;
 };

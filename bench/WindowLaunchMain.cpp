@@ -1,0 +1,41 @@
+// One launch of the window: open a workload store, show the main window
+// offscreen and quit at its first painted list. The benchmarks run it as a
+// whole process.
+#include "BenchEnvironment.h"
+#include "ShownWindow.h"
+
+#include "app/lifecycle/CLRMainWindow.h"
+#include "app/outline/CLROutlineView.h"
+#include "app/outline/CLROutlineViewController.h"
+#include "model/CLRCoreDataController.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: nivra_bench_window STORE_FOLDER\n");
+        return 2;
+    }
+    const BenchEnvironment environment;
+    CLRCoreDataController controller(QString::fromLocal8Bit(argv[1]));
+    controller.setup();
+    if (!controller.ready())
+        return 1;
+    ShownWindow shown(controller);
+    QWidget *list = CLROutlineViewController::outlineControllerForTab(1)->outlineView()->viewport();
+    shown.watchPaints(list);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (shown.paints() > 0)
+            app.quit();
+    });
+    poll.start(0);
+    shown.window().show();
+    return app.exec();
+}
