@@ -109,6 +109,12 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
             applicationDidResignActive();
     });
     connect(context, &CLRManagedObjectContext::didSave, this, [this] { m_badge->setCorrectBadge(); });
+    // Another process (the command line) changed the store: the lists already follow; the rest catches up.
+    connect(m_store, &CLRCoreDataController::externalChangesMerged, this, [this] {
+        m_badge->setCorrectBadge();
+        m_hub->rescheduleAll();
+        m_focus->resumeCurrentTaskIfNeeded();
+    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CLROSXAppDelegate::applicationWillTerminate);
 
     if (showWindow)
