@@ -285,6 +285,11 @@ void CLRAppMenuController::nameUndo(const QString &name)
         undo->nameCurrentOrNextAction(name);
 }
 
+bool CLRAppMenuController::keyPassesOn(QKeyEvent *event)
+{
+    return !sharedInstance || sharedInstance->keyDown(event);
+}
+
 bool CLRAppMenuController::keyDown(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

@@ -43,6 +43,8 @@ public:
     void menuWillOpen();
     // False when the key was consumed; true when the list should handle it itself.
     bool keyDown(QKeyEvent *event);
+    // What every list does with a key: the shared controller sees it first.
+    static bool keyPassesOn(QKeyEvent *event);
 
     // The commands; a null sender is the keyboard.
     void addTask();

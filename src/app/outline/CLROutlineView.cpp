@@ -55,10 +55,8 @@ void CLROutlineView::editTitle(const QModelIndex &index)
 
 void CLROutlineView::keyPressEvent(QKeyEvent *event)
 {
-    CLRAppMenuController *commands = CLRAppMenuController::sharedController();
-    if (commands && !commands->keyDown(event))
-        return;
-    QTreeView::keyPressEvent(event);
+    if (CLRAppMenuController::keyPassesOn(event))
+        QTreeView::keyPressEvent(event);
 }
 
 void CLROutlineView::contextMenuEvent(QContextMenuEvent *event)

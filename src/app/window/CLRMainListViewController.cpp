@@ -122,10 +122,8 @@ void CLRMainListViewController::refreshColors()
 
 void CLRMainListViewController::keyPressEvent(QKeyEvent *event)
 {
-    CLRAppMenuController *commands = CLRAppMenuController::sharedController();
-    if (commands && !commands->keyDown(event))
-        return;
-    QWidget::keyPressEvent(event);
+    if (CLRAppMenuController::keyPassesOn(event))
+        QWidget::keyPressEvent(event);
 }
 
 void CLRMainListViewController::showEvent(QShowEvent *event)
