@@ -295,7 +295,7 @@ bool CLRAppMenuController::keyDown(QKeyEvent *event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool command = modifiers & Qt::ControlModifier;
     const bool shift = modifiers & Qt::ShiftModifier;
-    const bool control = modifiers & Qt::AltModifier; // the spec's Control key is Alt here
+    const bool control = modifiers & Qt::AltModifier; // the Mac-style Control shortcuts live on Alt here
     const int key = event->key();
 
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift)) {
