@@ -1,5 +1,5 @@
-#include "app/NivraApplication.h"
 #include "cli/CLRCommandLine.h"
+#include "launch/DesktopModule.h"
 #include "platform/linux/SystemClock.h"
 
 int main(int argc, char **argv)
@@ -9,5 +9,5 @@ int main(int argc, char **argv)
         const SystemClock clock;
         return CLRCommandLine::run(argc, argv, clock);
     }
-    return NivraApplication::run(argc, argv);
+    return DesktopModule::run(argc, argv);
 }
