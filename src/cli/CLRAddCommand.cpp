@@ -5,6 +5,7 @@
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
 #include "cli/CLRCliTaskLine.h"
+#include "model/CLRManagedObjectContext.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
 
@@ -33,11 +34,20 @@ void CLRAddCommand::run(CLRCliSession &session, const QStringList &arguments)
         date = CLRCliDates::fromIso(args.value(at));
     CLRTask *parent = args.isSet(parentOption) ? session.task(args.value(parentOption)) : nullptr;
 
-    // Where the app's add commands put a new task: first among the Organize roots, or first under its parent.
+    // Under a parent: first among its children, as the app's add-subtask command puts it. At the
+    // root: after the roots Organize lists (where the text import puts its roots), not first,
+    // which would renumber every root of the store.
     const QString title = args.positional().first();
-    CLRTask *task = parent ? parent->insertSubTask(title, CLRTabOrganize, true)
-                           : CLRTask::insertSubTaskAtRoot(title, CLRTabOrganize, false, CLRInsertAtIndex, 0,
-                                                          session.context());
+    CLRTask *task = nullptr;
+    if (parent) {
+        task = parent->insertSubTask(title, CLRTabOrganize, true);
+    } else {
+        CLRTask::Values values;
+        values[static_cast<std::size_t>(CLRTaskKey::Title)] = title;
+        values[static_cast<std::size_t>(CLRTaskKey::VisibleOrder)] =
+            CLRTask::numberOfRootTasks(session.context());
+        task = session.context()->insertNewTask(values);
+    }
     if (date)
         task->reschedule(*date);
     session.finish();

@@ -23,9 +23,9 @@ QString tr(const char *text)
 
 QByteArray readInput(const QString &path)
 {
-    QFile file;
-    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    QFile file(path);
+    const bool opened =
+        path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
     if (!opened)
         throw CLRCliError(tr("Cannot read %1: %2").arg(path, file.errorString()));
     return file.readAll();

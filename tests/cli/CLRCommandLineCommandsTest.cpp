@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(CLRCommandLineCommandsTest, AddPutsTasksWhereTheAppsAddCommandsDo)
+TEST_F(CLRCommandLineCommandsTest, AddPutsRootsAfterTheOthersAndSubtasksFirst)
 {
     const QString first = add({QStringLiteral("First")});
     add({QStringLiteral("Second")});
@@ -39,12 +39,12 @@ TEST_F(CLRCommandLineCommandsTest, AddPutsTasksWhereTheAppsAddCommandsDo)
     add({QStringLiteral("Child two"), QStringLiteral("--parent"), first.left(8)});
     add({QStringLiteral("Scheduled"), QStringLiteral("--when"), QStringLiteral("tomorrow")});
     add({QStringLiteral("At a time"), QStringLiteral("--at"), QStringLiteral("2026-03-10T18:30:00+01:00")});
-    // New tasks come first, among the roots and under their parent; dated ones leave Organize.
+    // A new root comes last, a new subtask first; dated tasks leave Organize.
     EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("organize")})),
-              QStringLiteral("ID  Second\n"
-                             "ID  First\n"
+              QStringLiteral("ID  First\n"
                              "    ID  Child two\n"
-                             "    ID  Child one\n"));
+                             "    ID  Child one\n"
+                             "ID  Second\n"));
     EXPECT_EQ(field(task(QStringLiteral("Scheduled")), "laterDate"),
               QStringLiteral("2026-03-11T08:00:00.000+00:00"));
     EXPECT_EQ(field(task(QStringLiteral("At a time")), "laterDate"),
