@@ -5,6 +5,7 @@
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
 #include "cli/CLRCliTaskLine.h"
+#include "cli/CLRRootPosition.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
@@ -35,8 +36,8 @@ void CLRAddCommand::run(CLRCliSession &session, const QStringList &arguments)
     CLRTask *parent = args.isSet(parentOption) ? session.task(args.value(parentOption)) : nullptr;
 
     // Under a parent: first among its children, as the app's add-subtask command puts it. At the
-    // root: after the roots Organize lists (where the text import puts its roots), not first,
-    // which would renumber every root of the store.
+    // root: after every root (where the text import puts its roots), not first, which would
+    // renumber every root of the store.
     const QString title = args.positional().first();
     CLRTask *task = nullptr;
     if (parent) {
@@ -45,7 +46,7 @@ void CLRAddCommand::run(CLRCliSession &session, const QStringList &arguments)
         CLRTask::Values values;
         values[static_cast<std::size_t>(CLRTaskKey::Title)] = title;
         values[static_cast<std::size_t>(CLRTaskKey::VisibleOrder)] =
-            CLRTask::numberOfRootTasks(session.context());
+            CLRRootPosition::afterLast(session.context());
         task = session.context()->insertNewTask(values);
     }
     if (date)

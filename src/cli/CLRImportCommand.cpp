@@ -3,6 +3,7 @@
 #include "cli/CLRCliArguments.h"
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
+#include "cli/CLRRootPosition.h"
 #include "cli/CLRTaskDump.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
@@ -50,9 +51,9 @@ qsizetype importText(const QString &text, CLRManagedObjectContext *context)
     if (text.isEmpty())
         return 0;
     const int before = CLRTask::allTasksCount(context);
-    // After the roots Organize already lists, each with an identity of its own:
+    // After every root already there, each with an identity of its own:
     // the seed's "initial-" identifiers would make two imports one.
-    int position = CLRTask::numberOfRootTasks(context);
+    int position = CLRRootPosition::afterLast(context);
     for (CLRTask *root : CLRTask::tasksFromString(text, context)) {
         root->setUniqueIdentifier(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
         root->setVisibleOrder(position++);
