@@ -17,6 +17,7 @@ CLRFetchedResultsController::CLRFetchedResultsController(RequestFactory request,
 
 void CLRFetchedResultsController::performFetch()
 {
+    m_stale = false;
     m_sections.clear();
     if (!m_context) {
         m_result = {};
@@ -57,7 +58,6 @@ void CLRFetchedResultsController::contextDidChange()
         m_stale = true;
         return;
     }
-    m_stale = false;
     emit controllerWillChangeContent();
     performFetch();
     emit controllerDidChangeContent();

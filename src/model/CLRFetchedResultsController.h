@@ -59,5 +59,5 @@ private:
     CLRFetchResult m_result;
     QVector<Section> m_sections;
     bool m_paused = false;
-    bool m_stale = false;
+    bool m_stale = true; // nothing fetched yet
 };

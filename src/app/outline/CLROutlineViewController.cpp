@@ -95,8 +95,11 @@ void CLROutlineViewController::showData()
     else if (m_tabType == 3)
         sectionName = [](const CLRTask &task) { return task.doneFriendlyDate(); };
     auto results = std::make_unique<CLRFetchedResultsController>(m_fetchRequest, m_context, sectionName);
-    results->performFetch();
-    results->setPaused(!m_view->isVisible());
+    // A list out of sight fetches when it is first shown.
+    if (m_view->isVisible())
+        results->performFetch();
+    else
+        results->setPaused(true);
     m_model->setResultsController(results.get());
     m_results = std::move(results);
 }
