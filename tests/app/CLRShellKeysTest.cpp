@@ -188,3 +188,29 @@ TEST_F(CLRShellKeysTest, ASecondClickOnTheShownTabTogglesItsDashboard)
     settle(400);
     EXPECT_EQ(doList->dashboardHeight(), 60);
 }
+
+TEST_F(CLRShellKeysTest, ARowGrowsWhileItsTitleWrapsAndARootHabitGetsItsLine)
+{
+    CLRTask *plain = newTask("Stretch", nullptr, 1);
+    CLRTask *habit = newTask("Stretch", nullptr, 2);
+    habit->setRecurringType(1);
+    CLRTask *subHabit = newTask("Stretch", plain, 0);
+    subHabit->setRecurringType(1);
+    plain->refreshSubtasksCount();
+    showWindow();
+    list(1)->expand(outline(1)->model()->indexForTask(plain));
+    settle();
+    const auto height = [this](CLRTask *task) {
+        return list(1)->visualRect(outline(1)->model()->indexForTask(task)).height();
+    };
+    EXPECT_EQ(height(habit), height(plain) + 10);
+    EXPECT_EQ(height(subHabit), height(plain));
+
+    press(1, Qt::Key_Return);
+    const QModelIndex row = outline(1)->selectedIndex();
+    const int oneLine = list(1)->visualRect(row).height();
+    QTest::keyClicks(QApplication::focusWidget(),
+                     QString(40, QLatin1Char('w')) + " " + QString(40, QLatin1Char('w')));
+    settle();
+    EXPECT_GT(list(1)->visualRect(row).height(), oneLine);
+}
