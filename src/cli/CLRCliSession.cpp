@@ -31,6 +31,7 @@ CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
     if (!storeFile.isEmpty())
         m_store->setStoreURL(storeFile);
     m_store->setSeedsFirstLaunch(false);
+    m_store->setPrefetchesOnOpen(false);
     const QFileInfo file(m_store->storeURL());
     if (file.isDir())
         throw CLRCliError(tr("%1 is a folder, not a store file.").arg(file.filePath()));

@@ -154,7 +154,8 @@ void CLRCoreDataController::setup()
         CLRTask::fillIfEmpty(m_context.get());
     if (m_syncControl)
         m_syncControl->setup();
-    prefetchInBG();
+    if (m_prefetchesOnOpen)
+        prefetchInBG();
     m_dataVersion = dataVersion();
     m_storeWatch = new QTimer(this);
     m_storeWatch->setInterval(storeWatchIntervalMs);

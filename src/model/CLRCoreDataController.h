@@ -30,6 +30,9 @@ public:
     void setStoreURL(const QString &file);
     // False: an empty store is never seeded with the first-launch tutorial (the command line).
     void setSeedsFirstLaunch(bool seeds) { m_seedsFirstLaunch = seeds; }
+    // False: opening does not warm the page cache for the lists (a process that reads one
+    // list and exits pays for the warming and never profits from it).
+    void setPrefetchesOnOpen(bool prefetches) { m_prefetchesOnOpen = prefetches; }
     static QString modelURL();
 
     void setSyncControl(CLRSyncControl *sync) { m_syncControl = sync; }
@@ -67,6 +70,7 @@ private:
     QString m_dataFolder;
     QString m_storeFile;
     bool m_seedsFirstLaunch = true;
+    bool m_prefetchesOnOpen = true;
     QTimer *m_storeWatch = nullptr;
     qint64 m_dataVersion = 0;
     int m_busyTimeoutMs = 5000;
