@@ -15,7 +15,6 @@ public:
     bool activateRunningInstance();
     // Starts listening; false when the socket cannot be created (Nivra runs anyway).
     bool listen();
-    QString serverName() const { return m_name; }
 
 signals:
     void activationRequested();

@@ -13,7 +13,6 @@ public:
 
     // The fraction is clamped to 0..1.
     void setProgress(double fraction, bool anchoredRight = false);
-    double progress() const { return m_fraction; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -10,7 +10,6 @@ class CLRTabButton : public QAbstractButton
 public:
     CLRTabButton(int tabType, const QString &title, QWidget *parent = nullptr);
     void setSelectedImage(bool selected);
-    bool selectedImage() const { return m_selected; }
     QSize sizeHint() const override;
 
 protected:
