@@ -1,5 +1,6 @@
 #include "cli/CLRTaskListing.h"
 
+#include "model/CLRFetchedResultsController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
 
@@ -14,15 +15,18 @@ CLRListingRow tree(CLRTask *task)
     return row;
 }
 
-std::vector<CLRListingSection> sections(const CLRFetchRequest &request, QString (CLRTask::*name)() const,
+// Grouped as the app's lists group them.
+std::vector<CLRListingSection> sections(CLRFetchRequest (*request)(), QString (CLRTask::*name)() const,
                                         CLRManagedObjectContext *context)
 {
+    CLRFetchedResultsController results(request, context,
+                                        [name](const CLRTask &task) { return (task.*name)(); });
+    results.performFetch();
     std::vector<CLRListingSection> result;
-    for (CLRTask *task : context->executeFetchRequest(request).toList()) {
-        const QString section = (task->*name)();
-        if (result.empty() || result.back().name != section)
-            result.push_back({section, {}});
-        result.back().rows.push_back({task, {}});
+    for (const CLRFetchedResultsController::Section &section : results.sections()) {
+        result.push_back({section.name, {}});
+        for (qint64 id : section.objectIDs)
+            result.back().rows.push_back({context->existingTask(id), {}});
     }
     return result;
 }
@@ -39,9 +43,9 @@ std::vector<CLRListingSection> build(CLRTab tab, CLRManagedObjectContext *contex
         return {organize};
     }
     case CLRTabDo:
-        return sections(CLRTask::doFetchRequest(), &CLRTask::doFriendlyDate, context);
+        return sections(&CLRTask::doFetchRequest, &CLRTask::doFriendlyDate, context);
     case CLRTabDone:
-        return sections(CLRTask::doneFetchRequest(), &CLRTask::doneFriendlyDate, context);
+        return sections(&CLRTask::doneFetchRequest, &CLRTask::doneFriendlyDate, context);
     }
     return {};
 }
