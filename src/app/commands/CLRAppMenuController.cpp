@@ -225,6 +225,17 @@ CLRTask *CLRAppMenuController::selectedTask() const
     return m_outline ? m_outline->currentlySelectedTask() : nullptr;
 }
 
+CLRTask *CLRAppMenuController::previousSibling(CLRTask *task) const
+{
+    if (CLRTask *parent = task->parent()) {
+        const QList<CLRTask *> siblings = parent->arrangedChildren();
+        const qsizetype position = siblings.indexOf(task);
+        return position >= 1 ? siblings.at(position - 1) : nullptr;
+    }
+    const int position = m_outline ? m_outline->indexOfRootItem(task) : -1;
+    return position >= 1 ? m_outline->rootItemAt(position - 1) : nullptr;
+}
+
 int CLRAppMenuController::tabType() const
 {
     return m_outline ? m_outline->tabType() : CLRTabOrganize;
@@ -259,11 +270,8 @@ bool CLRAppMenuController::validateMenuItem(QAction *item) const
         return true;
     if (name == "indentLeftItem")
         return task->parent() != nullptr;
-    if (name == "indentRightItem") {
-        const QList<CLRTask *> siblings =
-            task->parent() ? task->parent()->arrangedChildren() : m_outline->arrayOfRootItems();
-        return siblings.indexOf(task) >= 1;
-    }
+    if (name == "indentRightItem")
+        return previousSibling(task) != nullptr;
     return false;
 }
 
@@ -347,9 +355,8 @@ void CLRAppMenuController::addTask()
         created = parent->insertSubTask(QString(), tab, true, CLRInsertAtIndex,
                                         int(parent->arrangedChildren().indexOf(selected)) + 1);
     } else {
-        created =
-            CLRTask::insertSubTaskAtRoot(QString(), tab, false, CLRInsertAtIndex,
-                                         int(m_outline->arrayOfRootItems().indexOf(selected)) + 2, m_context);
+        created = CLRTask::insertSubTaskAtRoot(QString(), tab, false, CLRInsertAtIndex,
+                                               m_outline->indexOfRootItem(selected) + 2, m_context);
     }
     nameUndo(tr("New Task"));
     m_outline->setTaskToEdit(created);
@@ -463,11 +470,7 @@ void CLRAppMenuController::indentRight()
 {
     CLRTask *task = selectedTask();
     if (task && m_outline) {
-        const QList<CLRTask *> siblings =
-            task->parent() ? task->parent()->arrangedChildren() : m_outline->arrayOfRootItems();
-        const qsizetype position = siblings.indexOf(task);
-        if (position >= 1) {
-            CLRTask *newParent = siblings.at(position - 1);
+        if (CLRTask *newParent = previousSibling(task)) {
             CLRTask::placeTask(task, newParent, newParent->arrangedChildrenCount(), m_context);
             CLRCoreDataController::sharedController()->saveContext();
             nameUndo(tr("Indent"));

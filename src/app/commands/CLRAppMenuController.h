@@ -82,6 +82,8 @@ private:
                              void (CLRAppMenuController::*command)(QAction *));
     void buildMenus();
     CLRTask *selectedTask() const;
+    // The sibling just above the task (its parent's children, or the outline's root items).
+    CLRTask *previousSibling(CLRTask *task) const;
     int tabType() const;
     void moveBy(int direction);
     void nameUndo(const QString &name);

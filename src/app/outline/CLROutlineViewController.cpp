@@ -125,16 +125,17 @@ CLRTask *CLROutlineViewController::currentlySelectedTask() const
     return m_model->taskForIndex(selectedIndex());
 }
 
-QList<CLRTask *> CLROutlineViewController::arrayOfRootItems() const
+int CLROutlineViewController::indexOfRootItem(const CLRTask *task) const
 {
-    QList<CLRTask *> roots;
-    if (m_tabType != 1)
-        return roots;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (CLRTask *task = m_model->taskForIndex(m_model->index(row, 0)))
-            roots << task;
-    }
-    return roots;
+    if (m_tabType != 1 || !task)
+        return -1;
+    const QModelIndex index = m_model->indexForTask(task);
+    return index.isValid() && !index.parent().isValid() ? index.row() : -1;
+}
+
+CLRTask *CLROutlineViewController::rootItemAt(int position) const
+{
+    return m_tabType == 1 ? m_model->taskForIndex(m_model->index(position, 0)) : nullptr;
 }
 
 CLRTask *CLROutlineViewController::lastSelectedTask() const

@@ -44,8 +44,10 @@ public:
     // Fetches the list again and reloads the tree; postponed while the user types.
     void showData();
     CLRTask *currentlySelectedTask() const;
-    // Root tasks of Organize in order; Do and Done have sections at the root, so none.
-    QList<CLRTask *> arrayOfRootItems() const;
+    // A task's position among the root items, and the root item at a position. Root
+    // items are Organize's root tasks; Do and Done have sections there, so no task.
+    int indexOfRootItem(const CLRTask *task) const;
+    CLRTask *rootItemAt(int position) const;
     void becomeCellFirstResponder(CLRTask *task);
     void becomeCellFirstResponderWithRowIndex(const QModelIndex &row);
     void markCurrentItemForRemoval();
