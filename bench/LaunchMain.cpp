@@ -2,6 +2,7 @@
 // ready, print the rows read and the resident memory (KiB). The benchmarks run
 // it as a whole process.
 #include "BenchEnvironment.h"
+#include "LaunchStore.h"
 #include "ListHeads.h"
 #include "ResidentMemory.h"
 
@@ -14,16 +15,12 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: nivra_bench_launch STORE_FOLDER\n");
-        return 2;
-    }
     const BenchEnvironment environment;
-    CLRCoreDataController controller(QString::fromLocal8Bit(argv[1]));
-    controller.setup();
-    if (!controller.ready())
-        return 1;
-    const int rows = ListHeads::read(controller.managedObjectContext());
+    int status = 0;
+    const auto controller = openLaunchStore(argc, argv, status);
+    if (!controller)
+        return status;
+    const int rows = ListHeads::read(controller->managedObjectContext());
     std::printf("%d %lld\n", rows, ResidentMemory::kilobytes());
     return 0;
 }

@@ -2,6 +2,7 @@
 // offscreen and quit at its first painted list. The benchmarks run it as a
 // whole process.
 #include "BenchEnvironment.h"
+#include "LaunchStore.h"
 #include "ShownWindow.h"
 
 #include "app/lifecycle/CLRMainWindow.h"
@@ -12,22 +13,16 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <cstdio>
-
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: nivra_bench_window STORE_FOLDER\n");
-        return 2;
-    }
     const BenchEnvironment environment;
-    CLRCoreDataController controller(QString::fromLocal8Bit(argv[1]));
-    controller.setup();
-    if (!controller.ready())
-        return 1;
-    ShownWindow shown(controller);
+    int status = 0;
+    const auto controller = openLaunchStore(argc, argv, status);
+    if (!controller)
+        return status;
+    ShownWindow shown(*controller);
     QWidget *list = CLROutlineViewController::outlineControllerForTab(1)->outlineView()->viewport();
     shown.watchPaints(list);
     QTimer poll;
