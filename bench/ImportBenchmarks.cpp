@@ -1,6 +1,5 @@
 // Text import of a whole workload as indented text into an empty store, with
 // the durable save.
-#include "QueuedWork.h"
 #include "WorkloadGenerator.h"
 #include "WorkloadStore.h"
 
@@ -22,7 +21,7 @@ void importText(benchmark::State &state)
         benchmark::DoNotOptimize(CLRTask::tasksFromString(text, store->context()).size());
         if (!store->controller().saveContext())
             state.SkipWithError("save failed");
-        QueuedWork::run();
+        store->context()->drain();
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();

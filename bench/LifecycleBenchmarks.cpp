@@ -3,7 +3,6 @@
 // and "give me more time" over the whole Do list. Completing is measured also
 // with the notification hub wired in, so the full schedule rebuild is included.
 #include "NotificationRig.h"
-#include "QueuedWork.h"
 #include "ShownDoList.h"
 #include "WorkloadStore.h"
 
@@ -38,7 +37,7 @@ void completeTasks(benchmark::State &state, const WorkloadStore &store)
     for (auto _ : state) {
         CLRTask *task = tasks.at(next++);
         task->complete();
-        QueuedWork::run();
+        task->managedObjectContext()->drain();
         if (!task->isDone())
             state.SkipWithError("the task was not completed");
     }
@@ -68,7 +67,7 @@ void rescheduleOne(benchmark::State &state)
     std::size_t turn = 0;
     for (auto _ : state) {
         task->reschedule(dates[turn++ % 2]);
-        QueuedWork::run();
+        store.context()->drain();
     }
     if (store.context()->hasChanges())
         state.SkipWithError("the reschedule was not saved");
@@ -80,7 +79,7 @@ void refreshDoTasks(benchmark::State &state)
     const QList<CLRTask *> shown = ShownDoList::show(store.context());
     for (auto _ : state) {
         CLRTask::refreshDoTasks(store.context());
-        QueuedWork::run();
+        store.context()->drain();
     }
     state.counters["rows"] = static_cast<double>(shown.size());
 }
@@ -92,7 +91,7 @@ void moveForward(benchmark::State &state)
     for (auto _ : state) {
         CLRMoreTimeController::sharedController()->moveForward(CLRMoreTimeController::OneDay,
                                                                store.context());
-        QueuedWork::run();
+        store.context()->drain();
         // The move leaves saving to the next save point; saving here keeps every pass alike.
         state.PauseTiming();
         if (!store.controller().saveContext())

@@ -5,7 +5,6 @@
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -17,11 +16,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("CLRCliSession", text);
 }
-
-// Task operations queue their work, which may queue more; this many idle turns
-// in a row mean all of it has run.
-constexpr int idleTurnsToFinish = 2;
-constexpr int maximumTurns = 100;
 
 } // namespace
 
@@ -63,10 +57,10 @@ CLRTask *CLRCliSession::task(const QString &id) const
 
 void CLRCliSession::finish()
 {
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    for (int turn = 0, idle = 0; idle < idleTurnsToFinish && turn < maximumTurns; ++turn)
-        idle = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idle + 1;
-    if (!m_store->saveContext())
-        throw CLRCliError(tr("Could not save to %1 (is it busy or read-only?); nothing was changed.")
-                              .arg(m_store->storeURL()));
+    // The command is one action: its queued work runs and ends in one commit. A
+    // store another process holds was waited for once, up to the busy timeout.
+    context()->drain();
+    if (context()->hasChanges())
+        throw CLRCliError(tr("Could not save to %1: %2; nothing was changed.")
+                              .arg(m_store->storeURL(), m_store->saveFailureCause()));
 }

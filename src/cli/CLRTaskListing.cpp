@@ -16,11 +16,11 @@ CLRListingRow tree(CLRTask *task)
 }
 
 // Grouped as the app's lists group them.
-std::vector<CLRListingSection> sections(CLRFetchRequest (*request)(), QString (CLRTask::*name)() const,
+std::vector<CLRListingSection> sections(CLRFetchRequest (*request)(),
+                                        CLRFetchedResultsController::Sectioning sectioning,
                                         CLRManagedObjectContext *context)
 {
-    CLRFetchedResultsController results(request, context,
-                                        [name](const CLRTask &task) { return (task.*name)(); });
+    CLRFetchedResultsController results(request, context, sectioning);
     results.performFetch();
     std::vector<CLRListingSection> result;
     for (const CLRFetchedResultsController::Section &section : results.sections()) {
@@ -43,9 +43,9 @@ std::vector<CLRListingSection> build(CLRTab tab, CLRManagedObjectContext *contex
         return {organize};
     }
     case CLRTabDo:
-        return sections(&CLRTask::doFetchRequest, &CLRTask::doFriendlyDate, context);
+        return sections(&CLRTask::doFetchRequest, CLRFetchedResultsController::doSections(), context);
     case CLRTabDone:
-        return sections(&CLRTask::doneFetchRequest, &CLRTask::doneFriendlyDate, context);
+        return sections(&CLRTask::doneFetchRequest, CLRFetchedResultsController::doneSections(), context);
     }
     return {};
 }

@@ -11,10 +11,12 @@
 #include "sync/CLRSyncControl.h"
 
 #include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+#include <sqlite3.h>
 
 namespace {
 CLRSharedInstance<CLRCoreDataController> sharedInstance;
@@ -167,9 +169,34 @@ void CLRCoreDataController::setup()
 
 bool CLRCoreDataController::saveContext()
 {
-    if (!m_context || !m_context->hasChanges())
+    if (!m_context)
         return true;
-    return m_context->save();
+    // Queued work belongs to what is being saved: run it; the action's end commits.
+    const bool actionWasOpen = m_context->isActionOpen();
+    m_context->drain();
+    if (!m_context->hasChanges())
+        return true;
+    return !actionWasOpen && m_context->save();
+}
+
+void CLRCoreDataController::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds;
+    if (m_db)
+        m_db->setBusyTimeout(milliseconds);
+}
+
+QString CLRCoreDataController::saveFailureCause() const
+{
+    const int code = m_context ? m_context->lastSaveErrorCode() & 0xff : 0;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        return QCoreApplication::translate("CLRCoreDataController",
+                                           "the store is busy (another program is writing to it)");
+    if (code == SQLITE_READONLY)
+        return QCoreApplication::translate("CLRCoreDataController", "the store is read-only");
+    if (code == SQLITE_FULL)
+        return QCoreApplication::translate("CLRCoreDataController", "the disk is full");
+    return QCoreApplication::translate("CLRCoreDataController", "the store refused the change");
 }
 
 void CLRCoreDataController::prefetchInBG()
@@ -188,7 +215,8 @@ qint64 CLRCoreDataController::dataVersion() const
 
 void CLRCoreDataController::mergeExternalChanges()
 {
-    if (!m_ready || m_context->hasChanges())
+    // Waits for the context's own action and unsaved changes, so nothing of its own is overwritten.
+    if (!m_ready || m_context->hasChanges() || m_context->isActionOpen())
         return;
     const qint64 version = dataVersion();
     if (version == m_dataVersion)

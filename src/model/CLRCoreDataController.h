@@ -36,13 +36,15 @@ public:
     static QString modelURL();
 
     void setSyncControl(CLRSyncControl *sync) { m_syncControl = sync; }
-    // How long a write waits for another process holding the store.
-    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+    // How long a write waits for another process holding the store (from now on).
+    void setBusyTimeout(int milliseconds);
 
     // Opens the store once; on failure the app runs on an empty in-memory
     // context that cannot save, and the file is left exactly as it was.
     void setup();
     bool saveContext();
+    // Why the last save failed, in words for the user (the store is busy, read-only, ...).
+    QString saveFailureCause() const;
     void prefetchInBG();
     // Merges what another process (the command line, a second instance) committed
     // to the store since the last look into the main context. Waits while the

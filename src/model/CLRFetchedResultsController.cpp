@@ -1,15 +1,29 @@
 #include "model/CLRFetchedResultsController.h"
 
+#include "model/CLRChangeSet.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
+#include "time/CLRTimeController.h"
 
 #include <QHash>
 
+CLRFetchedResultsController::Sectioning CLRFetchedResultsController::doSections()
+{
+    return {CLRTaskKey::LaterDate,
+            [](const QDateTime &date) { return CLRTimeController::sharedController()->doDate(date); }};
+}
+
+CLRFetchedResultsController::Sectioning CLRFetchedResultsController::doneSections()
+{
+    return {CLRTaskKey::CompletedDate,
+            [](const QDateTime &date) { return CLRTimeController::sharedController()->doneDate(date); }};
+}
+
 CLRFetchedResultsController::CLRFetchedResultsController(RequestFactory request,
                                                          CLRManagedObjectContext *context,
-                                                         SectionName sectionName, QObject *parent)
-    : QObject(parent), m_request(std::move(request)), m_context(context),
-      m_sectionName(std::move(sectionName))
+                                                         std::optional<Sectioning> sectioning,
+                                                         QObject *parent)
+    : QObject(parent), m_request(std::move(request)), m_context(context), m_sectioning(sectioning)
 {
     connect(context, &CLRManagedObjectContext::objectsDidChange, this,
             &CLRFetchedResultsController::contextDidChange);
@@ -23,17 +37,21 @@ void CLRFetchedResultsController::performFetch()
         m_result = {};
         return;
     }
-    m_result = m_context->executeFetchRequest(m_request());
-    if (!m_sectionName)
+    if (!m_sectioning) {
+        m_result = m_context->executeFetchRequest(m_request());
         return;
+    }
+    QVariantList dates;
+    m_result = m_context->executeFetchRequest(m_request(), m_sectioning->dateKey, dates);
     // The result is sorted on the list's first key, so the order in which names
     // first appear is the order of the sections' first tasks.
     QHash<QString, qsizetype> sectionIndex;
     for (qsizetype i = 0; i < m_result.size(); ++i) {
-        const CLRTask *task = m_result.at(i);
-        if (!task)
-            continue;
-        const QString name = m_sectionName(*task);
+        const QVariant &stored = dates.at(i);
+        const QString name =
+            stored.isNull()
+                ? QString()
+                : m_sectioning->name(QDateTime::fromMSecsSinceEpoch(stored.toLongLong(), Qt::UTC));
         auto found = sectionIndex.constFind(name);
         if (found == sectionIndex.constEnd()) {
             found = sectionIndex.insert(name, m_sections.size());
@@ -46,11 +64,14 @@ void CLRFetchedResultsController::performFetch()
 void CLRFetchedResultsController::setPaused(bool paused)
 {
     m_paused = paused;
-    if (!paused && m_stale)
-        contextDidChange();
+    if (!paused && m_stale) {
+        m_changedIDs.clear();
+        m_everyChanged = true;
+        refetch();
+    }
 }
 
-void CLRFetchedResultsController::contextDidChange()
+void CLRFetchedResultsController::contextDidChange(const CLRChangeSet &changes)
 {
     if (m_paused) {
         if (!m_stale)
@@ -58,6 +79,19 @@ void CLRFetchedResultsController::contextDidChange()
         m_stale = true;
         return;
     }
+    m_changedIDs.clear();
+    m_everyChanged = false;
+    for (const CLRTask *task : changes.inserted)
+        m_changedIDs.insert(task->objectID());
+    for (auto it = changes.updated.constBegin(); it != changes.updated.constEnd(); ++it)
+        m_changedIDs.insert(it.key()->objectID());
+    for (const CLRTask *task : changes.deleted)
+        m_changedIDs.insert(task->objectID());
+    refetch();
+}
+
+void CLRFetchedResultsController::refetch()
+{
     emit controllerWillChangeContent();
     performFetch();
     emit controllerDidChangeContent();

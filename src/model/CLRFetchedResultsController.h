@@ -8,21 +8,33 @@
 #include <QString>
 #include <QVector>
 
+#include <QSet>
+
 #include <functional>
+#include <optional>
 
 class CLRManagedObjectContext;
 class CLRTask;
+struct CLRChangeSet;
 
 // Keeps the result of a fetch request current on a context, optionally grouped
-// into sections by a text of each task. Observers hear before and after each
-// batch of changes; the whole result is fetched again in between, so rows and
+// into sections named after a date of each task. Observers hear before and after
+// each batch of changes; the whole result is fetched again in between, so rows and
 // sections always match the request (settings included, read afresh).
 class CLRFetchedResultsController : public QObject
 {
     Q_OBJECT
 public:
     using RequestFactory = std::function<CLRFetchRequest()>;
-    using SectionName = std::function<QString(const CLRTask &)>;
+    // Sections named after one stored date: the names come with the ids in one
+    // query, without loading the tasks.
+    struct Sectioning
+    {
+        CLRTaskKey dateKey;
+        QString (*name)(const QDateTime &date);
+    };
+    static Sectioning doSections();
+    static Sectioning doneSections();
 
     struct Section
     {
@@ -32,7 +44,7 @@ public:
 
     // Without a section name the result is one unnamed list.
     CLRFetchedResultsController(RequestFactory request, CLRManagedObjectContext *context,
-                                SectionName sectionName = {}, QObject *parent = nullptr);
+                                std::optional<Sectioning> sectioning = {}, QObject *parent = nullptr);
 
     void performFetch();
     // While paused (a list nobody sees) changes are only noted; resuming fetches
@@ -40,9 +52,13 @@ public:
     void setPaused(bool paused);
     CLRManagedObjectContext *context() const { return m_context; }
     const CLRFetchResult &fetchedObjects() const { return m_result; }
-    bool hasSections() const { return bool(m_sectionName); }
+    bool hasSections() const { return m_sectioning.has_value(); }
     // Sections in the order of their first tasks; empty without a section name.
     const QVector<Section> &sections() const { return m_sections; }
+    // The tasks the last batch changed or deleted (all of them may have changed
+    // after a pause: then this is empty and everyChanged() is true).
+    const QSet<qint64> &changedIDs() const { return m_changedIDs; }
+    bool everyChanged() const { return m_everyChanged; }
 
 signals:
     void controllerWillChangeContent();
@@ -51,11 +67,14 @@ signals:
     void controllerContentWentStale();
 
 private:
-    void contextDidChange();
+    void contextDidChange(const CLRChangeSet &changes);
+    void refetch();
 
     RequestFactory m_request;
     QPointer<CLRManagedObjectContext> m_context;
-    SectionName m_sectionName;
+    std::optional<Sectioning> m_sectioning;
+    QSet<qint64> m_changedIDs;
+    bool m_everyChanged = false;
     CLRFetchResult m_result;
     QVector<Section> m_sections;
     bool m_paused = false;

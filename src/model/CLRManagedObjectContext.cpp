@@ -100,13 +100,15 @@ std::optional<CLRTaskKey> dependentKey(CLRTaskKey key)
 } // namespace
 
 CLRManagedObjectContext::CLRManagedObjectContext(SqliteDatabase *db, bool persistent, QObject *parent)
-    : QObject(parent), m_db(db), m_persistent(persistent)
+    : QObject(parent), m_db(db), m_persistent(persistent), m_overlay(db)
 {
+    m_saveRetry.setSingleShot(true);
+    connect(&m_saveRetry, &QTimer::timeout, this, [this] { save(); });
 }
 
 CLRManagedObjectContext::CLRManagedObjectContext(CLRManagedObjectContext *parentContext)
     : m_db(parentContext->m_db), m_persistent(parentContext->m_persistent), m_parentContext(parentContext),
-      m_savepoint(QStringLiteral("child_%1").arg(++childSavepointCounter))
+      m_savepoint(QStringLiteral("child_%1").arg(++childSavepointCounter)), m_overlay(parentContext->m_db)
 {
 }
 
@@ -166,7 +168,7 @@ void CLRManagedObjectContext::readRows(const QVector<qint64> &ids, Found found)
     static const QString sql =
         selectSql(QStringLiteral("id IN (?%1)").arg(QStringLiteral(", ?").repeated(materializeChunk - 1)));
     for (qsizetype start = 0; start < ids.size(); start += materializeChunk) {
-        SqliteStatement *stmt = m_db->statement(sql);
+        SqliteStatementLease stmt = m_db->statement(sql);
         if (!stmt)
             return;
         for (int i = 0; i < materializeChunk; ++i) {
@@ -175,7 +177,6 @@ void CLRManagedObjectContext::readRows(const QVector<qint64> &ids, Found found)
         }
         while (stmt->step() == SQLITE_ROW)
             found(stmt->int64(0), readValues(*stmt));
-        stmt->reset();
     }
 }
 
@@ -210,8 +211,6 @@ QList<CLRTask *> CLRManagedObjectContext::tasksReferencing(CLRTaskKey reference,
 QString CLRManagedObjectContext::fetchSql(const CLRFetchRequest &request, const QString &what,
                                           QVariantList &values)
 {
-    if (!root()->m_sqlInSync)
-        root()->resynchronize();
     QString sql = QStringLiteral("SELECT %1 FROM tasks").arg(what);
     request.predicate.appendWhereClause(sql, values);
     const char *joiner = " ORDER BY ";
@@ -232,11 +231,29 @@ CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchReques
     QVariantList values;
     const QString sql = fetchSql(request, QStringLiteral("id"), values);
     QVector<qint64> ids;
-    if (SqliteStatement *stmt = m_db->statement(sql)) {
+    if (SqliteStatementLease stmt = m_db->statement(sql)) {
         stmt->bindAll(values);
         while (stmt->step() == SQLITE_ROW)
             ids << stmt->int64(0);
-        stmt->reset();
+    } else {
+        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
+    }
+    return CLRFetchResult(this, std::move(ids), request.fetchBatchSize);
+}
+
+CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchRequest &request, CLRTaskKey key,
+                                                            QVariantList &keyValues)
+{
+    QVariantList values;
+    const QString sql = fetchSql(request, QStringLiteral("id, ") + QLatin1String(column(key).name), values);
+    QVector<qint64> ids;
+    keyValues.clear();
+    if (SqliteStatementLease stmt = m_db->statement(sql)) {
+        stmt->bindAll(values);
+        while (stmt->step() == SQLITE_ROW) {
+            ids << stmt->int64(0);
+            keyValues << stmt->value(1);
+        }
     } else {
         nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
     }
@@ -248,11 +265,10 @@ QVariantList CLRManagedObjectContext::valuesForFetchRequest(const CLRFetchReques
     QVariantList values;
     const QString sql = fetchSql(request, QLatin1String(column(key).name), values);
     QVariantList result;
-    if (SqliteStatement *stmt = m_db->statement(sql)) {
+    if (SqliteStatementLease stmt = m_db->statement(sql)) {
         stmt->bindAll(values);
         while (stmt->step() == SQLITE_ROW)
             result << stmt->value(0);
-        stmt->reset();
     } else {
         nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
     }
@@ -261,8 +277,6 @@ QVariantList CLRManagedObjectContext::valuesForFetchRequest(const CLRFetchReques
 
 int CLRManagedObjectContext::countForFetchRequest(const CLRFetchRequest &request)
 {
-    if (!root()->m_sqlInSync)
-        root()->resynchronize();
     QString sql = QStringLiteral("SELECT count(*) FROM tasks");
     QVariantList values;
     request.predicate.appendWhereClause(sql, values);
@@ -274,27 +288,41 @@ int CLRManagedObjectContext::countForFetchRequest(const CLRFetchRequest &request
 
 bool CLRManagedObjectContext::prepareToWrite()
 {
-    CLRManagedObjectContext *top = root();
-    if (!top->m_sqlInSync)
+    if (!root()->m_sqlInSync)
         return false;
     if (!m_db->inTransaction() && !m_db->exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-        top->m_sqlInSync = false;
         return false;
     }
-    if (m_parentContext && !m_savepointOpen) {
+    if (m_parentContext && !m_savepointOpen)
         m_savepointOpen = m_db->exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
-        if (!m_savepointOpen) {
-            top->m_sqlInSync = false;
-            return false;
-        }
-    }
-    return true;
+    return !m_parentContext || m_savepointOpen;
+}
+
+void CLRManagedObjectContext::fallBehind()
+{
+    // The store refused a write (another process holds it, the disk is full): what
+    // was written through goes with the rollback, and the overlay shows every
+    // pending change to our own fetches until a save replays them.
+    if (!m_sqlInSync)
+        return;
+    m_sqlInSync = false;
+    if (m_db->inTransaction())
+        m_db->exec(QStringLiteral("ROLLBACK"));
+    m_overlay.activate();
+    for (const CLRStoreChange &change : m_pendingChanges)
+        overlay(change);
+}
+
+void CLRManagedObjectContext::overlay(const CLRStoreChange &change)
+{
+    const CLRTask *task = registeredTask(change.id);
+    root()->m_overlay.put(change.id, task && !task->isDeleted() ? &task->values() : nullptr);
 }
 
 bool CLRManagedObjectContext::writeChange(const CLRStoreChange &change)
 {
-    SqliteStatement *stmt = nullptr;
+    SqliteStatementLease stmt;
     switch (change.kind) {
     case CLRStoreChange::Kind::InsertTask: {
         static const QString sql = insertSql();
@@ -320,8 +348,6 @@ bool CLRManagedObjectContext::writeChange(const CLRStoreChange &change)
         break;
     }
     const bool ok = stmt && stmt->step() == SQLITE_DONE;
-    if (stmt)
-        stmt->reset();
     if (!ok)
         nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
     return ok;
@@ -332,25 +358,93 @@ void CLRManagedObjectContext::record(const CLRStoreChange &change)
     m_pendingChanges.push_back(change);
     if (m_undoManager)
         m_undoManager->registerChange(change);
-    if (prepareToWrite() && !writeChange(change))
-        root()->m_sqlInSync = false;
+    if (prepareToWrite() && writeChange(change))
+        return;
+    CLRManagedObjectContext *top = root();
+    if (top->m_sqlInSync) {
+        // Refused just now (not merely behind already): the commit need not wait for the store again.
+        top->m_lastSaveErrorCode = m_db->errorCode();
+        top->m_lastSaveError = m_db->errorMessage();
+        top->m_writeRefusedInAction = true;
+    }
+    top->fallBehind();
+    overlay(change);
 }
 
 bool CLRManagedObjectContext::resynchronize()
 {
-    // Back to the last commit, then the unsaved changes once more, in order.
+    // The unsaved changes once more, in order, in one transaction that also drops
+    // the overlay: a failure rolls both back and leaves things as they were.
     if (m_db->inTransaction())
         m_db->exec(QStringLiteral("ROLLBACK"));
     if (!m_db->exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
-    for (const CLRStoreChange &change : m_pendingChanges) {
-        if (!writeChange(change)) {
-            m_db->exec(QStringLiteral("ROLLBACK"));
-            return false;
-        }
+    bool written = m_overlay.dropInTransaction();
+    for (auto change = m_pendingChanges.begin(); written && change != m_pendingChanges.end(); ++change)
+        written = writeChange(*change);
+    if (!written) {
+        m_db->exec(QStringLiteral("ROLLBACK"));
+        m_db->clearStatementCache(); // the overlay's view is back
+        return false;
     }
+    m_overlay.markDropped();
     m_sqlInSync = true;
     return true;
+}
+
+void CLRManagedObjectContext::openAction()
+{
+    if (m_actionOpen)
+        return;
+    m_actionOpen = true;
+    if (m_drainPosted)
+        return;
+    m_drainPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_drainPosted = false;
+            drain();
+        },
+        Qt::QueuedConnection);
+}
+
+void CLRManagedObjectContext::enqueue(std::function<void()> step)
+{
+    CLRManagedObjectContext *top = root();
+    top->m_queue.push_back(std::move(step));
+    top->openAction();
+}
+
+void CLRManagedObjectContext::drain()
+{
+    CLRManagedObjectContext *top = root();
+    if (top != this) {
+        top->drain();
+        return;
+    }
+    // A step that drains runs inside this loop already.
+    if (m_draining)
+        return;
+    m_draining = true;
+    while (!m_queue.empty()) {
+        std::function<void()> step = std::move(m_queue.front());
+        m_queue.pop_front();
+        step();
+    }
+    m_draining = false;
+    endAction();
+}
+
+void CLRManagedObjectContext::endAction()
+{
+    if (!m_actionOpen)
+        return;
+    m_actionOpen = false;
+    if (m_undoManager)
+        m_undoManager->endAction();
+    save();
+    m_writeRefusedInAction = false;
 }
 
 void CLRManagedObjectContext::noteChange(CLRTask *task, CLRTaskKey key, bool inserted, bool deleted)
@@ -358,8 +452,11 @@ void CLRManagedObjectContext::noteChange(CLRTask *task, CLRTaskKey key, bool ins
     if (!m_batchOpen) {
         m_batchOpen = true;
         emit objectsWillChange();
-        QTimer::singleShot(0, this, &CLRManagedObjectContext::processPendingChanges);
+        if (m_parentContext)
+            QTimer::singleShot(0, this, &CLRManagedObjectContext::processPendingChanges);
     }
+    if (!m_parentContext)
+        openAction();
     if (inserted)
         m_batch.inserted.insert(task);
     else if (deleted)
@@ -482,7 +579,7 @@ void CLRManagedObjectContext::applyInverse(const CLRStoreChange &change)
 void CLRManagedObjectContext::mergeFromChild(const std::vector<CLRStoreChange> &changes)
 {
     // The rows are already written (the child's savepoint is now part of our
-    // transaction); bring loaded objects up to date and tell observers.
+    // transaction, or the overlay holds them); bring loaded objects up to date and tell observers.
     for (const CLRStoreChange &change : changes) {
         m_pendingChanges.push_back(change);
         if (m_undoManager)
@@ -533,29 +630,47 @@ void CLRManagedObjectContext::mergeChangesFromStore()
     loaded.reserve(static_cast<qsizetype>(m_tasks.size()));
     for (const auto &entry : m_tasks)
         loaded << entry.first;
-    QSet<qint64> present;
-    readRows(loaded, [this, &present](qint64 id, const CLRTask::Values &values) {
-        present.insert(id);
+    // Every row is read before anything is announced: an observer that loads a
+    // task while the rows are being read would disturb the read.
+    QHash<qint64, CLRTask::Values> rows;
+    readRows(loaded, [&rows](qint64 id, const CLRTask::Values &values) { rows.insert(id, values); });
+    for (qint64 id : loaded) {
         CLRTask *task = registeredTask(id);
+        if (!task)
+            continue;
+        const auto row = rows.constFind(id);
+        if (row == rows.constEnd()) {
+            retire(task);
+            continue;
+        }
         for (const CLRTaskColumn &c : CLRTaskColumns) {
-            const QVariant &now = values[static_cast<std::size_t>(c.key)];
+            const QVariant &now = (*row)[static_cast<std::size_t>(c.key)];
             const QVariant old = task->value(c.key);
             if (old != now || old.isNull() != now.isNull())
                 setStoredValue(task, c.key, now);
         }
-    });
-    for (qint64 id : loaded) {
-        if (!present.contains(id))
-            retire(registeredTask(id));
     }
     processPendingChanges();
 }
 
 void CLRManagedObjectContext::reportSaveError(const QString &message, QString *error)
 {
-    nivraLog(QStringLiteral("Unresolved error %1, %2").arg(message, QStringLiteral("{}")));
+    // Once per failure, not at every retry; the window says so as long as it lasts.
+    if (!m_unsaved)
+        nivraLog(QStringLiteral("Unresolved error %1, %2").arg(message, QStringLiteral("{}")));
+    setUnsaved(true, message);
+    if (m_saveRetry.interval() > 0)
+        m_saveRetry.start();
     if (error)
         *error = message;
+}
+
+void CLRManagedObjectContext::setUnsaved(bool unsaved, const QString &message)
+{
+    if (unsaved == m_unsaved)
+        return;
+    m_unsaved = unsaved;
+    emit unsavedChangesChanged(unsaved, message);
 }
 
 bool CLRManagedObjectContext::commit(QString *error)
@@ -564,17 +679,25 @@ bool CLRManagedObjectContext::commit(QString *error)
         reportSaveError(QStringLiteral("The store could not be opened; nothing can be saved."), error);
         return false;
     }
-    if (!m_sqlInSync && !resynchronize()) {
-        reportSaveError(m_db->errorMessage(), error);
+    if (!m_sqlInSync && (m_writeRefusedInAction || !resynchronize())) {
+        if (!m_writeRefusedInAction) {
+            m_lastSaveErrorCode = m_db->errorCode();
+            m_lastSaveError = m_db->errorMessage();
+        }
+        reportSaveError(m_lastSaveError, error);
         return false;
     }
     if (!m_db->exec(QStringLiteral("COMMIT"))) {
-        reportSaveError(m_db->errorMessage(), error);
-        // SQLite may have rolled the transaction back; the next save replays it.
-        if (!m_db->inTransaction())
-            m_sqlInSync = false;
+        m_lastSaveErrorCode = m_db->errorCode();
+        m_lastSaveError = m_db->errorMessage();
+        const QString message = m_lastSaveError;
+        // Never left open: the changes wait in the overlay for the next try.
+        fallBehind();
+        reportSaveError(message, error);
         return false;
     }
+    m_saveRetry.stop();
+    setUnsaved(false, {});
     return true;
 }
 
@@ -584,8 +707,19 @@ bool CLRManagedObjectContext::save(QString *error)
     if (m_pendingChanges.empty())
         return true;
     if (m_parentContext) {
-        if (m_savepointOpen && m_db->inTransaction())
-            m_db->exec(QStringLiteral("RELEASE ") + m_savepoint);
+        if (root()->m_sqlInSync) {
+            if (m_savepointOpen && !m_db->exec(QStringLiteral("RELEASE ") + m_savepoint)) {
+                nivraLog(QStringLiteral("Unresolved error %1, %2")
+                             .arg(m_db->errorMessage(), QStringLiteral("{}")));
+                if (error)
+                    *error = m_db->errorMessage();
+                return false;
+            }
+        } else {
+            // The savepoint went with the parent's rollback: the overlay takes the rows.
+            for (const CLRStoreChange &change : m_pendingChanges)
+                overlay(change);
+        }
         m_savepointOpen = false;
         m_parentContext->mergeFromChild(m_pendingChanges);
         m_pendingChanges.clear();

@@ -4,9 +4,13 @@
 #include "model/CLRFetchRequest.h"
 #include "model/CLRFetchResult.h"
 #include "model/CLRStoreChange.h"
+#include "model/CLRUnsavedOverlay.h"
 
 #include <QObject>
+#include <QTimer>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +22,11 @@ class CLRUndoManager;
 // change through to SQLite inside an open transaction, so every fetch sees the
 // unsaved changes; save() commits. A child context works inside a savepoint of
 // its parent's transaction and its save hands its changes to the parent.
+//
+// Work is done in actions. The first change or queued step opens one and posts
+// a drain; the drain runs the queued steps in order and ends the action with one
+// undo group, one change batch and one commit, so no write transaction outlives
+// the action.
 class CLRManagedObjectContext : public QObject
 {
     Q_OBJECT
@@ -44,6 +53,9 @@ public:
     QList<CLRTask *> registeredTasks() const;
 
     CLRFetchResult executeFetchRequest(const CLRFetchRequest &request);
+    // The same, reading one stored attribute of each row alongside (one query).
+    CLRFetchResult executeFetchRequest(const CLRFetchRequest &request, CLRTaskKey key,
+                                       QVariantList &keyValues);
     int countForFetchRequest(const CLRFetchRequest &request);
     // One stored attribute of the rows a fetch matches, in order, without loading
     // objects (a whole column is cheap where the objects would not be).
@@ -52,6 +64,21 @@ public:
     QList<CLRTask *> tasksReferencing(CLRTaskKey reference, const CLRTask *task);
 
     bool hasChanges() const { return !m_pendingChanges.empty(); }
+    // True while changes wait for a store another process holds (or that refused them).
+    bool hasUnsavedChanges() const { return m_unsaved; }
+    // SQLite's (extended) result code of the last refused write or commit.
+    int lastSaveErrorCode() const { return m_lastSaveErrorCode; }
+    // How long after a refused commit it is tried again; 0: only at the next save.
+    void setSaveRetryInterval(int milliseconds) { m_saveRetry.setInterval(milliseconds); }
+
+    // Queues a step of the current action, after the steps already queued; the
+    // caller sees the old state until it runs. Steps queued on a child context
+    // run on the main context's queue.
+    void enqueue(std::function<void()> step);
+    // Runs every queued step, including those the steps queue, then ends the
+    // action. Posted whenever an action opens; the command line and tests call it.
+    void drain();
+    bool isActionOpen() const { return m_actionOpen; }
     // Commits (main context) or hands the changes to the parent (child context).
     // On failure the changes stay pending and a later save writes them.
     bool save(QString *error = nullptr);
@@ -76,6 +103,8 @@ public:
     void materialize(const QVector<qint64> &ids);
 
 signals:
+    // hasUnsavedChanges() turned on or off; the message says why saving failed.
+    void unsavedChangesChanged(bool unsaved, const QString &message);
     void objectsWillChange();
     void objectsDidChange(const CLRChangeSet &changes);
     void taskWillChangeValue(CLRTask *task, CLRTaskKey key);
@@ -86,7 +115,11 @@ private:
     CLRManagedObjectContext(CLRManagedObjectContext *parentContext);
 
     CLRManagedObjectContext *root();
+    void openAction();
+    void endAction();
     bool prepareToWrite();
+    void fallBehind();
+    void overlay(const CLRStoreChange &change);
     bool writeChange(const CLRStoreChange &change);
     bool resynchronize();
     void record(const CLRStoreChange &change);
@@ -102,6 +135,7 @@ private:
     void mergeFromChild(const std::vector<CLRStoreChange> &changes);
     bool commit(QString *error);
     void reportSaveError(const QString &message, QString *error);
+    void setUnsaved(bool unsaved, const QString &message);
 
     SqliteDatabase *m_db;
     bool m_persistent;
@@ -113,8 +147,21 @@ private:
     std::unordered_map<qint64, std::unique_ptr<CLRTask>> m_tasks;
     std::vector<std::unique_ptr<CLRTask>> m_deletedTasks; // alive until saved and announced
     std::vector<CLRStoreChange> m_pendingChanges;          // since the last save
-    // Main context only: false after a write failed; the next save replays the pending changes.
+    // Main context only: false after a write failed; the next save replays the pending
+    // changes. Meanwhile the overlay shows them to this connection's fetches.
     bool m_sqlInSync = true;
+    CLRUnsavedOverlay m_overlay;
+    bool m_unsaved = false;
+    int m_lastSaveErrorCode = 0;
+    QString m_lastSaveError;
+    // A write of the running action was refused: its commit does not wait for the store again.
+    bool m_writeRefusedInAction = false;
+    QTimer m_saveRetry;
+
+    std::deque<std::function<void()>> m_queue;
+    bool m_actionOpen = false;
+    bool m_drainPosted = false;
+    bool m_draining = false;
 
     bool m_batchOpen = false;
     CLRChangeSet m_batch;

@@ -4,8 +4,6 @@
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
 
-#include <QTimer>
-
 namespace {
 bool isSelfOrDescendant(const CLRTask *candidate, const CLRTask *ancestor)
 {
@@ -47,7 +45,7 @@ void CLRPasteBoardController::paste(CLRTask *target, int tab)
     if (!m_context)
         return;
     const qint64 targetID = target ? target->objectID() : 0;
-    QTimer::singleShot(0, m_context, [this, targetID, tab] {
+    m_context->enqueue([this, targetID, tab] {
         CLRTask *task = cutTask();
         CLRTask *newParent = targetID ? m_context->existingTask(targetID) : nullptr;
         if (!task || (targetID && !newParent))

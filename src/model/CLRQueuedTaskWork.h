@@ -4,16 +4,15 @@
 
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 
-// Runs work on the context's queue after the caller's current work, with the
-// tasks as they are then; skipped when any of them was deleted in between.
-// Task operations use it so callers see the old state until the work runs.
+// Runs work as a step of the current action, after the steps already queued,
+// with the tasks as they are then; skipped when any of them was deleted in
+// between. Task operations use it so callers see the old state until it runs.
 template <typename Work>
 void runAfterCurrentWork(CLRManagedObjectContext *context, const QList<qint64> &ids, Work work)
 {
     QPointer<CLRManagedObjectContext> guard(context);
-    QTimer::singleShot(0, context, [guard, ids, work] {
+    context->enqueue([guard, ids, work] {
         QList<CLRTask *> tasks;
         for (qint64 id : ids) {
             CLRTask *task = guard ? guard->existingTask(id) : nullptr;

@@ -115,6 +115,9 @@ public:
     static void fillIfEmpty(CLRManagedObjectContext *mainContext);
     // Brings tasks that were cut and never pasted back into the tree.
     static void recoverLostReordered(CLRManagedObjectContext *mainContext);
+    // Removes the task the window added and was still waiting for a title when
+    // Nivra last stopped (it was never typed): at start-up.
+    static void removeAbandonedNewTask(CLRManagedObjectContext *mainContext);
 
     // The children listed under this task, in display order.
     QList<CLRTask *> arrangedChildren() const { return subtasks(this, m_context); }

@@ -100,7 +100,6 @@ CLRTask *CLRTask::insertSubTask(const QString &title, int tab, bool isInside, in
     }
     if (!isInside)
         giveListDate(task, tab, m_context);
-    m_context->save();
     m_context->notifyDidChange(this, CLRTaskKey::ArrangedChildren);
     return task;
 }

@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 // Seed roots are named alike on every machine, so the same tutorial task
@@ -58,7 +57,7 @@ void CLRTask::fillIfEmpty(CLRManagedObjectContext *mainContext)
     if (!CLROptionsController::sharedController()->firstAppLaunch())
         return;
     QPointer<CLRManagedObjectContext> guard(mainContext);
-    QTimer::singleShot(0, mainContext, [guard] {
+    mainContext->enqueue([guard] {
         if (!guard || allTasksCount(guard) > 0)
             return;
         auto child = guard->newChildContext();
@@ -71,8 +70,23 @@ void CLRTask::fillIfEmpty(CLRManagedObjectContext *mainContext)
         for (CLRTask *task : tasksFromFile(QStringLiteral("initDone"), child.get()))
             task->setCompletedDate(yesterday);
         child->save();
-        guard->save();
     });
+}
+
+void CLRTask::removeAbandonedNewTask(CLRManagedObjectContext *mainContext)
+{
+    CLROptionsController *options = CLROptionsController::sharedController();
+    const QString pending = options->pendingNewTask();
+    if (pending.isEmpty())
+        return;
+    options->setPendingNewTask(QString());
+    CLRFetchRequest request;
+    request.predicate =
+        CLRPredicate::compare(CLRTaskKey::UniqueIdentifier, CLRPredicate::Operator::Equal, pending);
+    for (CLRTask *task : mainContext->executeFetchRequest(request).toList()) {
+        if (task->title().isEmpty())
+            task->remove();
+    }
 }
 
 void CLRTask::recoverLostReordered(CLRManagedObjectContext *mainContext)

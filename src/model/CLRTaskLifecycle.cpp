@@ -39,10 +39,11 @@ void rescheduleAll()
         collaborators().notifications->rescheduleAll();
 }
 
-// Saves the task's context and every context above it, down to the disk.
+// Hands the changes of a child context up to the main context, whose action
+// commits them when it ends.
 void saveContext(CLRManagedObjectContext *context)
 {
-    for (; context; context = context->parentContext())
+    for (; context->parentContext(); context = context->parentContext())
         context->save();
 }
 

@@ -238,7 +238,7 @@ void CLRTask::initializeRefreshTimer(CLRManagedObjectContext *mainContext)
 void CLRTask::refreshDoTasks(CLRManagedObjectContext *mainContext)
 {
     QPointer<CLRManagedObjectContext> context(mainContext);
-    QTimer::singleShot(0, mainContext, [context] {
+    mainContext->enqueue([context] {
         if (!context)
             return;
         // Only loaded tasks carry a cached name; the rest compute a fresh one when read.

@@ -2,7 +2,8 @@
 
 #include "model/CLRManagedObjectContext.h"
 
-#include <QTimer>
+#include <QCoreApplication>
+#include <QHash>
 
 #include <utility>
 
@@ -10,36 +11,28 @@ CLRUndoManager::CLRUndoManager(CLRManagedObjectContext *context) : QObject(conte
 {
 }
 
-void CLRUndoManager::beginUndoGrouping()
-{
-    if (m_explicitLevel++ == 0)
-        closeOpenGroup();
-    m_groupOpen = true;
-}
-
-void CLRUndoManager::endUndoGrouping()
-{
-    if (m_explicitLevel > 0 && --m_explicitLevel == 0)
-        closeOpenGroup();
-}
-
 void CLRUndoManager::setActionName(const QString &name)
 {
-    if (m_groupOpen)
-        m_open.actionName = name;
-    else if (!m_undoStack.empty())
-        m_undoStack.back().actionName = name;
+    // Outside an action there is nothing to name; the name must not stick to the next one.
+    if (!m_context->isActionOpen())
+        return;
+    m_open.actionName = name;
     emit changed();
 }
 
-void CLRUndoManager::nameCurrentOrNextAction(const QString &name)
+void CLRUndoManager::endAction()
 {
-    if (m_groupOpen && !m_open.changes.empty()) {
-        m_open.actionName = name;
-        emit changed();
+    Group group = std::exchange(m_open, Group());
+    const bool continues = std::exchange(m_continueLast, false);
+    if (group.changes.empty())
+        return;
+    if (continues && !m_undoStack.empty()) {
+        std::vector<CLRStoreChange> &last = m_undoStack.back().changes;
+        last.insert(last.end(), group.changes.begin(), group.changes.end());
     } else {
-        m_nextActionName = name;
+        m_undoStack.push_back(std::move(group));
     }
+    emit changed();
 }
 
 bool CLRUndoManager::canUndo() const
@@ -68,16 +61,6 @@ void CLRUndoManager::registerChange(const CLRStoreChange &change)
 {
     if (m_disabled > 0)
         return;
-    if (!m_groupOpen) {
-        // Everything done in this turn of the event loop is one user action.
-        m_groupOpen = true;
-        m_open.actionName = std::exchange(m_nextActionName, QString());
-        if (m_mode == Mode::Normal)
-            QTimer::singleShot(0, this, [this] {
-                if (m_explicitLevel == 0)
-                    closeOpenGroup();
-            });
-    }
     m_open.changes.push_back(change);
     if (m_mode == Mode::Normal && !m_redoStack.empty()) {
         m_redoStack.clear();
@@ -85,49 +68,67 @@ void CLRUndoManager::registerChange(const CLRStoreChange &change)
     }
 }
 
-void CLRUndoManager::closeOpenGroup()
+bool CLRUndoManager::undo()
 {
-    if (!m_groupOpen)
-        return;
-    m_groupOpen = false;
-    if (m_open.changes.empty()) {
-        m_open = Group();
-        return;
+    m_context->drain();
+    return replayInverse(m_undoStack, m_redoStack, Mode::Undoing);
+}
+
+bool CLRUndoManager::redo()
+{
+    m_context->drain();
+    return replayInverse(m_redoStack, m_undoStack, Mode::Redoing);
+}
+
+bool CLRUndoManager::stillAsLeft(const Group &group) const
+{
+    // Each task as the step left it: its last value per key, alive or gone.
+    QHash<QPair<qint64, int>, QVariant> lastValues;
+    QHash<qint64, bool> alive;
+    for (const CLRStoreChange &change : group.changes) {
+        if (change.kind == CLRStoreChange::Kind::UpdateTask)
+            lastValues.insert({change.id, int(change.key)}, change.newValue);
+        else
+            alive.insert(change.id, change.kind == CLRStoreChange::Kind::InsertTask);
     }
-    m_undoStack.push_back(std::move(m_open));
-    m_open = Group();
-    emit changed();
+    for (auto it = alive.constBegin(); it != alive.constEnd(); ++it) {
+        if ((m_context->existingTask(it.key()) != nullptr) != it.value())
+            return false;
+    }
+    for (auto it = lastValues.constBegin(); it != lastValues.constEnd(); ++it) {
+        if (!alive.value(it.key().first, true))
+            continue;
+        const CLRTask *task = m_context->existingTask(it.key().first);
+        if (!task)
+            return false;
+        const QVariant now = task->value(static_cast<CLRTaskKey>(it.key().second));
+        if (now != it.value() || now.isNull() != it.value().isNull())
+            return false;
+    }
+    return true;
 }
 
-void CLRUndoManager::undo()
-{
-    closeOpenGroup();
-    replayInverse(m_undoStack, m_redoStack, Mode::Undoing);
-}
-
-void CLRUndoManager::redo()
-{
-    closeOpenGroup();
-    replayInverse(m_redoStack, m_undoStack, Mode::Redoing);
-}
-
-void CLRUndoManager::replayInverse(std::vector<Group> &from, std::vector<Group> &to, Mode mode)
+bool CLRUndoManager::replayInverse(std::vector<Group> &from, std::vector<Group> &to, Mode mode)
 {
     if (from.empty())
-        return;
+        return false;
     Group group = std::move(from.back());
     from.pop_back();
+    if (!stillAsLeft(group)) {
+        emit changed();
+        emit undoRefused(
+            QCoreApplication::translate("CLRUndoManager", "Can't undo: the task changed elsewhere"));
+        return false;
+    }
     // The inverse changes are recorded as they are applied: they form the opposite group.
     m_mode = mode;
-    m_groupOpen = true;
     m_open = Group{group.actionName, {}};
     for (auto change = group.changes.rbegin(); change != group.changes.rend(); ++change)
         m_context->applyInverse(*change);
-    m_groupOpen = false;
-    to.push_back(std::move(m_open));
-    m_open = Group();
+    to.push_back(std::exchange(m_open, Group()));
     m_mode = Mode::Normal;
     emit changed();
+    return true;
 }
 
 void CLRUndoManager::removeAllActions()
@@ -135,7 +136,6 @@ void CLRUndoManager::removeAllActions()
     m_undoStack.clear();
     m_redoStack.clear();
     m_open = Group();
-    m_groupOpen = false;
-    m_explicitLevel = 0;
+    m_continueLast = false;
     emit changed();
 }

@@ -8,28 +8,31 @@
 
 class CLRManagedObjectContext;
 
-// Undo and redo of store changes. Changes made in one turn of the event loop
-// form one group unless a caller opens a group of its own.
+// Undo and redo of store changes. The changes of one action (everything its
+// context runs before the action ends) form one step.
 class CLRUndoManager : public QObject
 {
     Q_OBJECT
 public:
     explicit CLRUndoManager(CLRManagedObjectContext *context);
 
-    void beginUndoGrouping();
-    void endUndoGrouping();
-    // Names the group being recorded ("Complete", "Delete"), shown in the Edit menu.
+    // Names the step being recorded ("Complete", "Delete"), shown in the Edit menu.
     void setActionName(const QString &name);
-    // Names the action being recorded now, or else the next one to start: a
-    // command names its action before the queued operation records it.
-    void nameCurrentOrNextAction(const QString &name);
+    // The next step joins the last one instead of standing alone: a new task and
+    // the title typed into it, committed apart, are undone together.
+    void continueLastAction() { m_continueLast = true; }
+    // Called by the context when an action ends.
+    void endAction();
 
     bool canUndo() const;
     bool canRedo() const;
     QString undoActionName() const;
     QString redoActionName() const;
-    void undo();
-    void redo();
+    // False, with the step dropped and undoRefused emitted, when another writer
+    // (the command line, a second device) changed one of its tasks since: undoing
+    // would overwrite that newer change.
+    bool undo();
+    bool redo();
     void removeAllActions();
 
     void disableUndoRegistration() { ++m_disabled; }
@@ -41,6 +44,7 @@ public:
 
 signals:
     void changed();
+    void undoRefused(const QString &message);
 
 private:
     struct Group
@@ -50,16 +54,14 @@ private:
     };
     enum class Mode { Normal, Undoing, Redoing };
 
-    void closeOpenGroup();
-    void replayInverse(std::vector<Group> &from, std::vector<Group> &to, Mode mode);
+    bool replayInverse(std::vector<Group> &from, std::vector<Group> &to, Mode mode);
+    bool stillAsLeft(const Group &group) const;
 
     CLRManagedObjectContext *m_context;
     std::vector<Group> m_undoStack;
     std::vector<Group> m_redoStack;
     Group m_open;
-    QString m_nextActionName;
-    bool m_groupOpen = false;
-    int m_explicitLevel = 0;
+    bool m_continueLast = false;
     int m_disabled = 0;
     Mode m_mode = Mode::Normal;
 };

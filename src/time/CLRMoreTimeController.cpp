@@ -8,7 +8,6 @@
 #include "time/CLRTimeController.h"
 
 #include <QPointer>
-#include <QTimer>
 
 CLRMoreTimeController *CLRMoreTimeController::sharedController()
 {
@@ -40,7 +39,7 @@ void CLRMoreTimeController::moveForward(unsigned kind, CLRManagedObjectContext *
 {
     const qint64 shift = shiftForKind(kind);
     QPointer<CLRManagedObjectContext> context(mainContext);
-    QTimer::singleShot(0, mainContext, [context, shift] {
+    mainContext->enqueue([context, shift] {
         if (!context)
             return;
         const QDateTime now = Clock::now();

@@ -68,7 +68,8 @@ class CLRSyncControl;
     X(int,  pushDownActionType,       setPushDownActionType,       "CLR_PUSH_DOWN_ACTION_TYPE",       1) \
     X(bool, rightSwipeCompletes,      setRightSwipeCompletes,      "CLR_RIGHT_SWIPE_COMPLETES",       false) \
     X(bool, blinker2,                 setBlinker2,                 "Blinker2",                        false) \
-    X(QByteArray, mainWindowGeometry, setMainWindowGeometry,       "NIVRA_MAIN_WINDOW_GEOMETRY",      QByteArray())
+    X(QByteArray, mainWindowGeometry, setMainWindowGeometry,       "NIVRA_MAIN_WINDOW_GEOMETRY",      QByteArray()) \
+    X(QString, pendingNewTask,        setPendingNewTask,           "NIVRA_PENDING_NEW_TASK",          QString())
 // clang-format on
 
 // The single owner of the user's settings. Values are read from the settings

@@ -20,24 +20,26 @@ QPushButton *buttonTitled(QMessageBox *box, const QString &title)
 
 using CLRShellKeysTest = ShellFixture;
 
-TEST_F(CLRShellKeysTest, ReturnAddsAnEmptyRootTaskInEditingAndEscapeDiscardsIt)
+TEST_F(CLRShellKeysTest, ReturnAddsAnEmptyTaskBelowTheSelectionInEditingAndEscapeDiscardsIt)
 {
     newTask("Alpha", nullptr, 0);
     newTask("Beta", nullptr, 1);
+    newTask("Gamma", nullptr, 2);
     showWindow();
-    ASSERT_FALSE(outline(1)->selectedIndex().isValid());
+    ASSERT_EQ(outline(1)->currentlySelectedTask()->title(), "Alpha") << "the first row is selected at start";
 
     press(1, Qt::Key_Return);
     EXPECT_TRUE(list(1)->isEditing());
-    EXPECT_EQ(titles(CLRTask::allRootTasks(context())), (QStringList{"", "Alpha", "Beta"}));
+    EXPECT_EQ(titles(CLRTask::allRootTasks(context())), (QStringList{"Alpha", "", "Beta", "Gamma"}));
     EXPECT_TRUE(cues().contains("Default-NewTask.caf") || !cues().isEmpty());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
     EXPECT_FALSE(list(1)->isEditing());
-    EXPECT_EQ(titles(CLRTask::allRootTasks(context())), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(titles(CLRTask::allRootTasks(context())), (QStringList{"Alpha", "Beta", "Gamma"}));
     ASSERT_NE(outline(1)->currentlySelectedTask(), nullptr);
-    EXPECT_EQ(outline(1)->currentlySelectedTask()->title(), "Alpha");
+    EXPECT_EQ(outline(1)->currentlySelectedTask()->title(), "Beta");
+    EXPECT_EQ(context()->undoManager()->undoActionName(), "New Task") << "adding and dropping is one step";
 }
 
 TEST_F(CLRShellKeysTest, TypingATitleAndReturnKeepsTheTask)

@@ -65,7 +65,7 @@ TEST_F(CLRTaskOutlineModelTest, OrganizeShowsRootsAndTheirChildrenAndFollowsChan
 TEST_F(CLRTaskOutlineModelTest, DoGroupsTasksUnderTheirSectionsAndAFrozenTreeWaits)
 {
     CLRFetchedResultsController results(&CLRTask::doFetchRequest, context(),
-                                        [](const CLRTask &task) { return task.doFriendlyDate(); });
+                                        CLRFetchedResultsController::doSections());
     results.performFetch();
     CLRTaskOutlineModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);

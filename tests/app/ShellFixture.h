@@ -60,7 +60,7 @@ protected:
         settle();
     }
     // Lets queued task work, change batches and short delays run.
-    static void settle(int ms = 50)
+    void settle(int ms = 50)
     {
         runQueued();
         QTest::qWait(ms);

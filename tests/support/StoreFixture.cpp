@@ -19,6 +19,6 @@ QStringList StoreFixture::titles(const QList<CLRTask *> &tasks)
 
 void StoreFixture::runQueued()
 {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    context()->drain();
+    QCoreApplication::processEvents();
 }

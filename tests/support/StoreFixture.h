@@ -44,8 +44,8 @@ protected:
     // A task placed directly (no queued placement), for building fixtures.
     CLRTask *newTask(const QString &title, CLRTask *parent = nullptr, int position = 0);
     static QStringList titles(const QList<CLRTask *> &tasks);
-    // Lets the work that operations queue after the caller's current work run.
-    static void runQueued();
+    // Runs the work that operations queued and ends the action (one commit).
+    void runQueued();
 
     TestEnvironment env;
     CLROptionsController options{env.path(QStringLiteral("config/nivra/nivra.conf"))};

@@ -5,7 +5,6 @@
 #include "app/window/CLRCoreViewController.h"
 #include "app/window/CLRMainListViewController.h"
 #include "app/window/CLRTabViewController.h"
-#include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRPasteBoardController.h"
 #include "model/CLRTab.h"
@@ -135,7 +134,11 @@ void CLRAppMenuController::buildMenus()
 
     QMenu *edit = m_appMenu->addMenu(tr("Edit"));
     addAction(edit, "undoMenuItem", tr("Undo"), &CLRAppMenuController::undo)->setShortcut(QKeySequence::Undo);
-    addAction(edit, "redoMenuItem", tr("Redo"), &CLRAppMenuController::redo)->setShortcut(QKeySequence::Redo);
+    // Ctrl+Shift+Z on every desktop, whatever else the platform binds to Redo.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    addAction(edit, "redoMenuItem", tr("Redo"), &CLRAppMenuController::redo)->setShortcuts(redoKeys);
     edit->addSeparator();
     addAction(edit, "cutMenuItem", tr("Cut"), &CLRAppMenuController::cut)->setShortcut(QKeySequence::Cut);
     addAction(edit, "pasteMenuItem", tr("Paste"), &CLRAppMenuController::paste)
@@ -290,7 +293,7 @@ void CLRAppMenuController::menuWillOpen()
 void CLRAppMenuController::nameUndo(const QString &name)
 {
     if (CLRUndoManager *undo = m_context->undoManager())
-        undo->nameCurrentOrNextAction(name);
+        undo->setActionName(name);
 }
 
 bool CLRAppMenuController::keyPassesOn(QKeyEvent *event)
@@ -356,7 +359,7 @@ void CLRAppMenuController::addTask()
                                         int(parent->arrangedChildren().indexOf(selected)) + 1);
     } else {
         created = CLRTask::insertSubTaskAtRoot(QString(), tab, false, CLRInsertAtIndex,
-                                               m_outline->indexOfRootItem(selected) + 2, m_context);
+                                               m_outline->indexOfRootItem(selected) + 1, m_context);
     }
     nameUndo(tr("New Task"));
     m_outline->setTaskToEdit(created);
@@ -367,7 +370,7 @@ void CLRAppMenuController::addTask()
 void CLRAppMenuController::addSubtask()
 {
     QPointer<CLROutlineViewController> outline = m_outline;
-    QTimer::singleShot(0, this, [this, outline] {
+    m_context->enqueue([this, outline] {
         CLRTask *parent = outline ? outline->currentlySelectedTask() : nullptr;
         if (!parent)
             return;
@@ -472,7 +475,6 @@ void CLRAppMenuController::indentRight()
     if (task && m_outline) {
         if (CLRTask *newParent = previousSibling(task)) {
             CLRTask::placeTask(task, newParent, newParent->arrangedChildrenCount(), m_context);
-            CLRCoreDataController::sharedController()->saveContext();
             nameUndo(tr("Indent"));
             m_outline->setTaskToSelect(task);
         }
@@ -490,7 +492,6 @@ void CLRAppMenuController::indentLeft()
             grandparent ? grandparent->arrangedChildren() : CLRTask::allRootTasks(m_context);
         // Right after its former parent, where the eye expects it.
         CLRTask::placeTask(task, grandparent, int(siblings.indexOf(parent)) + 1, m_context);
-        CLRCoreDataController::sharedController()->saveContext();
         nameUndo(tr("Outdent"));
         m_outline->setTaskToSelect(task);
     }
@@ -538,7 +539,6 @@ void CLRAppMenuController::moveBy(int direction)
         // Done runs newest first: up means a moment later than the neighbour.
         task->setCompletedDate(neighbour->completedDate().addSecs(-direction));
     }
-    CLRCoreDataController::sharedController()->saveContext();
     nameUndo(direction < 0 ? tr("Move Up") : tr("Move Down"));
     m_outline->setTaskToSelect(task);
 }
@@ -559,18 +559,14 @@ void CLRAppMenuController::paste()
 
 void CLRAppMenuController::undo()
 {
-    if (CLRUndoManager *undo = m_context->undoManager(); undo && undo->canUndo()) {
+    if (CLRUndoManager *undo = m_context->undoManager(); undo && undo->canUndo())
         undo->undo();
-        CLRCoreDataController::sharedController()->saveContext();
-    }
 }
 
 void CLRAppMenuController::redo()
 {
-    if (CLRUndoManager *undo = m_context->undoManager(); undo && undo->canRedo()) {
+    if (CLRUndoManager *undo = m_context->undoManager(); undo && undo->canRedo())
         undo->redo();
-        CLRCoreDataController::sharedController()->saveContext();
-    }
 }
 
 void CLRAppMenuController::dateAndHabit()
@@ -609,8 +605,6 @@ void CLRAppMenuController::giveMeMoreTime(QAction *sender)
             kind = i;
     }
     CLRMoreTimeController::sharedController()->moveForward(kind, m_context);
-    // The push runs after this turn; its save is queued behind it.
-    QTimer::singleShot(0, this, [] { CLRCoreDataController::sharedController()->saveContext(); });
 }
 
 void CLRAppMenuController::travelBackInTime(QAction *sender)

@@ -8,6 +8,7 @@
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
 #include "model/CLRTaskCollaborators.h"
+#include "model/CLRUndoManager.h"
 #include "notifications/CLRBadgeController.h"
 #include "notifications/CLRFocusRelaxNotificationsController.h"
 #include "notifications/CLRNotificationResponder.h"
@@ -29,7 +30,10 @@
 
 namespace {
 CLROSXAppDelegate *sharedInstance = nullptr;
-}
+constexpr int storeBusyTimeoutMs = 100;
+constexpr int saveRetryIntervalMs = 1000;
+constexpr int quitBusyTimeoutMs = 5000;
+} // namespace
 
 CLROSXAppDelegate::CLROSXAppDelegate(QObject *parent)
     : QObject(parent), m_store(CLRCoreDataController::sharedController())
@@ -59,7 +63,11 @@ void CLROSXAppDelegate::applicationWillFinishLaunching()
     m_audio = std::make_unique<OpenALAudioEngine>();
     m_sounds = std::make_unique<CLRSoundController>(*options, *m_audio);
     CLRSoundController::setSharedController(m_sounds.get());
+    // The window never waits long for another writer: a refused save stays pending
+    // (the lists still show it) and is tried again shortly.
+    m_store->setBusyTimeout(storeBusyTimeoutMs);
     m_store->setup();
+    m_store->managedObjectContext()->setSaveRetryInterval(saveRetryIntervalMs);
 }
 
 void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
@@ -91,6 +99,7 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     nivraLog(QStringLiteral("DONE"));
     if (m_store->ready()) {
         CLRTask::recoverLostReordered(context);
+        CLRTask::removeAbandonedNewTask(context);
         CLRTask::initializeRefreshTimer(context);
     }
     CLRMainWindow *window = m_window.get();
@@ -109,6 +118,14 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
             applicationDidResignActive();
     });
     connect(context, &CLRManagedObjectContext::didSave, this, [this] { m_badge->setCorrectBadge(); });
+    CLRCoreViewController *core = m_window->coreViewController();
+    connect(context, &CLRManagedObjectContext::unsavedChangesChanged, core, [core, this](bool unsaved) {
+        if (unsaved)
+            m_titleBeforeUnsaved = core->winTitle();
+        core->setWindowTitle(unsaved ? tr("Changes not saved yet") : m_titleBeforeUnsaved);
+    });
+    if (CLRUndoManager *undo = context->undoManager())
+        connect(undo, &CLRUndoManager::undoRefused, core, &CLRCoreViewController::showImmediateMessage);
     // Another process (the command line) changed the store: the lists already follow; the rest catches up.
     connect(m_store, &CLRCoreDataController::externalChangesMerged, this, [this] {
         m_badge->setCorrectBadge();
@@ -148,7 +165,11 @@ void CLROSXAppDelegate::applicationWillTerminate()
         m_window->saveGeometryNow();
         m_window->coreViewController()->showQuitSyncMessage();
     }
-    m_store->saveContext();
+    // The last chance to save: worth waiting for a store another process holds.
+    m_store->setBusyTimeout(quitBusyTimeoutMs);
+    if (!m_store->saveContext())
+        QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"),
+                              tr("Your latest changes could not be saved: %1.").arg(m_store->saveFailureCause()));
     m_hub->rescheduleAll();
 }
 

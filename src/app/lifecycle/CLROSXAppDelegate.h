@@ -60,6 +60,7 @@ private:
     std::unique_ptr<LauncherEntryBadge> m_launcherBadge;
     std::unique_ptr<CLRBadgeController> m_badge;
     std::unique_ptr<CLRMainWindow> m_window;
+    QString m_titleBeforeUnsaved;
     std::unique_ptr<CLRAppMenuController> m_appMenuController;
     std::unique_ptr<CLRNotificationResponder> m_responder;
     QPointer<QSystemTrayIcon> m_tray;

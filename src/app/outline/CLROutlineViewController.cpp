@@ -8,15 +8,14 @@
 #include "model/CLRFetchedResultsController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
+#include "model/CLRUndoManager.h"
 #include "time/CLROptionsController.h"
 
 #include <QEvent>
-#include <QScrollBar>
 
 namespace {
 
 CLROutlineViewController *controllersByTab[3] = {};
-constexpr int maxEditAttempts = 20; // 2 s of 0.1 s tries for a row that has not appeared
 
 } // namespace
 
@@ -37,21 +36,19 @@ CLROutlineViewController::CLROutlineViewController(int tabType, std::function<CL
             });
     m_delayedShowData.setSingleShot(true);
     connect(&m_delayedShowData, &QTimer::timeout, this, &CLROutlineViewController::showData);
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
-            &CLROutlineViewController::modelAboutToBeReset);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &CLROutlineViewController::modelWasReset);
+    connect(m_model, &CLRTaskOutlineModel::aboutToSynchronize, this,
+            &CLROutlineViewController::modelAboutToSynchronize);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &CLROutlineViewController::rowsAboutToBeRemoved);
+    connect(m_model, &CLRTaskOutlineModel::synchronized, this, &CLROutlineViewController::modelSynchronized);
     connect(view, &QTreeView::expanded, this, &CLROutlineViewController::itemExpanded);
     view->installEventFilter(this);
     connect(view, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
         if (CLRTask *task = m_model->taskForIndex(index))
             m_expandedTasks.remove(task->objectID());
     });
-    connect(view, &CLROutlineView::editingStarted, this, [this] { m_model->setFrozen(true); });
-    connect(view, &CLROutlineView::finishedEditingTask, this, [this](CLRTask *task) {
-        m_model->setFrozen(false);
-        controlTextDidEndEditing();
-        finishedEditing(task);
-    });
+    connect(view, &CLROutlineView::editingStarted, this, &CLROutlineViewController::editingStarted);
+    connect(view, &CLROutlineView::finishedEditingTask, this, &CLROutlineViewController::editingFinished);
     connect(m_delegate, &CLRTaskRowDelegate::editorTextChanged, this, [this](const QModelIndex &index) {
         // The row grows (or shrinks) with the text being typed, at once.
         emit m_delegate->sizeHintChanged(index);
@@ -89,12 +86,12 @@ void CLROutlineViewController::showData()
     }
     if (!m_context)
         return;
-    CLRFetchedResultsController::SectionName sectionName;
+    std::optional<CLRFetchedResultsController::Sectioning> sectioning;
     if (m_tabType == 2)
-        sectionName = [](const CLRTask &task) { return task.doFriendlyDate(); };
+        sectioning = CLRFetchedResultsController::doSections();
     else if (m_tabType == 3)
-        sectionName = [](const CLRTask &task) { return task.doneFriendlyDate(); };
-    auto results = std::make_unique<CLRFetchedResultsController>(m_fetchRequest, m_context, sectionName);
+        sectioning = CLRFetchedResultsController::doneSections();
+    auto results = std::make_unique<CLRFetchedResultsController>(m_fetchRequest, m_context, sectioning);
     // A list out of sight fetches when it is first shown.
     if (m_view->isVisible())
         results->performFetch();
@@ -145,7 +142,9 @@ CLRTask *CLROutlineViewController::lastSelectedTask() const
 
 void CLROutlineViewController::setTaskToEdit(CLRTask *task)
 {
+    // Commands ask to edit the tasks they have just added.
     m_taskToEdit = task ? task->objectID() : 0;
+    m_newTask = m_taskToEdit;
 }
 
 void CLROutlineViewController::setTaskToAddSubtask(CLRTask *task)
@@ -177,17 +176,8 @@ void CLROutlineViewController::becomeCellFirstResponder(CLRTask *task)
     if (m_tabType != 1 && m_model->rowCount() > 0)
         m_view->expand(m_model->index(0, 0));
     const QModelIndex index = m_model->indexForTask(task);
-    if (!index.isValid()) {
-        // The row may only appear with the next change of the list.
-        if (++m_editAttempts > maxEditAttempts) {
-            m_editAttempts = 0;
-            return;
-        }
-        const qint64 id = task->objectID();
-        QTimer::singleShot(100, this, [this, id] { becomeCellFirstResponder(taskFromID(id)); });
+    if (!index.isValid())
         return;
-    }
-    m_editAttempts = 0;
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         m_view->expand(up);
     m_view->editTitle(index);
@@ -201,12 +191,18 @@ void CLROutlineViewController::becomeCellFirstResponderWithRowIndex(const QModel
 void CLROutlineViewController::markCurrentItemForRemoval()
 {
     const QModelIndex selected = selectedIndex();
-    if (!selected.isValid())
-        return;
-    CLRTask *neighbour = m_model->taskForIndex(m_view->indexAbove(selected));
-    if (!neighbour)
-        neighbour = m_model->taskForIndex(m_view->indexBelow(selected));
-    setTaskToSelect(neighbour);
+    if (selected.isValid())
+        setTaskToSelect(neighbourOfRows(selected.parent(), selected.row(), selected.row()));
+}
+
+CLRTask *CLROutlineViewController::neighbourOfRows(const QModelIndex &parent, int first, int last) const
+{
+    // The next row, else the previous, else the parent.
+    if (CLRTask *next = m_model->taskForIndex(m_model->index(last + 1, 0, parent)))
+        return next;
+    if (CLRTask *previous = first > 0 ? m_model->taskForIndex(m_model->index(first - 1, 0, parent)) : nullptr)
+        return previous;
+    return m_model->taskForIndex(parent);
 }
 
 void CLROutlineViewController::refreshColors()
@@ -229,14 +225,37 @@ void CLROutlineViewController::refreshColors()
     m_view->viewport()->update();
 }
 
-void CLROutlineViewController::modelAboutToBeReset()
+void CLROutlineViewController::modelAboutToSynchronize()
 {
-    if (CLRTask *selected = currentlySelectedTask())
-        m_selectedTask = selected->objectID();
-    m_scrollValue = m_view->verticalScrollBar()->value();
+    const QModelIndex selected = selectedIndex();
+    if (CLRTask *task = m_model->taskForIndex(selected))
+        m_selectedTask = task->objectID();
+    m_selectedBefore = selected;
+    m_neighbourOfRemoved = 0;
 }
 
-void CLROutlineViewController::modelWasReset()
+void CLROutlineViewController::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
+{
+    // When the selected row goes (or a row it sits in), its neighbour takes the selection.
+    QModelIndex row = m_selectedBefore;
+    while (row.isValid() && row.parent() != parent)
+        row = row.parent();
+    if (!row.isValid() || row.row() < first || row.row() > last)
+        return;
+    if (CLRTask *neighbour = neighbourOfRows(parent, first, last))
+        m_neighbourOfRemoved = neighbour->objectID();
+}
+
+void CLROutlineViewController::modelSynchronized()
+{
+    restoreExpansion();
+    const bool hadFlags = m_taskToEdit || m_taskToSelect || m_taskToAddSubtask;
+    applyEditingFlags();
+    if (!hadFlags)
+        restoreSelection();
+}
+
+void CLROutlineViewController::restoreExpansion()
 {
     m_restoring = true;
     expandSections();
@@ -250,14 +269,25 @@ void CLROutlineViewController::modelWasReset()
         ++it;
     }
     m_restoring = false;
-    m_view->verticalScrollBar()->setValue(m_scrollValue);
-    const bool hadFlags = m_taskToEdit || m_taskToSelect || m_taskToAddSubtask;
-    applyEditingFlags();
-    if (!hadFlags && m_selectedTask && !selectedIndex().isValid()) {
-        const QModelIndex index = m_model->indexForTask(taskFromID(m_selectedTask));
-        if (index.isValid())
-            m_view->setCurrentIndex(index);
+}
+
+void CLROutlineViewController::restoreSelection()
+{
+    // The task that was selected if it is still listed, else the neighbour of the
+    // removed row; a list nothing was ever selected in starts on its first task.
+    QModelIndex wanted = m_model->indexForTask(taskFromID(m_selectedTask));
+    if (!wanted.isValid() && m_neighbourOfRemoved)
+        wanted = m_model->indexForTask(taskFromID(std::exchange(m_neighbourOfRemoved, 0)));
+    if (!wanted.isValid() && !m_selectedTask) {
+        wanted = m_model->index(0, 0);
+        if (wanted.isValid() && !m_model->taskForIndex(wanted))
+            wanted = m_model->index(0, 0, wanted);
     }
+    if (!wanted.isValid() || wanted == selectedIndex())
+        return;
+    for (QModelIndex up = wanted.parent(); up.isValid(); up = up.parent())
+        m_view->expand(up);
+    m_view->setCurrentIndex(wanted);
 }
 
 void CLROutlineViewController::expandSections()
@@ -292,6 +322,41 @@ void CLROutlineViewController::applyEditingFlags()
     }
 }
 
+void CLROutlineViewController::editingStarted()
+{
+    m_model->setFrozen(true);
+    CLRTask *task = currentlySelectedTask();
+    m_editingTask = task ? task->objectID() : 0;
+    // A new row stays only once titled: if Nivra dies while it is open, the next start removes it.
+    if (m_editingTask && m_editingTask == m_newTask)
+        CLROptionsController::sharedController()->setPendingNewTask(task->uniqueIdentifier());
+}
+
+void CLROutlineViewController::editingFinished()
+{
+    const qint64 edited = std::exchange(m_editingTask, 0);
+    const bool wasNew = edited && edited == std::exchange(m_newTask, 0);
+    CLRTask *task = taskFromID(edited); // null when it was removed meanwhile
+    if (wasNew) {
+        CLROptionsController::sharedController()->setPendingNewTask(QString());
+        if (task && task->title().isEmpty()) {
+            // A new task left without a title is not kept.
+            markCurrentItemForRemoval();
+            task->remove();
+        }
+    }
+    if (CLRUndoManager *undo = m_context ? m_context->undoManager() : nullptr;
+        undo && m_context->isActionOpen()) {
+        // Adding a task and naming it (or dropping it) is one step to undo.
+        if (wasNew)
+            undo->continueLastAction();
+        else
+            undo->setActionName(tr("Edit Title"));
+    }
+    m_model->setFrozen(false);
+    controlTextDidEndEditing();
+}
+
 void CLROutlineViewController::controlTextDidEndEditing()
 {
     CLRTask *selected = currentlySelectedTask();
@@ -304,15 +369,6 @@ void CLROutlineViewController::controlTextDidEndEditing()
             emit dateAndHabitRequested();
         m_shouldOpenReminder = false;
     }
-}
-
-void CLROutlineViewController::finishedEditing(CLRTask *task)
-{
-    if (!task || !task->title().isEmpty())
-        return;
-    // A new task left without a title is not kept.
-    markCurrentItemForRemoval();
-    task->remove();
 }
 
 void CLROutlineViewController::itemExpanded(const QModelIndex &index)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -71,11 +72,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void modelAboutToBeReset();
-    void modelWasReset();
+    void modelAboutToSynchronize();
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
+    void modelSynchronized();
+    CLRTask *neighbourOfRows(const QModelIndex &parent, int first, int last) const;
+    void restoreExpansion();
+    void restoreSelection();
     void applyEditingFlags();
+    void editingStarted();
+    void editingFinished();
     void controlTextDidEndEditing();
-    void finishedEditing(CLRTask *task);
     void itemExpanded(const QModelIndex &index);
     void expandSections();
     CLRTask *taskFromID(qint64 id) const;
@@ -93,11 +99,14 @@ private:
     qint64 m_taskToAddSubtask = 0;
     qint64 m_taskToSelect = 0;
     bool m_shouldOpenReminder = false;
-    int m_editAttempts = 0;
     bool m_restoring = false;
+    // A task a command just added, until its first title edit ends.
+    qint64 m_newTask = 0;
+    qint64 m_editingTask = 0;
 
-    // Kept across a reload of the tree.
+    // Kept across changes of the tree.
     QSet<qint64> m_expandedTasks;
     qint64 m_selectedTask = 0;
-    int m_scrollValue = 0;
+    QPersistentModelIndex m_selectedBefore;
+    qint64 m_neighbourOfRemoved = 0;
 };

@@ -39,9 +39,8 @@ void CLRTaskOutlineModel::setResultsController(CLRFetchedResultsController *resu
     m_pendingChange = false;
     rebuild();
     endResetModel();
+    emit synchronized();
     if (results) {
-        connect(results, &CLRFetchedResultsController::controllerWillChangeContent, this,
-                &CLRTaskOutlineModel::resultsWillChange);
         connect(results, &CLRFetchedResultsController::controllerDidChangeContent, this,
                 &CLRTaskOutlineModel::resultsDidChange);
         connect(results, &CLRFetchedResultsController::controllerContentWentStale, this,
@@ -53,27 +52,164 @@ void CLRTaskOutlineModel::setFrozen(bool frozen)
 {
     m_frozen = frozen;
     if (!frozen && m_pendingChange) {
-        resultsWillChange();
-        resultsDidChange();
+        m_pendingChange = false;
+        synchronize(true, {});
     }
-}
-
-void CLRTaskOutlineModel::resultsWillChange()
-{
-    if (!m_frozen)
-        beginResetModel();
 }
 
 void CLRTaskOutlineModel::resultsDidChange()
 {
+    // Cached objects may be gone with this batch.
+    ++m_generation;
     if (m_frozen) {
         m_pendingChange = true;
-        ++m_generation;
         return;
     }
-    m_pendingChange = false;
-    rebuild();
-    endResetModel();
+    synchronize(m_results->everyChanged(), m_results->changedIDs());
+}
+
+QModelIndex CLRTaskOutlineModel::indexOfNode(Node *node) const
+{
+    return node == m_root.get() ? QModelIndex() : createIndex(node->row, 0, node);
+}
+
+void CLRTaskOutlineModel::synchronize(bool everyChanged, const QSet<qint64> &changed)
+{
+    emit aboutToSynchronize();
+    // Past this many row operations a reset costs the view less.
+    constexpr int maximumOperations = 200;
+    int budget = maximumOperations;
+    std::vector<Key> wanted;
+    if (m_results && m_results->hasSections()) {
+        for (const CLRFetchedResultsController::Section &section : m_results->sections())
+            wanted.push_back({0, section.name});
+    } else if (m_results) {
+        for (qint64 id : m_results->fetchedObjects().objectIDs())
+            wanted.push_back({id, {}});
+    }
+    bool kept = synchronizeChildren(m_root.get(), wanted, budget);
+    if (kept && m_results && m_results->hasSections()) {
+        // The root's rows are now the sections, in order.
+        const QVector<CLRFetchedResultsController::Section> &sections = m_results->sections();
+        for (qsizetype i = 0; kept && i < sections.size(); ++i) {
+            std::vector<Key> rows;
+            for (qint64 id : sections.at(i).objectIDs)
+                rows.push_back({id, {}});
+            kept = synchronizeChildren(m_root->children[std::size_t(i)].get(), rows, budget);
+        }
+    }
+    if (kept)
+        synchronizeSubtree(m_root.get(), budget);
+    if (budget < 0) {
+        beginResetModel();
+        rebuild();
+        endResetModel();
+    } else {
+        m_nodesByTask.clear();
+        indexNodes(m_root.get());
+        announceChanged(m_root.get(), everyChanged, changed);
+    }
+    emit synchronized();
+}
+
+bool CLRTaskOutlineModel::synchronizeChildren(Node *parent, const std::vector<Key> &wanted, int &budget)
+{
+    const QModelIndex parentIndex = indexOfNode(parent);
+    auto &children = parent->children;
+    auto keyOf = [](const Node &node) { return Key{node.taskID, node.section}; };
+    auto renumber = [&children](std::size_t from) {
+        for (std::size_t i = from; i < children.size(); ++i)
+            children[i]->row = int(i);
+    };
+    QSet<QPair<qint64, QString>> wantedKeys;
+    for (const Key &key : wanted)
+        wantedKeys.insert({key.taskID, key.section});
+    for (std::size_t i = children.size(); i-- > 0;) {
+        if (wantedKeys.contains({children[i]->taskID, children[i]->section}))
+            continue;
+        if (--budget < 0)
+            return false;
+        beginRemoveRows(parentIndex, int(i), int(i));
+        children.erase(children.begin() + std::ptrdiff_t(i));
+        renumber(i);
+        endRemoveRows();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (i < children.size() && keyOf(*children[i]) == wanted[i])
+            continue;
+        if (--budget < 0)
+            return false;
+        std::size_t found = i + 1;
+        while (found < children.size() && !(keyOf(*children[found]) == wanted[i]))
+            ++found;
+        if (found < children.size()) {
+            beginMoveRows(parentIndex, int(found), int(found), parentIndex, int(i));
+            std::unique_ptr<Node> moved = std::move(children[found]);
+            children.erase(children.begin() + std::ptrdiff_t(found));
+            children.insert(children.begin() + std::ptrdiff_t(i), std::move(moved));
+            renumber(i);
+            endMoveRows();
+        } else {
+            beginInsertRows(parentIndex, int(i), int(i));
+            auto node = std::make_unique<Node>();
+            node->taskID = wanted[i].taskID;
+            node->section = wanted[i].section;
+            node->parent = parent;
+            node->level = parent->level + 1;
+            node->childrenLoaded = !wanted[i].section.isNull() || !wanted[i].taskID;
+            children.insert(children.begin() + std::ptrdiff_t(i), std::move(node));
+            renumber(i);
+            endInsertRows();
+        }
+    }
+    return true;
+}
+
+void CLRTaskOutlineModel::synchronizeSubtree(Node *node, int &budget)
+{
+    // Children the view has loaded follow their task's children; the rest load when asked.
+    if (node->taskID && node->childrenLoaded) {
+        std::vector<Key> wanted;
+        if (CLRTask *task = taskFor(node)) {
+            for (CLRTask *child : task->arrangedChildren())
+                wanted.push_back({child->objectID(), {}});
+        }
+        if (!synchronizeChildren(node, wanted, budget))
+            return;
+    }
+    for (const auto &child : node->children) {
+        if (budget < 0)
+            return;
+        synchronizeSubtree(child.get(), budget);
+    }
+}
+
+void CLRTaskOutlineModel::announceChanged(Node *parent, bool everyChanged, const QSet<qint64> &changed)
+{
+    if (parent->children.empty())
+        return;
+    const QModelIndex parentIndex = indexOfNode(parent);
+    if (everyChanged) {
+        emit dataChanged(index(0, 0, parentIndex), index(int(parent->children.size()) - 1, 0, parentIndex));
+    } else {
+        for (const auto &child : parent->children) {
+            if (child->taskID && changed.contains(child->taskID)) {
+                const QModelIndex row = createIndex(child->row, 0, child.get());
+                emit dataChanged(row, row);
+            }
+        }
+    }
+    for (const auto &child : parent->children)
+        announceChanged(child.get(), everyChanged, changed);
+}
+
+void CLRTaskOutlineModel::indexNodes(Node *node)
+{
+    for (const auto &child : node->children) {
+        if (child->taskID && !m_nodesByTask.contains(child->taskID))
+            m_nodesByTask.insert(child->taskID, child.get());
+        indexNodes(child.get());
+    }
 }
 
 void CLRTaskOutlineModel::rebuild()
@@ -274,6 +410,9 @@ bool CLRTaskOutlineModel::setData(const QModelIndex &index, const QVariant &valu
     if (!task || role != Qt::EditRole)
         return false;
     const QString title = value.toString();
+    // Emptying a title is not a way to delete a task: the old title stays.
+    if (title.trimmed().isEmpty() && !task->title().isEmpty())
+        return false;
     if (title != task->title())
         task->setTitle(title);
     return true;

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,12 @@ public:
     void setFrozen(bool frozen);
     bool hasPendingChange() const { return m_pendingChange; }
 
+signals:
+    // Around each catch-up with the results (row moves, inserts, removals, or a reset).
+    void aboutToSynchronize();
+    void synchronized();
+
+public:
     CLRTask *taskForIndex(const QModelIndex &index) const;
     // The task's first row, loading the children on its way; invalid when not in the tree.
     QModelIndex indexForTask(const CLRTask *task);
@@ -53,9 +60,25 @@ public:
 private:
     struct Node;
 
+    // A row's identity: its task, or a section's name.
+    struct Key
+    {
+        qint64 taskID = 0;
+        QString section;
+        bool operator==(const Key &other) const = default;
+    };
+
     void rebuild();
-    void resultsWillChange();
     void resultsDidChange();
+    // Brings the tree to the results with row moves, inserts and removals, so the
+    // view keeps its selection, expansion and scroll; false when so many rows moved
+    // that a reset was cheaper (and done).
+    void synchronize(bool everyChanged, const QSet<qint64> &changed);
+    bool synchronizeChildren(Node *parent, const std::vector<Key> &wanted, int &budget);
+    void synchronizeSubtree(Node *node, int &budget);
+    void announceChanged(Node *parent, bool everyChanged, const QSet<qint64> &changed);
+    void indexNodes(Node *node);
+    QModelIndex indexOfNode(Node *node) const;
     Node *nodeFor(const QModelIndex &index) const;
     void loadChildren(Node *node) const;
     Node *addChild(Node *parent, qint64 id, const QString &section) const;

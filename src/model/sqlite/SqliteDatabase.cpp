@@ -38,25 +38,26 @@ bool SqliteDatabase::exec(const QString &sql)
     return m_db && sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-SqliteStatement *SqliteDatabase::statement(const QString &sql)
+SqliteStatementLease SqliteDatabase::statement(const QString &sql)
 {
     if (!m_db)
-        return nullptr;
+        return {};
     auto found = m_statements.constFind(sql);
-    if (found != m_statements.constEnd()) {
+    if (found != m_statements.constEnd() && !(*found)->isLeased()) {
         (*found)->reset();
-        return found->get();
+        return SqliteStatementLease(*found);
     }
     auto prepared = std::make_shared<SqliteStatement>(m_db, sql);
     if (!prepared->isValid())
-        return nullptr;
-    m_statements.insert(sql, prepared);
-    return prepared.get();
+        return {};
+    if (found == m_statements.constEnd())
+        m_statements.insert(sql, prepared);
+    return SqliteStatementLease(std::move(prepared));
 }
 
 QVariant SqliteDatabase::scalar(const QString &sql, const QVariantList &values)
 {
-    SqliteStatement *stmt = statement(sql);
+    SqliteStatementLease stmt = statement(sql);
     if (!stmt)
         return {};
     stmt->bindAll(values);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/sqlite/SqliteStatement.h"
+#include "model/sqlite/SqliteStatementLease.h"
 
 #include <QHash>
 #include <QString>
@@ -25,8 +25,13 @@ public:
 
     // Runs SQL without results (schema, pragmas, transaction control).
     bool exec(const QString &sql);
-    // A cached statement for the SQL text, reset and ready to bind.
-    SqliteStatement *statement(const QString &sql);
+    // A statement for the SQL text, reset and ready to bind, held until the lease ends.
+    // The cached one is never handed out twice at once: a caller that asks again
+    // while it is stepping (a slot that loads while rows are read) gets its own.
+    SqliteStatementLease statement(const QString &sql);
+    // Forgets the prepared statements (leased ones live on with their lease): SQL
+    // text that names a table resolves anew after the temporary schema changed.
+    void clearStatementCache() { m_statements.clear(); }
     // Runs a single-value query; an invalid variant on failure or no row.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
 

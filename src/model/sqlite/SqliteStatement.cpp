@@ -8,9 +8,12 @@
 SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql)
 {
     const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v3(db, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                           &m_stmt, nullptr)
-        != SQLITE_OK) {
+    const char *tail = nullptr;
+    const bool prepared = sqlite3_prepare_v3(db, utf8.constData(), static_cast<int>(utf8.size()),
+                                             SQLITE_PREPARE_PERSISTENT, &m_stmt, &tail) == SQLITE_OK;
+    // Anything after the first statement would be silently ignored: refuse it.
+    const bool trailing = tail && !QByteArray(tail).trimmed().isEmpty();
+    if (!prepared || trailing) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
     }
@@ -21,13 +24,17 @@ SqliteStatement::~SqliteStatement()
     sqlite3_finalize(m_stmt);
 }
 
-SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept : m_stmt(std::exchange(other.m_stmt, nullptr)) {}
+SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
+    : m_stmt(std::exchange(other.m_stmt, nullptr)), m_leased(std::exchange(other.m_leased, false))
+{
+}
 
 SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
 {
     if (this != &other) {
         sqlite3_finalize(m_stmt);
         m_stmt = std::exchange(other.m_stmt, nullptr);
+        m_leased = std::exchange(other.m_leased, false);
     }
     return *this;
 }

@@ -19,7 +19,10 @@ public:
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
 
+    // False also for SQL with more than one statement: only the first would run.
     bool isValid() const { return m_stmt != nullptr; }
+    bool isLeased() const { return m_leased; }
+    void setLeased(bool leased) { m_leased = leased; }
     // Clears earlier bindings and results so the statement can run again.
     void reset();
     // Binds by 1-based position: null, bool, integer, double, text, or a date as
@@ -38,4 +41,5 @@ public:
 
 private:
     sqlite3_stmt *m_stmt = nullptr;
+    bool m_leased = false;
 };
