@@ -139,6 +139,26 @@ TEST_F(CLRFocusTimerWindowTest, TheEndOfABreakAsksToFocusAgain)
     EXPECT_EQ(text("subtitleLabel"), "42 seconds ago");
 }
 
+using Answers = std::vector<std::pair<CLRFocusAlertResult, int>>;
+const auto dismissed = std::pair(CLRFocusAlertResultDismissed, 0);
+
+TEST_F(CLRFocusTimerWindowTest, AFocusPhaseWithoutBreakWaitsForTheAnswer)
+{
+    task->setRelaxTime(0.0);
+    endPhase(false);
+    ASSERT_EQ(focus->state(), CLRFocusStateFocusDoneNoRelax);
+    EXPECT_FALSE(child<QPushButton>("restartButton")->isVisible()) << "there is no break to restart";
+    EXPECT_FALSE(child<QWidget>("progressLine")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("hideButton"));
+    env.clock().advance(600);
+    windows->panel()->frameElapsed();
+    EXPECT_TRUE(windows->window()->isVisible());
+    EXPECT_EQ(text("subtitleLabel"), "600 seconds ago");
+    pickSnooze(0);
+    EXPECT_EQ(recorder->answers, (Answers{{CLRFocusAlertResultSnooze, 1}, dismissed}));
+    EXPECT_EQ(focus->state(), CLRFocusStateFocusing);
+}
+
 enum class Act { Return, Snooze1, Snooze5, Snooze15, Hide, Escape };
 
 struct AnswerCase
@@ -154,9 +174,6 @@ void PrintTo(const AnswerCase &c, std::ostream *os)
 {
     *os << c.name;
 }
-
-using Answers = std::vector<std::pair<CLRFocusAlertResult, int>>;
-const auto dismissed = std::pair(CLRFocusAlertResultDismissed, 0);
 
 // clang-format off
 const AnswerCase answerCases[] = {

@@ -87,7 +87,7 @@ void CLRFullScreenWindow::placeContent()
         area = m_screen->geometry().translated(-geometry().topLeft()).intersected(rect());
     if (area.isEmpty())
         area = rect();
-    QRect panel(QPoint(), m_content->sizeHint().boundedTo(area.size()));
+    QRect panel(QPoint(), m_content->sizeHint().expandedTo(m_content->minimumSize()).boundedTo(area.size()));
     panel.moveCenter(area.center());
     m_content->setGeometry(panel);
 }

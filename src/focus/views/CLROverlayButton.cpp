@@ -8,7 +8,7 @@ constexpr int horizontalPadding = 18;
 constexpr int verticalPadding = 8;
 constexpr qreal radius = 5;
 // Room for the arrow of a button that opens a menu.
-constexpr int arrowWidth = 14;
+constexpr int arrowWidth = 22;
 } // namespace
 
 CLROverlayButton::CLROverlayButton(QWidget *parent) : QPushButton(parent)
@@ -70,7 +70,7 @@ void CLROverlayButton::paintEvent(QPaintEvent *)
     QRect textArea = rect();
     if (menu()) {
         textArea.adjust(0, 0, -arrowWidth, 0);
-        const QPointF tip(textArea.right() + arrowWidth / 2.0, height() / 2.0 + 2.5);
+        const QPointF tip(width() - horizontalPadding + 2, height() / 2.0 + 2.5);
         QPainterPath arrow;
         arrow.moveTo(tip + QPointF(-4, -5));
         arrow.lineTo(tip + QPointF(4, -5));
