@@ -4,6 +4,8 @@
 #include "app/lifecycle/CLRMainWindow.h"
 #include "app/window/CLRCoreViewController.h"
 #include "focus/CLRFocusController.h"
+#include "focus/views/CLRDestressFullScreenWindowController.h"
+#include "focus/views/CLRFocusTimerFullScreenWindowController.h"
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
@@ -95,6 +97,12 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     m_appMenuController = std::make_unique<CLRAppMenuController>(context, m_window.get());
     m_window->coreViewController()->setAppMenuController(m_appMenuController.get());
     createTrayIcon();
+    // The two full-screen windows live as long as the app: the focus alert and the breathing exercise.
+    m_focusDoneWindowController = std::make_unique<CLRFocusTimerFullScreenWindowController>(*m_sounds);
+    m_focus->setAlertPresenter(m_focusDoneWindowController.get());
+    m_destressWindowController = std::make_unique<CLRDestressFullScreenWindowController>(*m_sounds);
+    connect(m_appMenuController.get(), &CLRAppMenuController::destressRequested, this,
+            [this](int seconds) { m_destressWindowController->showDestress({}, seconds); });
 
     nivraLog(QStringLiteral("DONE"));
     if (m_store->ready()) {

@@ -8,8 +8,10 @@
 class CLRAppMenuController;
 class CLRBadgeController;
 class CLRCoreDataController;
+class CLRDestressFullScreenWindowController;
 class CLRFocusController;
 class CLRFocusRelaxNotificationsController;
+class CLRFocusTimerFullScreenWindowController;
 class CLRMainWindow;
 class CLRNotificationResponder;
 class CLRNotificationsController;
@@ -46,6 +48,14 @@ public:
 
     CLRMainWindow *window() const { return m_window.get(); }
     CLRAppMenuController *appMenuController() const { return m_appMenuController.get(); }
+    CLRFocusTimerFullScreenWindowController *focusDoneWindowController() const
+    {
+        return m_focusDoneWindowController.get();
+    }
+    CLRDestressFullScreenWindowController *destressWindowController() const
+    {
+        return m_destressWindowController.get();
+    }
 
 private:
     void createTrayIcon();
@@ -62,6 +72,8 @@ private:
     std::unique_ptr<CLRMainWindow> m_window;
     QString m_titleBeforeUnsaved;
     std::unique_ptr<CLRAppMenuController> m_appMenuController;
+    std::unique_ptr<CLRFocusTimerFullScreenWindowController> m_focusDoneWindowController;
+    std::unique_ptr<CLRDestressFullScreenWindowController> m_destressWindowController;
     std::unique_ptr<CLRNotificationResponder> m_responder;
     QPointer<QSystemTrayIcon> m_tray;
 };

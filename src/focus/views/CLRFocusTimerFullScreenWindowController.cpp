@@ -1,0 +1,19 @@
+#include "focus/views/CLRFocusTimerFullScreenWindowController.h"
+
+#include "focus/views/CLRFocusTimerViewController.h"
+
+#include <QCoreApplication>
+
+CLRFocusTimerFullScreenWindowController::CLRFocusTimerFullScreenWindowController(CLRSoundController &sounds)
+    : m_panel(new CLRFocusTimerViewController(sounds, window()))
+{
+    window()->setWindowTitle(QCoreApplication::translate("CLRFocusTimerFullScreenWindowController", "Focus"));
+    window()->setContent(m_panel);
+}
+
+void CLRFocusTimerFullScreenWindowController::showFocusRelax(CLRFocusAlertHandler handler,
+                                                             CLRFocusAlertType show, double optionalTime)
+{
+    this->show();
+    m_panel->showAlert(std::move(handler), show, optionalTime);
+}
