@@ -2,6 +2,7 @@
 
 #include "app/commands/CLRAppMenuController.h"
 #include "app/lifecycle/CLRMainWindow.h"
+#include "app/lifecycle/CLRStoreDamageDialog.h"
 #include "app/window/CLRCoreViewController.h"
 #include "focus/CLRFocusController.h"
 #include "model/CLRCoreDataController.h"
@@ -29,7 +30,9 @@
 
 namespace {
 CLROSXAppDelegate *sharedInstance = nullptr;
-}
+// Long enough for the window's first paint to come first.
+constexpr int storeCheckDelayMs = 1000;
+} // namespace
 
 CLROSXAppDelegate::CLROSXAppDelegate(QObject *parent)
     : QObject(parent), m_store(CLRCoreDataController::sharedController())
@@ -123,9 +126,21 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
         // Told once; Nivra keeps running so the user can still look around, but saves nothing.
         QTimer::singleShot(0, window, [this] {
             m_window->bringForward();
-            QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"), m_store->loadErrorMessage());
+            if (m_store->isDamaged())
+                CLRStoreDamageDialog::ask(m_window.get(), m_store,
+                                          tr("The store %1 was not opened: %2")
+                                              .arg(m_store->storeURL(), m_store->loadFailure().cause()));
+            else
+                QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"), m_store->loadErrorMessage());
         });
     }
+    // Damage met while running stops the writes; the user decides what becomes of the file.
+    connect(m_store, &CLRCoreDataController::storeDamaged, this, [this](const QString &message) {
+        m_window->bringForward();
+        CLRStoreDamageDialog::ask(m_window.get(), m_store, message);
+    });
+    // The whole store is checked once the window is up, on a thread of its own.
+    QTimer::singleShot(storeCheckDelayMs, m_store, &CLRCoreDataController::verifyInBackground);
 }
 
 void CLROSXAppDelegate::applicationDidBecomeActive()
