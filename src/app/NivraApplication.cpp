@@ -2,6 +2,7 @@
 
 #include "app/lifecycle/CLROSXAppDelegate.h"
 #include "app/lifecycle/CLRSingleInstance.h"
+#include "app/lifecycle/CLRStoreDamageDialog.h"
 #include "model/CLRCoreDataController.h"
 #include "platform/Clock.h"
 #include "platform/linux/SystemClock.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QProcess>
 
 namespace NivraApplication {
 
@@ -39,18 +41,25 @@ int run(int argc, char **argv)
     Clock::setShared(&clock);
     CLROptionsController::sharedController();
 
-    // A second start brings the running Nivra forward instead of opening the store twice.
-    CLRSingleInstance instance(CLRCoreDataController::sharedController()->storeURL());
-    if (instance.activateRunningInstance())
-        return 0;
-    instance.listen();
+    int code = 0;
+    {
+        // A second start brings the running Nivra forward instead of opening the store twice.
+        CLRSingleInstance instance(CLRCoreDataController::sharedController()->storeURL());
+        if (!instance.claim())
+            return 0;
 
-    CLROSXAppDelegate delegate;
-    QObject::connect(&instance, &CLRSingleInstance::activationRequested, &delegate,
-                     &CLROSXAppDelegate::showMainWindow);
-    delegate.applicationWillFinishLaunching();
-    delegate.applicationDidFinishLaunching(!parser.isSet(background));
-    return app.exec();
+        CLROSXAppDelegate delegate;
+        QObject::connect(&instance, &CLRSingleInstance::activationRequested, &delegate,
+                         &CLROSXAppDelegate::showMainWindow);
+        delegate.applicationWillFinishLaunching();
+        delegate.applicationDidFinishLaunching(!parser.isSet(background));
+        code = app.exec();
+    }
+    // A damaged store was moved aside: a new Nivra starts on an empty one, once this
+    // one has let go of the app lock.
+    if (CLRStoreDamageDialog::restartRequested())
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    return code;
 }
 
 } // namespace NivraApplication

@@ -6,6 +6,7 @@
 #include "model/CLRManagedObjectContext.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -20,12 +21,14 @@ QString tr(const char *text)
 } // namespace
 
 CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
-    : m_store(std::make_unique<CLRCoreDataController>()), m_out(stdout)
+    : m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output)
 {
     if (!storeFile.isEmpty())
         m_store->setStoreURL(storeFile);
     m_store->setSeedsFirstLaunch(false);
     m_store->setPrefetchesOnOpen(false);
+    // A command that only reads never makes a store, nor turns an empty file into one.
+    m_store->setCreatesStore(access == Access::MayCreate);
     const QFileInfo file(m_store->storeURL());
     if (file.isDir())
         throw CLRCliError(tr("%1 is a folder, not a store file.").arg(file.filePath()));
@@ -33,11 +36,12 @@ CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
     if (!file.exists() && !storeFile.isEmpty() && access == Access::Existing)
         throw CLRCliError(tr("No store at %1.").arg(file.filePath()));
     m_store->setup();
-    if (!m_store->ready())
-        throw CLRCliError(
-            tr("Cannot open the store %1: %2").arg(file.filePath(), m_store->loadErrorMessage()));
+    // Before the app's first start there is no store: nothing to list, and nothing is made.
+    const bool noStoreYet =
+        storeFile.isEmpty() && m_store->loadFailure().kind() == CLRStoreFailure::Kind::Missing;
+    if (!m_store->ready() && !noStoreYet)
+        throw CLRCliError(tr("Cannot open the store %1: %2").arg(file.filePath(), failureText()));
 }
-
 CLRCliSession::~CLRCliSession() = default;
 
 CLRManagedObjectContext *CLRCliSession::context() const
@@ -61,6 +65,34 @@ void CLRCliSession::finish()
     // store another process holds was waited for once, up to the busy timeout.
     context()->drain();
     if (context()->hasChanges())
-        throw CLRCliError(tr("Could not save to %1: %2; nothing was changed.")
-                              .arg(m_store->storeURL(), m_store->saveFailureCause()));
+        throw CLRCliError(tr("Could not save to %1: %2 Nothing was changed.")
+                              .arg(m_store->storeURL(), m_store->lastWriteFailure().cause()));
+}
+
+void CLRCliSession::verifyStore()
+{
+    if (!m_store->ready()) // no store yet: nothing to check
+        return;
+    const CLRStoreFailure failure = m_store->verify();
+    if (failure.isFailure())
+        throw CLRCliError(tr("The store %1 failed its check: %2").arg(m_store->storeURL(), failure.cause()));
+}
+
+void CLRCliSession::close()
+{
+    // Damage met at any point makes the whole command fail: a listing or a backup
+    // read from a damaged store would be partial, so none of it is printed.
+    if (m_store->isDamaged())
+        throw CLRCliError(tr("The store %1 is damaged; it was left as it is and nothing was printed.")
+                              .arg(m_store->storeURL()));
+    m_out.flush();
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(m_output.toUtf8()) < 0 || !out.flush())
+        throw CLRCliError(tr("Could not write the output: %1").arg(out.errorString()));
+}
+
+QString CLRCliSession::failureText() const
+{
+    const CLRStoreFailure failure = m_store->loadFailure();
+    return failure.isFailure() ? failure.cause() : m_store->loadErrorMessage();
 }

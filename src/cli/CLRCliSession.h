@@ -33,10 +33,20 @@ public:
     // Runs the work the task operations queued, then makes sure all of it is
     // saved; a CLRCliError when the store refused it (nothing was written then).
     void finish();
+    // Checks the whole store before a command hands its content over (export); a
+    // CLRCliError when it is damaged.
+    void verifyStore();
+    // Ends the command: its output reaches stdout only now, and only when the store
+    // met no damage on the way (a CLRCliError then, and nothing is printed).
+    void close();
 
+    // The command's output, held until close().
     QTextStream &out() { return m_out; }
 
 private:
+    QString failureText() const;
+
     std::unique_ptr<CLRCoreDataController> m_store;
+    QString m_output;
     QTextStream m_out;
 };

@@ -71,13 +71,14 @@ QString takeStoreFile(QStringList &arguments)
             break;
         if (!isStoreOption(arguments.at(i)))
             continue;
-        QString path = arguments.at(i).mid(static_cast<qsizetype>(std::strlen("--store=")));
+        const bool joined = arguments.at(i).contains(QLatin1Char('='));
+        QString path =
+            joined ? arguments.at(i).mid(static_cast<qsizetype>(std::strlen("--store="))) : QString();
         arguments.removeAt(i);
-        if (path.isEmpty()) {
-            if (i >= arguments.size())
-                throw CLRCliError(QCoreApplication::translate("CLRCommandLine", "--store needs a path."));
+        if (!joined && i < arguments.size() && arguments.at(i) != QLatin1String("--"))
             path = arguments.takeAt(i);
-        }
+        if (path.isEmpty())
+            throw CLRCliError(QCoreApplication::translate("CLRCommandLine", "--store needs a path."));
         return path;
     }
     return {};
@@ -153,6 +154,7 @@ int run(int argc, char **argv, const Clock &clock)
         }
         CLRCliSession session(storeFile, found->second.access);
         found->second.command->run(session, arguments);
+        session.close();
         return 0;
     } catch (const CLRCliError &error) {
         err << "nivra: " << error.message() << '\n';

@@ -27,6 +27,8 @@ QStringList CLRExportCommand::usage() const
 void CLRExportCommand::run(CLRCliSession &session, const QStringList &arguments)
 {
     const CLRCliArguments args(arguments, {{QStringLiteral("json")}}, 0, 0);
+    // A backup is only as good as the store it is read from.
+    session.verifyStore();
     if (args.isSet(QStringLiteral("json"))) {
         session.out() << QJsonDocument(CLRTaskDump::dump(session.context())).toJson(QJsonDocument::Indented);
         return;

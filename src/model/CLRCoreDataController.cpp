@@ -3,18 +3,24 @@
 #include "platform/CLRSharedInstance.h"
 
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRPrivateFiles.h"
+#include "model/CLRStoreCheck.h"
+#include "model/CLRStoreLock.h"
 #include "model/CLRStoreSchema.h"
 #include "model/CLRTask.h"
 #include "model/CLRUndoManager.h"
 #include "model/sqlite/SqliteDatabase.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "sync/CLRSyncControl.h"
 
 #include <QCoreApplication>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <sqlite3.h>
 
@@ -35,8 +41,14 @@ CLRCoreDataController::CLRCoreDataController(const QString &dataFolder, QObject 
 
 CLRCoreDataController::~CLRCoreDataController()
 {
-    // The context's objects go before the connection they were read from.
+    if (m_verifier) {
+        m_check->interrupt();
+        m_verifier->wait();
+    }
+    // The context's objects go before the connection they were read from, and the
+    // connection before the lock that tells other processes it is open.
     m_context.reset();
+    m_db.reset();
 }
 
 CLRCoreDataController *CLRCoreDataController::sharedController()
@@ -83,46 +95,131 @@ bool CLRCoreDataController::prepareDataFolder()
         nivraLog(m_loadError);
         return false;
     }
-    if (!folder.exists() && !QDir().mkpath(m_dataFolder)) {
+    if (!folder.exists() && !m_createsStore) {
+        m_failure = CLRStoreFailure(CLRStoreFailure::Kind::Missing);
+        return false;
+    }
+    // Our own data folder is private; a folder named with --store is the user's to set.
+    if ((!folder.exists() || m_storeFile.isEmpty()) && !CLRPrivateFiles::makePrivateFolder(m_dataFolder)) {
         nivraLog(QStringLiteral("Error: could not create %1").arg(m_dataFolder));
+        m_failure = CLRStoreFailure(CLRStoreFailure::Kind::ReadOnly);
         return false;
     }
     return true;
 }
 
-bool CLRCoreDataController::openStore(QString *error)
+bool CLRCoreDataController::openStore()
 {
+    using Kind = CLRStoreFailure::Kind;
+    const QString path = storeURL();
+    const QFileInfo file(path);
+    const bool walLeft = QFileInfo::exists(path + QStringLiteral("-wal"));
+    if (!m_createsStore && (!file.exists() || (file.size() == 0 && !walLeft))) {
+        m_failure = CLRStoreFailure(file.exists() ? Kind::Empty : Kind::Missing);
+        return false;
+    }
+    m_lock = std::make_unique<CLRStoreLock>(path);
+    const CLRStoreLock::Result use = m_lock->acquire(m_busyTimeoutMs);
+    if (use == CLRStoreLock::Result::TimedOut) {
+        m_failure = CLRStoreFailure(Kind::Busy);
+        m_failure.setHolder(QCoreApplication::translate("CLRCoreDataController", "Nivra is checking it"));
+        return false;
+    }
+    // A -wal file that no running Nivra holds may be left by a crash, or copied or
+    // synced in from another store: checked before SQLite reads it or copies it in.
+    if (walLeft && use != CLRStoreLock::Result::Shared) {
+        m_failure = CLRStoreCheck(path).run();
+        if (m_failure.isFailure())
+            return false;
+        m_verified = true;
+    }
+    if (!file.exists() && !CLRPrivateFiles::createPrivateFile(path)) {
+        m_failure =
+            CLRStoreFailure(QFileInfo(file.absolutePath()).isWritable() ? Kind::Other : Kind::ReadOnly,
+                            QStringLiteral("could not create %1").arg(path));
+        return false;
+    }
+    if (m_storeFile.isEmpty()) {
+        // Stores made before files were kept private; SQLite gives new -wal and -shm files the store's mode.
+        for (const char *suffix : {"", "-wal", "-shm"})
+            CLRPrivateFiles::makePrivate(path + QLatin1String(suffix));
+    }
     m_db = std::make_unique<SqliteDatabase>();
-    if (!m_db->open(storeURL())) {
-        *error = m_db->errorMessage();
+    if (!m_db->open(path, false)) {
+        m_failure = CLRStoreFailure::fromSqlite(m_db->lastFailure(), m_db->errorMessage());
         return false;
     }
-    // Reading the schema version is the first touch of the file: a file that is
-    // not a store, or one from a newer Nivra, stops here before anything is written.
-    const CLRStoreSchema::Outcome outcome = [&] {
-        m_db->setBusyTimeout(m_busyTimeoutMs);
-        const QVariant version = m_db->scalar(QStringLiteral("PRAGMA user_version"));
-        if (!version.isValid()) {
-            *error = m_db->errorMessage();
-            return CLRStoreSchema::Outcome::Failed;
-        }
-        if (version.toInt() > CLRStoreSchema::currentVersion)
-            return CLRStoreSchema::migrate(*m_db, error);
-        if (!m_db->exec(QStringLiteral("PRAGMA journal_mode = WAL"))
-            || !m_db->exec(QStringLiteral("PRAGMA synchronous = FULL"))
-            // Room for the list indexes of a large store; pages are only taken as read.
-            || !m_db->exec(QStringLiteral("PRAGMA cache_size = -32768"))
-            || !m_db->exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
-            *error = m_db->errorMessage();
-            return CLRStoreSchema::Outcome::Failed;
-        }
-        return CLRStoreSchema::migrate(*m_db, error);
-    }();
-    if (outcome != CLRStoreSchema::Outcome::Ready) {
-        m_db.reset();
+    // Nothing is copied from the -wal file into the main file until the store is known to be sound.
+    m_db->setCheckpointsOnClose(false);
+    m_db->setBusyTimeout(m_busyTimeoutMs);
+    if (!prepareSchema())
         return false;
-    }
+    m_lock->share();
+    m_db->setCheckpointsOnClose(true);
+    // Told on the next turn of the event loop, away from the statement that met the damage.
+    m_db->setDamageHandler([this] {
+        const QString detail = m_db->errorMessage();
+        QMetaObject::invokeMethod(
+            this, [this, detail] { storeFoundDamaged(detail); }, Qt::QueuedConnection);
+    });
     return true;
+}
+
+bool CLRCoreDataController::prepareSchema()
+{
+    const auto failed = [this] {
+        int code = m_db->lastFailure() ? m_db->lastFailure() : m_db->errorCode();
+        const QFileInfo file(storeURL());
+        // SQLite cannot open the -wal and -shm files it needs beside a store in a read-only folder.
+        if ((code & 0xff) == SQLITE_CANTOPEN &&
+            !(file.isWritable() && QFileInfo(file.absolutePath()).isWritable()))
+            code = SQLITE_READONLY;
+        m_failure = CLRStoreFailure::fromSqlite(code, m_db->errorMessage());
+        if (m_failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
+            m_failure.setHolder(QCoreApplication::translate("CLRCoreDataController", "Nivra is saving"));
+        return false;
+    };
+    // Reading the schema version and the table list is the first touch of the file: a
+    // file that is not a store, or one from a newer Nivra, stops here before anything is written.
+    const QVariant version = m_db->scalar(QStringLiteral("PRAGMA user_version"));
+    if (!version.isValid() || !m_db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).isValid())
+        return failed();
+    if (version.toInt() > CLRStoreSchema::currentVersion) {
+        m_failure = CLRStoreFailure(CLRStoreFailure::Kind::NewerVersion,
+                                    QStringLiteral("schema %1; this one reads up to %2")
+                                        .arg(version.toInt())
+                                        .arg(CLRStoreSchema::currentVersion));
+        return false;
+    }
+    if (!m_db->exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+        !m_db->exec(QStringLiteral("PRAGMA synchronous = FULL"))
+        // Room for the list indexes of a large store; pages are only taken as read.
+        || !m_db->exec(QStringLiteral("PRAGMA cache_size = -32768")) ||
+        !m_db->exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+        return failed();
+    if (CLRStoreSchema::migrate(*m_db, nullptr) != CLRStoreSchema::Outcome::Ready)
+        return failed();
+    // A new or migrated store writes its identity into the main file at once, so a
+    // -wal file found beside it later can be told apart from its own.
+    if (version.toInt() < CLRStoreSchema::currentVersion)
+        m_db->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return true;
+}
+
+void CLRCoreDataController::refuseStore()
+{
+    if (m_failure.isFailure())
+        nivraLog(QStringLiteral("Error: the store %1 was not opened: %2").arg(storeURL(), m_failure.cause()));
+    if (!m_failure.detail().isEmpty())
+        nivraLog(m_failure.detail());
+    if (m_loadError.isEmpty())
+        m_loadError = QCoreApplication::translate(
+            "CLRCoreDataController", "There was an error creating or loading the application's saved data.");
+    // Closed without a checkpoint (set at open), then the others may have the store.
+    m_db.reset();
+    m_lock.reset();
+    openInMemory();
+    m_context->setUndoManager(new CLRUndoManager(m_context.get()));
 }
 
 void CLRCoreDataController::openInMemory()
@@ -137,17 +234,10 @@ void CLRCoreDataController::setup()
 {
     if (m_context)
         return;
-    QString error;
     const bool folderReady = prepareDataFolder();
     nivraLog(QStringLiteral("STORE: %1").arg(storeURL()));
-    if (!folderReady || !openStore(&error)) {
-        if (!error.isEmpty())
-            nivraLog(error);
-        if (m_loadError.isEmpty())
-            m_loadError = QCoreApplication::translate("CLRCoreDataController",
-                                                      "There was an error creating or loading the application's saved data.");
-        openInMemory();
-        m_context->setUndoManager(new CLRUndoManager(m_context.get()));
+    if (!folderReady || !openStore()) {
+        refuseStore();
         return;
     }
     m_context = std::make_unique<CLRManagedObjectContext>(m_db.get(), true);
@@ -186,19 +276,6 @@ void CLRCoreDataController::setBusyTimeout(int milliseconds)
         m_db->setBusyTimeout(milliseconds);
 }
 
-QString CLRCoreDataController::saveFailureCause() const
-{
-    const int code = m_context ? m_context->lastSaveErrorCode() & 0xff : 0;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-        return QCoreApplication::translate("CLRCoreDataController",
-                                           "the store is busy (another program is writing to it)");
-    if (code == SQLITE_READONLY)
-        return QCoreApplication::translate("CLRCoreDataController", "the store is read-only");
-    if (code == SQLITE_FULL)
-        return QCoreApplication::translate("CLRCoreDataController", "the disk is full");
-    return QCoreApplication::translate("CLRCoreDataController", "the store refused the change");
-}
-
 void CLRCoreDataController::prefetchInBG()
 {
     // Warms SQLite's page cache for the list indexes; nothing reads the result.
@@ -224,4 +301,86 @@ void CLRCoreDataController::mergeExternalChanges()
     m_dataVersion = version;
     m_context->mergeChangesFromStore();
     emit externalChangesMerged();
+}
+
+CLRStoreFailure CLRCoreDataController::lastWriteFailure() const
+{
+    if (isDamaged())
+        return CLRStoreFailure(CLRStoreFailure::Kind::Damaged, m_damageDetail);
+    if (!m_db || !m_ready)
+        return m_failure;
+    CLRStoreFailure failure = CLRStoreFailure::fromSqlite(m_db->lastFailure(), m_db->errorMessage());
+    if (failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
+        failure.setHolder(QCoreApplication::translate("CLRCoreDataController", "Nivra is saving"));
+    return failure;
+}
+
+bool CLRCoreDataController::isDamaged() const
+{
+    return m_failure.isDamage() || (m_db && m_db->isDamaged());
+}
+
+void CLRCoreDataController::storeFoundDamaged(const QString &detail)
+{
+    if (!m_damageDetail.isEmpty())
+        return;
+    m_damageDetail = detail.isEmpty() ? QStringLiteral("damaged") : detail;
+    // Idempotent: the connection may have found the damage itself.
+    m_db->markDamaged();
+    nivraLog(QStringLiteral("Error: the store %1 is damaged (%2); nothing more is written to it.")
+                 .arg(storeURL(), m_damageDetail));
+    emit storeDamaged(
+        QCoreApplication::translate("CLRCoreDataController",
+                                    "%1 is damaged. Nivra has left it as it is and saves nothing more to it.")
+            .arg(storeURL()));
+}
+
+CLRStoreFailure CLRCoreDataController::verify()
+{
+    if (!m_ready)
+        return m_failure;
+    const CLRStoreFailure failure = CLRStoreCheck(storeURL()).run();
+    if (failure.isDamage())
+        storeFoundDamaged(failure.detail());
+    m_verified = true;
+    return failure;
+}
+
+void CLRCoreDataController::verifyInBackground()
+{
+    if (!m_ready || m_verified || m_verifier)
+        return;
+    m_verified = true;
+    m_check = std::make_unique<CLRStoreCheck>(storeURL());
+    m_verifier.reset(QThread::create([this] {
+        const CLRStoreFailure failure = m_check->run();
+        if (failure.isDamage())
+            QMetaObject::invokeMethod(
+                this, [this, failure] { storeFoundDamaged(failure.detail()); }, Qt::QueuedConnection);
+    }));
+    m_verifier->start(QThread::LowPriority);
+}
+
+QString CLRCoreDataController::moveStoreAside(QString *error)
+{
+    const QFileInfo store(storeURL());
+    const QString stem = QStringLiteral("%1/%2-damaged-%3")
+                             .arg(store.absolutePath(), store.completeBaseName(),
+                                  Clock::now().toLocalTime().date().toString(Qt::ISODate));
+    const QString suffix = store.suffix().isEmpty() ? QString() : QLatin1Char('.') + store.suffix();
+    QString target = stem + suffix;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal")); ++n)
+        target = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
+    if (!QFile::rename(store.filePath(), target)) {
+        *error = QCoreApplication::translate("CLRCoreDataController", "Could not rename %1 to %2.")
+                     .arg(store.filePath(), target);
+        return {};
+    }
+    // The -wal file goes with its store, whatever it holds, so the pair can still be looked into.
+    for (const QString &companion : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(store.filePath() + companion))
+            QFile::rename(store.filePath() + companion, target + companion);
+    }
+    nivraLog(QStringLiteral("The store %1 was moved aside to %2").arg(store.filePath(), target));
+    return target;
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "model/CLRStoreFailure.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
+class QThread;
 class QTimer;
 class SqliteDatabase;
+class CLRStoreCheck;
+class CLRStoreLock;
 class CLRManagedObjectContext;
 class CLRSyncControl;
 
@@ -34,17 +39,20 @@ public:
     // list and exits pays for the warming and never profits from it).
     void setPrefetchesOnOpen(bool prefetches) { m_prefetchesOnOpen = prefetches; }
     static QString modelURL();
+    // False: a missing or empty (0-byte) store file is refused instead of being made
+    // into a new store (commands that only read).
+    void setCreatesStore(bool creates) { m_createsStore = creates; }
 
     void setSyncControl(CLRSyncControl *sync) { m_syncControl = sync; }
     // How long a write waits for another process holding the store (from now on).
     void setBusyTimeout(int milliseconds);
 
     // Opens the store once; on failure the app runs on an empty in-memory
-    // context that cannot save, and the file is left exactly as it was.
+    // context that cannot save, and the file is left exactly as it was. A -wal
+    // file that no running Nivra holds is checked (CLRStoreCheck) before anything
+    // reads or writes the store.
     void setup();
     bool saveContext();
-    // Why the last save failed, in words for the user (the store is busy, read-only, ...).
-    QString saveFailureCause() const;
     void prefetchInBG();
     // Merges what another process (the command line, a second instance) committed
     // to the store since the last look into the main context. Waits while the
@@ -56,16 +64,37 @@ public:
     bool ready() const { return m_ready; }
     // The message for the user when the store could not be opened; empty otherwise.
     QString loadErrorMessage() const { return m_loadError; }
+    // Why the store could not be opened; of kind None when it was.
+    CLRStoreFailure loadFailure() const { return m_failure; }
+    // Why the last write on the store failed (for the command line's message).
+    CLRStoreFailure lastWriteFailure() const;
+
+    // The store was found damaged, at open or since: nothing more is written to it.
+    bool isDamaged() const;
+    // Checks the whole store (CLRStoreCheck) on a thread of its own; damage found
+    // stops the writes and emits storeDamaged(). The app runs it after its first paint.
+    void verifyInBackground();
+    // Checks the whole store now; damage stops the writes as above.
+    CLRStoreFailure verify();
+    // Renames the store and its -wal and -shm files to "<name>-damaged-<date>" beside
+    // them, for a fresh start; the new name, or empty with *error set.
+    QString moveStoreAside(QString *error);
 
 signals:
     void readyChanged(bool ready);
     // The main context now shows changes another process made to the store.
     void externalChangesMerged();
+    // The store turned out damaged while open; the message names the file. Nothing
+    // more is written to it.
+    void storeDamaged(const QString &message);
 
 private:
     bool prepareDataFolder();
-    bool openStore(QString *error);
+    bool openStore();
+    bool prepareSchema();
+    void refuseStore();
     void openInMemory();
+    void storeFoundDamaged(const QString &detail);
 
     qint64 dataVersion() const;
 
@@ -73,6 +102,7 @@ private:
     QString m_storeFile;
     bool m_seedsFirstLaunch = true;
     bool m_prefetchesOnOpen = true;
+    bool m_createsStore = true;
     QTimer *m_storeWatch = nullptr;
     qint64 m_dataVersion = 0;
     int m_busyTimeoutMs = 5000;
@@ -81,4 +111,10 @@ private:
     CLRSyncControl *m_syncControl = nullptr;
     bool m_ready = false;
     QString m_loadError;
+    CLRStoreFailure m_failure;
+    QString m_damageDetail;
+    bool m_verified = false;
+    std::unique_ptr<CLRStoreLock> m_lock;
+    std::unique_ptr<CLRStoreCheck> m_check;
+    std::unique_ptr<QThread> m_verifier;
 };

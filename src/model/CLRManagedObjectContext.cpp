@@ -363,7 +363,6 @@ void CLRManagedObjectContext::record(const CLRStoreChange &change)
     CLRManagedObjectContext *top = root();
     if (top->m_sqlInSync) {
         // Refused just now (not merely behind already): the commit need not wait for the store again.
-        top->m_lastSaveErrorCode = m_db->errorCode();
         top->m_lastSaveError = m_db->errorMessage();
         top->m_writeRefusedInAction = true;
     }
@@ -681,14 +680,12 @@ bool CLRManagedObjectContext::commit(QString *error)
     }
     if (!m_sqlInSync && (m_writeRefusedInAction || !resynchronize())) {
         if (!m_writeRefusedInAction) {
-            m_lastSaveErrorCode = m_db->errorCode();
             m_lastSaveError = m_db->errorMessage();
         }
         reportSaveError(m_lastSaveError, error);
         return false;
     }
     if (!m_db->exec(QStringLiteral("COMMIT"))) {
-        m_lastSaveErrorCode = m_db->errorCode();
         m_lastSaveError = m_db->errorMessage();
         const QString message = m_lastSaveError;
         // Never left open: the changes wait in the overlay for the next try.

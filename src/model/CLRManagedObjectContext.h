@@ -66,8 +66,6 @@ public:
     bool hasChanges() const { return !m_pendingChanges.empty(); }
     // True while changes wait for a store another process holds (or that refused them).
     bool hasUnsavedChanges() const { return m_unsaved; }
-    // SQLite's (extended) result code of the last refused write or commit.
-    int lastSaveErrorCode() const { return m_lastSaveErrorCode; }
     // How long after a refused commit it is tried again; 0: only at the next save.
     void setSaveRetryInterval(int milliseconds) { m_saveRetry.setInterval(milliseconds); }
 
@@ -152,7 +150,6 @@ private:
     bool m_sqlInSync = true;
     CLRUnsavedOverlay m_overlay;
     bool m_unsaved = false;
-    int m_lastSaveErrorCode = 0;
     QString m_lastSaveError;
     // A write of the running action was refused: its commit does not wait for the store again.
     bool m_writeRefusedInAction = false;

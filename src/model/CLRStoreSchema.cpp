@@ -40,6 +40,10 @@ constexpr std::array<const char *, currentVersion> steps = {
     "CREATE INDEX tasks_done ON tasks(completedDate DESC, uniqueIdentifier)"
     " WHERE completedDate IS NOT NULL AND laterDate IS NULL AND deletedDate IS NULL;"
     "CREATE INDEX task_tags_tag ON task_tags(tag);",
+    // 3: the store's own random identity, never changed afterwards. A -wal file
+    // copied from another store shows another identity than the main file.
+    "CREATE TABLE store_identity (identity TEXT NOT NULL);"
+    "INSERT INTO store_identity VALUES (hex(randomblob(16)));",
 };
 
 int storedVersion(SqliteDatabase &db, bool *ok)
@@ -62,6 +66,11 @@ bool runSteps(SqliteDatabase &db, int from, int to, QString *error)
 }
 
 } // namespace
+
+QString identity(SqliteDatabase &db)
+{
+    return db.scalar(QStringLiteral("SELECT identity FROM store_identity")).toString();
+}
 
 Outcome migrate(SqliteDatabase &db, QString *error)
 {

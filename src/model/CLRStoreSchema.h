@@ -8,12 +8,16 @@ class SqliteDatabase;
 // version; older stores are migrated forward step by step, newer ones refused.
 namespace CLRStoreSchema {
 
-inline constexpr int currentVersion = 2;
+inline constexpr int currentVersion = 3;
 
 enum class Outcome { Ready, NewerVersion, Failed };
 
 // Brings the database to the current version inside one transaction.
 Outcome migrate(SqliteDatabase &db, QString *error);
+
+// The random identity the store was given when it was created (or first
+// migrated to it); empty when the database has none or cannot be read.
+QString identity(SqliteDatabase &db);
 
 // Runs the steps up to and including the given version (tests build old stores with it).
 bool migrateTo(SqliteDatabase &db, int version, QString *error);

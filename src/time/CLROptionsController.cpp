@@ -2,11 +2,13 @@
 
 #include "platform/CLRSharedInstance.h"
 
+#include "model/CLRPrivateFiles.h"
 #include "notifications/CLRNotificationScheduling.h"
 #include "platform/Clock.h"
 #include "sync/CLRSyncControl.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -32,6 +34,12 @@ CLROptionsController::CLROptionsController(const QString &settingsFile)
     : m_settings(std::make_unique<QSettings>(settingsFile.isEmpty() ? defaultSettingsFile() : settingsFile,
                                              QSettings::IniFormat))
 {
+    // The settings say when the user works and what they call themselves: their folder is
+    // private (QSettings would make it readable by everyone). Our own folder is narrowed
+    // too when an earlier Nivra made it.
+    const QFileInfo folder(QFileInfo(m_settings->fileName()).absolutePath());
+    if (!folder.exists() || settingsFile.isEmpty())
+        CLRPrivateFiles::makePrivateFolder(folder.filePath());
     // A half-written settings file must never replace the previous one.
     m_settings->setAtomicSyncRequired(true);
 }

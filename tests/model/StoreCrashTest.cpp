@@ -35,6 +35,14 @@ TEST(StoreCrashWriter, DISABLED_SavesUntilKilled)
 TEST_F(StoreFixture, AKilledProcessNeverCorruptsTheStoreNorLosesASavedChange)
 {
     controller.reset();
+    // NIVRA_CRASH_SEED=<seed> repeats a run: the kill moments come from the seed.
+    bool seeded = false;
+    quint32 seed = qEnvironmentVariable("NIVRA_CRASH_SEED").toUInt(&seeded);
+    if (!seeded)
+        seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    std::printf("kill -9 test seed: %u (NIVRA_CRASH_SEED=%u repeats it)\n", seed, seed);
+    std::fflush(stdout);
     QStringList saved;
     for (int round = 0; round < 4; ++round) {
         QProcess writer;
@@ -45,7 +53,7 @@ TEST_F(StoreFixture, AKilledProcessNeverCorruptsTheStoreNorLosesASavedChange)
                      {QStringLiteral("--gtest_filter=StoreCrashWriter.DISABLED_SavesUntilKilled"),
                       QStringLiteral("--gtest_also_run_disabled_tests")});
         ASSERT_TRUE(writer.waitForStarted());
-        const int killAfter = 5 + QRandomGenerator::global()->bounded(60);
+        const int killAfter = 5 + random.bounded(60);
         QByteArray output;
         while (output.count('\n') < killAfter && writer.state() == QProcess::Running) {
             writer.waitForReadyRead(5000);

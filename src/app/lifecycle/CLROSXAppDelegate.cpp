@@ -2,6 +2,7 @@
 
 #include "app/commands/CLRAppMenuController.h"
 #include "app/lifecycle/CLRMainWindow.h"
+#include "app/lifecycle/CLRStoreDamageDialog.h"
 #include "app/window/CLRCoreViewController.h"
 #include "focus/CLRFocusController.h"
 #include "focus/views/CLRDestressFullScreenWindowController.h"
@@ -35,6 +36,8 @@ CLROSXAppDelegate *sharedInstance = nullptr;
 constexpr int storeBusyTimeoutMs = 100;
 constexpr int saveRetryIntervalMs = 1000;
 constexpr int quitBusyTimeoutMs = 5000;
+// Long enough for the window's first paint to come first.
+constexpr int storeCheckDelayMs = 1000;
 } // namespace
 
 CLROSXAppDelegate::CLROSXAppDelegate(QObject *parent)
@@ -148,9 +151,23 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
         // Told once; Nivra keeps running so the user can still look around, but saves nothing.
         QTimer::singleShot(0, window, [this] {
             m_window->bringForward();
-            QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"), m_store->loadErrorMessage());
+            if (m_store->isDamaged())
+                CLRStoreDamageDialog::ask(m_window.get(), m_store,
+                                          tr("The store %1 was not opened: %2")
+                                              .arg(m_store->storeURL(), m_store->loadFailure().cause()));
+            else
+                QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"), m_store->loadErrorMessage());
         });
     }
+    // Damage met while running stops the writes; the user decides what becomes of the file.
+    connect(m_store, &CLRCoreDataController::storeDamaged, this, [this](const QString &message) {
+        // Retrying saves into a store that takes no more writes only repeats the failure.
+        m_store->managedObjectContext()->setSaveRetryInterval(0);
+        m_window->bringForward();
+        CLRStoreDamageDialog::ask(m_window.get(), m_store, message);
+    });
+    // The whole store is checked once the window is up, on a thread of its own.
+    QTimer::singleShot(storeCheckDelayMs, m_store, &CLRCoreDataController::verifyInBackground);
 }
 
 void CLROSXAppDelegate::applicationDidBecomeActive()
@@ -177,7 +194,7 @@ void CLROSXAppDelegate::applicationWillTerminate()
     m_store->setBusyTimeout(quitBusyTimeoutMs);
     if (!m_store->saveContext())
         QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"),
-                              tr("Your latest changes could not be saved: %1.").arg(m_store->saveFailureCause()));
+                              tr("Your latest changes could not be saved: %1.").arg(m_store->lastWriteFailure().cause()));
     m_hub->rescheduleAll();
 }
 

@@ -1,26 +1,47 @@
 #include "app/lifecycle/CLRSingleInstance.h"
 
+#include "model/CLRLockFile.h"
+#include "model/CLRStoreLock.h"
 #include "platform/Log.h"
 
-#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QThread>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
+
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
+// A first Nivra that is still starting has not begun to listen yet.
+constexpr int activationWaitMs = 3000;
+constexpr int activationRetryMs = 50;
+
+// The user the process at the other end of a connected local socket runs as.
+bool peerIsSameUser(qintptr socket)
+{
+    struct ucred peer = {};
+    socklen_t length = sizeof(peer);
+    return ::getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 &&
+           peer.uid == ::getuid();
 }
 
-CLRSingleInstance::CLRSingleInstance(const QString &storeFolder, QObject *parent) : QObject(parent)
+} // namespace
+
+CLRSingleInstance::CLRSingleInstance(const QString &storeFile, QObject *parent)
+    : QObject(parent), m_socketPath(CLRStoreLock::runtimeFile(storeFile, QStringLiteral("socket")))
 {
-    // Short and free of path characters; the user's id keeps users apart in a shared temp folder.
-    const QByteArray key =
-        QCryptographicHash::hash(storeFolder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    m_name =
-        QStringLiteral("org.nivra.Nivra-%1-%2")
-            .arg(qgetenv("USER").isEmpty() ? QStringLiteral("user") : QString::fromLocal8Bit(qgetenv("USER")),
-                 QString::fromLatin1(key));
+    const QString lockPath = CLRStoreLock::appLockFile(storeFile);
+    if (!lockPath.isEmpty())
+        m_lock = std::make_unique<CLRLockFile>(lockPath);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            if (!peerIsSameUser(socket->socketDescriptor())) {
+                socket->abort();
+                continue;
+            }
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 if (socket->readAll().startsWith(activateMessage.trimmed()))
                     emit activationRequested();
@@ -30,27 +51,48 @@ CLRSingleInstance::CLRSingleInstance(const QString &storeFolder, QObject *parent
     });
 }
 
-bool CLRSingleInstance::activateRunningInstance()
+CLRSingleInstance::~CLRSingleInstance() = default;
+
+bool CLRSingleInstance::claim()
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(activateMessage);
-    socket.waitForBytesWritten(1000);
-    socket.waitForDisconnected(1000);
-    return true;
+    if (!m_lock || !m_lock->isOpen()) {
+        nivraLog(
+            QStringLiteral("Error: no private runtime folder; a second Nivra is not kept from starting"));
+        return true;
+    }
+    if (m_lock->tryLockExclusive()) {
+        listen();
+        return true;
+    }
+    if (!activateRunningInstance())
+        nivraLog(QStringLiteral("Error: another Nivra runs on this store but did not answer"));
+    return false;
 }
 
-bool CLRSingleInstance::listen()
+bool CLRSingleInstance::activateRunningInstance()
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (m_server.listen(m_name))
-        return true;
-    // A socket left behind by a Nivra that crashed: nobody answered on it, so it can go.
-    QLocalServer::removeServer(m_name);
-    if (m_server.listen(m_name))
-        return true;
-    nivraLog(QStringLiteral("Error: %1").arg(m_server.errorString()));
+    const QDeadlineTimer deadline(activationWaitMs);
+    do {
+        QLocalSocket socket;
+        socket.connectToServer(m_socketPath);
+        if (socket.waitForConnected(activationRetryMs)) {
+            if (!peerIsSameUser(socket.socketDescriptor()))
+                return false;
+            socket.write(activateMessage);
+            socket.waitForBytesWritten(1000);
+            socket.waitForDisconnected(1000);
+            return true;
+        }
+        QThread::msleep(activationRetryMs);
+    } while (!deadline.hasExpired());
     return false;
+}
+
+void CLRSingleInstance::listen()
+{
+    // Holding the lock, this process alone may replace a socket that a crashed Nivra left.
+    QLocalServer::removeServer(m_socketPath);
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server.listen(m_socketPath))
+        nivraLog(QStringLiteral("Error: %1").arg(m_server.errorString()));
 }

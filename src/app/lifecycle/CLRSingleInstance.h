@@ -3,23 +3,37 @@
 #include <QLocalServer>
 #include <QObject>
 
-// One Nivra per user and store: the first one listens on a local socket named
-// after the store; a second start finds it, asks it to come forward and exits.
+#include <memory>
+
+class CLRLockFile;
+
+// One Nivra app per user and store. The first one holds the store's app lock
+// (in the user's private runtime folder) while it runs and listens on a socket
+// beside it; a second start finds the lock held, asks the first one to come
+// forward and exits. Only the lock's holder ever removes or creates the socket,
+// and both ends check that the other runs as the same user.
 class CLRSingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    explicit CLRSingleInstance(const QString &storeFolder, QObject *parent = nullptr);
+    explicit CLRSingleInstance(const QString &storeFile, QObject *parent = nullptr);
+    ~CLRSingleInstance() override;
 
-    // True when another instance answered and was asked to come forward.
-    bool activateRunningInstance();
-    // Starts listening; false when the socket cannot be created (Nivra runs anyway).
-    bool listen();
+    // True when this process is the store's one app (or nothing can tell, without a
+    // runtime folder): it then listens. False when another app runs; it was asked
+    // to come forward if it answered.
+    bool claim();
+    // The socket's path; empty without a private runtime folder.
+    QString socketPath() const { return m_socketPath; }
 
 signals:
     void activationRequested();
 
 private:
-    QString m_name;
+    bool activateRunningInstance();
+    void listen();
+
+    QString m_socketPath;
+    std::unique_ptr<CLRLockFile> m_lock;
     QLocalServer m_server;
 };

@@ -1,6 +1,41 @@
 #include "model/sqlite/SqliteDatabase.h"
 
+#include <QMutex>
+#include <QUrl>
+
 #include <sqlite3.h>
+
+namespace {
+
+// Statements know only their sqlite3 handle; a failing one finds its connection here.
+QMutex registryMutex;
+QHash<sqlite3 *, SqliteDatabase *> &registry()
+{
+    static QHash<sqlite3 *, SqliteDatabase *> connections;
+    return connections;
+}
+
+// A damaged connection may read and roll back, nothing else: no write, no commit,
+// no release of a savepoint (which commits when it is the outermost), no checkpoint.
+int readOnlyAuthorizer(void *, int action, const char *first, const char *second, const char *, const char *)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_PRAGMA:
+        return !second && qstricmp(first, "wal_checkpoint") != 0 ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        return qstricmp(first, "ROLLBACK") == 0 ? SQLITE_OK : SQLITE_DENY;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+} // namespace
 
 SqliteDatabase::SqliteDatabase() = default;
 
@@ -17,25 +52,64 @@ bool SqliteDatabase::open(const QString &path, bool create)
         flags |= SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         m_openError = QString::fromUtf8(sqlite3_errmsg(m_db));
+        m_lastFailure = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN;
         sqlite3_close(m_db);
         m_db = nullptr;
         return false;
     }
-    sqlite3_extended_result_codes(m_db, 1);
+    finishOpen();
     return true;
+}
+
+bool SqliteDatabase::openReadOnly(const QString &path, ReadOnly how)
+{
+    close();
+    // "immutable" reads the main file as it lies on disk: the -wal file is never looked at.
+    QByteArray uri = QUrl::fromLocalFile(path).toEncoded();
+    if (how == ReadOnly::MainFileOnly)
+        uri += "?immutable=1";
+    if (sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        m_openError = QString::fromUtf8(sqlite3_errmsg(m_db));
+        m_lastFailure = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN;
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return false;
+    }
+    finishOpen();
+    // Reading never copies the -wal file into the main file, not even on close.
+    setCheckpointsOnClose(false);
+    return true;
+}
+
+void SqliteDatabase::finishOpen()
+{
+    sqlite3_extended_result_codes(m_db, 1);
+    m_lastFailure = 0;
+    m_damaged = false;
+    const QMutexLocker lock(&registryMutex);
+    registry().insert(m_db, this);
 }
 
 void SqliteDatabase::close()
 {
     m_statements.clear();
-    if (m_db)
+    // Under the lock, so that interrupt() from another thread never meets a closed handle.
+    const QMutexLocker lock(&registryMutex);
+    if (m_db) {
+        registry().remove(m_db);
         sqlite3_close(m_db);
+    }
     m_db = nullptr;
 }
 
 bool SqliteDatabase::exec(const QString &sql)
 {
-    return m_db && sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!m_db)
+        return false;
+    const int code = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    noteResult(code);
+    return code == SQLITE_OK;
 }
 
 SqliteStatementLease SqliteDatabase::statement(const QString &sql)
@@ -48,8 +122,11 @@ SqliteStatementLease SqliteDatabase::statement(const QString &sql)
         return SqliteStatementLease(*found);
     }
     auto prepared = std::make_shared<SqliteStatement>(m_db, sql);
-    if (!prepared->isValid())
+    if (!prepared->isValid()) {
+        // Damage may first show while a statement is prepared.
+        noteResult(sqlite3_extended_errcode(m_db));
         return {};
+    }
     if (found == m_statements.constEnd())
         m_statements.insert(sql, prepared);
     return SqliteStatementLease(std::move(prepared));
@@ -71,6 +148,12 @@ void SqliteDatabase::setBusyTimeout(int milliseconds)
     sqlite3_busy_timeout(m_db, milliseconds);
 }
 
+void SqliteDatabase::setCheckpointsOnClose(bool checkpoints)
+{
+    if (m_db)
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoints ? 0 : 1, nullptr);
+}
+
 bool SqliteDatabase::inTransaction() const
 {
     return m_db && sqlite3_get_autocommit(m_db) == 0;
@@ -84,4 +167,52 @@ int SqliteDatabase::errorCode() const
 QString SqliteDatabase::errorMessage() const
 {
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_openError;
+}
+
+void SqliteDatabase::interrupt()
+{
+    const QMutexLocker lock(&registryMutex);
+    if (m_db)
+        sqlite3_interrupt(m_db);
+}
+
+bool SqliteDatabase::isDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void SqliteDatabase::noteResult(int code)
+{
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
+        return;
+    m_lastFailure = code;
+    if (isDamage(code))
+        markDamaged();
+}
+
+void SqliteDatabase::noteResult(sqlite3 *db, int code)
+{
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
+        return;
+    SqliteDatabase *connection = nullptr;
+    {
+        const QMutexLocker lock(&registryMutex);
+        connection = registry().value(db);
+    }
+    if (connection)
+        connection->noteResult(code);
+}
+
+void SqliteDatabase::markDamaged()
+{
+    if (m_damaged.exchange(true))
+        return;
+    if (m_db) {
+        setCheckpointsOnClose(false);
+        sqlite3_wal_autocheckpoint(m_db, 0);
+        sqlite3_set_authorizer(m_db, readOnlyAuthorizer, nullptr);
+    }
+    if (m_damageHandler)
+        m_damageHandler();
 }

@@ -5,14 +5,27 @@
 #include <QHash>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
 
 // One SQLite connection with a cache of prepared statements.
+//
+// Every result that passes through it is watched for damage (SQLITE_CORRUPT,
+// SQLITE_NOTADB): the first one marks the connection damaged for good. A damaged
+// connection still reads, but writes, commits and checkpoints nothing more, not
+// even when it closes, so a damaged file stays exactly as it was found.
 class SqliteDatabase
 {
 public:
+    // How a connection reads an existing file without ever writing it.
+    enum class ReadOnly {
+        ThroughWal,   // what every other connection sees, the -wal file included
+        MainFileOnly, // the main file alone: no -wal, no locks, no -shm
+    };
+
     SqliteDatabase();
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase &) = delete;
@@ -20,6 +33,7 @@ public:
 
     // Opens (or creates) the file; false with errorMessage() set on failure.
     bool open(const QString &path, bool create = true);
+    bool openReadOnly(const QString &path, ReadOnly how);
     bool isOpen() const { return m_db != nullptr; }
     void close();
 
@@ -36,13 +50,38 @@ public:
     QVariant scalar(const QString &sql, const QVariantList &values = {});
 
     void setBusyTimeout(int milliseconds);
+    // Off: closing the last connection leaves the -wal file as it is instead of
+    // copying it into the main file (for stores that are not trusted yet).
+    void setCheckpointsOnClose(bool checkpoints);
     bool inTransaction() const;
     int errorCode() const;
     QString errorMessage() const;
+    // The extended code of the most recent call on this connection that failed.
+    int lastFailure() const { return m_lastFailure; }
     sqlite3 *handle() const { return m_db; }
+    // Stops a long statement (a check) from another thread; it fails with SQLITE_INTERRUPT.
+    void interrupt();
+
+    // Notes a result code of this connection; statements report theirs on their own.
+    void noteResult(int code);
+    // Marks the connection damaged (also when another connection found the damage).
+    void markDamaged();
+    bool isDamaged() const { return m_damaged; }
+    // Called once, when the connection is first marked damaged.
+    void setDamageHandler(std::function<void()> handler) { m_damageHandler = std::move(handler); }
+
+    // True for the codes that mean the file's content cannot be trusted.
+    static bool isDamage(int code);
+    // The result of a statement on the connection; SqliteStatement::step() reports here.
+    static void noteResult(sqlite3 *db, int code);
 
 private:
+    void finishOpen();
+
     sqlite3 *m_db = nullptr;
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
     QString m_openError;
+    int m_lastFailure = 0;
+    std::atomic<bool> m_damaged = false;
+    std::function<void()> m_damageHandler;
 };

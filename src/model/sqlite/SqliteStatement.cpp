@@ -1,5 +1,7 @@
 #include "model/sqlite/SqliteStatement.h"
 
+#include "model/sqlite/SqliteDatabase.h"
+
 #include <QDateTime>
 
 #include <sqlite3.h>
@@ -81,7 +83,11 @@ void SqliteStatement::bindAll(const QVariantList &values)
 
 int SqliteStatement::step()
 {
-    return sqlite3_step(m_stmt);
+    const int code = sqlite3_step(m_stmt);
+    // Failures only: the connection learns of damage however the caller treats the code.
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        SqliteDatabase::noteResult(sqlite3_db_handle(m_stmt), code);
+    return code;
 }
 
 qint64 SqliteStatement::int64(int column) const

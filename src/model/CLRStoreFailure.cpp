@@ -1,0 +1,76 @@
+#include "model/CLRStoreFailure.h"
+
+#include <QCoreApplication>
+
+#include <sqlite3.h>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CLRStoreFailure", text);
+}
+} // namespace
+
+CLRStoreFailure::CLRStoreFailure(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail))
+{
+}
+
+CLRStoreFailure CLRStoreFailure::fromSqlite(int code, const QString &detail)
+{
+    switch (code & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+        return {};
+    case SQLITE_CORRUPT:
+        return CLRStoreFailure(Kind::Damaged, detail);
+    case SQLITE_NOTADB:
+        return CLRStoreFailure(Kind::NotAStore, detail);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return CLRStoreFailure(Kind::ReadOnly, detail);
+    case SQLITE_FULL:
+        return CLRStoreFailure(Kind::DiskFull, detail);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return CLRStoreFailure(Kind::Busy, detail);
+    default:
+        return CLRStoreFailure(Kind::Other, detail);
+    }
+}
+
+bool CLRStoreFailure::isDamage() const
+{
+    return m_kind == Kind::NotAStore || m_kind == Kind::Damaged || m_kind == Kind::ForeignWal;
+}
+
+QString CLRStoreFailure::cause() const
+{
+    switch (m_kind) {
+    case Kind::None:
+        return {};
+    case Kind::Missing:
+        return tr("there is no store file.");
+    case Kind::Empty:
+        return tr("the file is empty (0 bytes); it was left as it is.");
+    case Kind::NotAStore:
+        return tr("it is not a Nivra store, or its first page is damaged; it was left as it is.");
+    case Kind::Damaged:
+        return tr("the file is damaged (%1); it was left as it is.").arg(m_detail);
+    case Kind::ForeignWal:
+        return tr(
+            "its -wal file belongs to another store (copied without its own?); both were left as they are.");
+    case Kind::NewerVersion:
+        return tr("it was written by a newer version of Nivra (%1).").arg(m_detail);
+    case Kind::ReadOnly:
+        return tr("the file or its folder is read-only.");
+    case Kind::DiskFull:
+        return tr("the disk is full.");
+    case Kind::Busy:
+        return m_holder.isEmpty() ? tr("the store is busy: another program is writing to it.")
+                                  : tr("the store is busy: %1.").arg(m_holder);
+    case Kind::Other:
+        break;
+    }
+    return m_detail.isEmpty() ? tr("an unknown error.") : m_detail + QLatin1Char('.');
+}

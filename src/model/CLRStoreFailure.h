@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// What went wrong with the store, said so that the user knows what happened:
+// for the log and the command line (the window keeps its one general message).
+class CLRStoreFailure
+{
+public:
+    enum class Kind {
+        None,
+        Missing,      // no file (and none may be created)
+        Empty,        // a 0-byte file (and none may be created)
+        NotAStore,    // not an SQLite file, or its first page is damaged
+        Damaged,      // the file fails its check, or SQLite found it corrupt
+        ForeignWal,   // the -wal file beside it belongs to another store
+        NewerVersion, // written by a newer Nivra
+        ReadOnly,     // the file or its folder cannot be written
+        DiskFull,
+        Busy, // another process holds the store's write lock
+        Other,
+    };
+
+    CLRStoreFailure() = default;
+    explicit CLRStoreFailure(Kind kind, QString detail = QString());
+    // The failure an SQLite result code stands for; detail is SQLite's message.
+    static CLRStoreFailure fromSqlite(int code, const QString &detail);
+
+    Kind kind() const { return m_kind; }
+    bool isFailure() const { return m_kind != Kind::None; }
+    // The file's content cannot be trusted: it is kept as it is and never written.
+    bool isDamage() const;
+    // For Busy: who holds the store, when that is known ("Nivra is saving").
+    void setHolder(const QString &holder) { m_holder = holder; }
+    QString detail() const { return m_detail; }
+    // One translated sentence naming the cause, without the file's name.
+    QString cause() const;
+
+private:
+    Kind m_kind = Kind::None;
+    QString m_detail;
+    QString m_holder;
+};

@@ -1,0 +1,73 @@
+#include "model/CLRStoreLock.h"
+
+#include "model/CLRPrivateFiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+CLRStoreLock::CLRStoreLock(const QString &storeFile)
+    : m_path(runtimeFile(storeFile, QStringLiteral("store.lock")))
+{
+}
+
+CLRStoreLock::~CLRStoreLock() = default;
+
+CLRStoreLock::Result CLRStoreLock::acquire(int timeoutMs)
+{
+    if (m_path.isEmpty())
+        return Result::Unavailable;
+    m_lock = std::make_unique<CLRLockFile>(m_path);
+    if (!m_lock->isOpen())
+        return Result::Unavailable;
+    if (m_lock->tryLockExclusive())
+        return Result::Alone;
+    // Others work on the store, or one of them is checking it: wait for that to end.
+    return m_lock->lockShared(timeoutMs) ? Result::Shared : Result::TimedOut;
+}
+
+void CLRStoreLock::share()
+{
+    if (m_lock)
+        m_lock->tryLockShared();
+}
+
+QString CLRStoreLock::runtimeFolder()
+{
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // The session's runtime folder is private to the user; never settle for a shared one.
+    const QString base = !session.isEmpty() && CLRPrivateFiles::makePrivateFolder(session)
+                             ? session
+                             : QStringLiteral("%1/nivra-runtime-%2").arg(QDir::tempPath()).arg(::getuid());
+    const QString folder = base + QStringLiteral("/org.nivra.Nivra");
+    return CLRPrivateFiles::makePrivateFolder(base) && CLRPrivateFiles::makePrivateFolder(folder) ? folder
+                                                                                                  : QString();
+}
+
+QString CLRStoreLock::runtimeFile(const QString &storeFile, const QString &suffix)
+{
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty())
+        return {};
+    // The store may not exist yet; its folder does by now, and links to it resolve the same.
+    const QFileInfo store(storeFile);
+    const QString storeFolder = QFileInfo(store.absolutePath()).canonicalFilePath();
+    const QString name =
+        (storeFolder.isEmpty() ? store.absolutePath() : storeFolder) + QLatin1Char('/') + store.fileName();
+    const QByteArray key =
+        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("%1/%2.%3").arg(folder, QString::fromLatin1(key), suffix);
+}
+
+QString CLRStoreLock::appLockFile(const QString &storeFile)
+{
+    return runtimeFile(storeFile, QStringLiteral("app.lock"));
+}
+
+bool CLRStoreLock::appIsRunning(const QString &storeFile)
+{
+    const QString path = appLockFile(storeFile);
+    return !path.isEmpty() && CLRLockFile::isHeld(path);
+}
