@@ -5,13 +5,15 @@
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
 #include "cli/CLRCliTaskLine.h"
-#include "cli/CLRRootPosition.h"
+#include "model/CLRIndentedText.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRSiblingPosition.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <optional>
 
 QStringList CLRAddCommand::usage() const
@@ -27,6 +29,10 @@ void CLRAddCommand::run(CLRCliSession &session, const QStringList &arguments)
     const CLRCliArguments args(arguments, {{parentOption, true}, {when, true}, {at, true}}, 1, 1);
     if (args.isSet(when) && args.isSet(at))
         throw CLRCliError(QCoreApplication::translate("CLRAddCommand", "Give --when or --at, not both."));
+    const QString title = args.positional().first();
+    // A line break would split the task in every listing and in the exported outline.
+    if (std::any_of(title.begin(), title.end(), &CLRIndentedText::isLineBreak))
+        throw CLRCliError(QCoreApplication::translate("CLRAddCommand", "A title cannot hold a line break."));
     // Everything is checked before the store changes.
     std::optional<QDateTime> date;
     if (args.isSet(when))
@@ -38,16 +44,17 @@ void CLRAddCommand::run(CLRCliSession &session, const QStringList &arguments)
     // Under a parent: first among its children, as the app's add-subtask command puts it. At the
     // root: after every root (where the text import puts its roots), not first, which would
     // renumber every root of the store.
-    const QString title = args.positional().first();
     CLRTask *task = nullptr;
     if (parent) {
         task = parent->insertSubTask(title, CLRTabOrganize, true);
     } else {
+        // Inserted out of the tree first: the insert opens the write transaction, so the last
+        // position is read under the store's write lock and parallel adds never share one.
         CLRTask::Values values;
         values[static_cast<std::size_t>(CLRTaskKey::Title)] = title;
-        values[static_cast<std::size_t>(CLRTaskKey::VisibleOrder)] =
-            CLRRootPosition::afterLast(session.context());
+        values[static_cast<std::size_t>(CLRTaskKey::VisibleOrder)] = CLRTask::cutMarker;
         task = session.context()->insertNewTask(values);
+        task->setVisibleOrder(CLRSiblingPosition::afterLast(nullptr, session.context()));
     }
     if (date)
         task->reschedule(*date);

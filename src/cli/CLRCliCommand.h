@@ -13,5 +13,13 @@ public:
     virtual ~CLRCliCommand() = default;
     // The usage lines shown by --help, one per form.
     virtual QStringList usage() const = 0;
+    // Runs before the store is opened: a command that reads input checks it
+    // here, so input it refuses leaves no new store file behind. storeExists:
+    // the store file is already there.
+    virtual void prepare(const QStringList &arguments, bool storeExists)
+    {
+        Q_UNUSED(arguments);
+        Q_UNUSED(storeExists);
+    }
     virtual void run(CLRCliSession &session, const QStringList &arguments) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "cli/CLRCliError.h"
 #include "platform/Clock.h"
+#include "time/CLRIsoDate.h"
+#include "time/CLRLocalTime.h"
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"
 
@@ -50,28 +52,22 @@ QDateTime fromSnoozeWord(const QString &word)
 
 QDateTime fromIso(const QString &text)
 {
-    const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
+    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!date.isValid() || date.timeSpec() == Qt::LocalTime) {
+        // Local time goes through the day model's rules: a time the clocks skip
+        // gives the first instant after the gap, one they repeat its first occurrence.
+        const QDateTime wallClock = QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODateWithMs);
+        if (wallClock.isValid())
+            date = CLRLocalTime::compose(wallClock.date(), wallClock.time());
+    }
     if (!date.isValid())
         throw CLRCliError(QCoreApplication::translate(
                               "CLRCliDates", "Bad date \"%1\"; expected ISO 8601 such as 2026-03-10T18:00")
                               .arg(text));
+    if (!CLRIsoDate::isInSpan(date))
+        throw CLRCliError(QCoreApplication::translate("CLRCliDates", "The date \"%1\" lies outside %2.")
+                              .arg(text, CLRIsoDate::spanText()));
     return date;
-}
-
-QString toIso(const QDateTime &date, bool withMilliseconds)
-{
-    if (!date.isValid())
-        return {};
-    // Spelled out as +00:00 also in UTC, where Qt would write "Z".
-    const QDateTime local = date.toLocalTime();
-    const int offset = local.offsetFromUtc();
-    const int minutes = qAbs(offset) / 60;
-    return local.toString(withMilliseconds ? QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")
-                                           : QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-           QStringLiteral("%1%2:%3")
-               .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString toText(const QDateTime &date)

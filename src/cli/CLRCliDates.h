@@ -11,10 +11,10 @@ namespace CLRCliDates {
 QString snoozeWords();
 // The instant a snooze word stands for, from now; a CLRCliError for any other word.
 QDateTime fromSnoozeWord(const QString &word);
-// An ISO 8601 date and time; without an offset it is local time. A CLRCliError when invalid.
+// An ISO 8601 date and time; without an offset it is local time (a time the
+// clocks skip gives the first instant after the gap). A CLRCliError
+// when invalid or outside the years a task's date may hold (CLRIsoDate).
 QDateTime fromIso(const QString &text);
-// ISO 8601 in local time with its offset ("2026-03-10T18:00:00+01:00"); empty for no date.
-QString toIso(const QDateTime &date, bool withMilliseconds = false);
 // "2026-03-10 18:00" in local time.
 QString toText(const QDateTime &date);
 

@@ -10,10 +10,12 @@
 #include "cli/CLRReportCommand.h"
 #include "cli/CLRSnoozeCommand.h"
 #include "cli/CLRTaskOperationCommand.h"
+#include "model/CLRCoreDataController.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstring>
@@ -84,6 +86,15 @@ QString takeStoreFile(QStringList &arguments)
     return {};
 }
 
+// Whether the store the session will open is there already (the app's own when storeFile is empty).
+bool storeExists(const QString &storeFile)
+{
+    CLRCoreDataController store;
+    if (!storeFile.isEmpty())
+        store.setStoreURL(storeFile);
+    return QFileInfo::exists(store.storeURL());
+}
+
 bool isVersion(const QString &argument)
 {
     return argument == QLatin1String("version") || argument == QLatin1String("--version");
@@ -152,6 +163,7 @@ int run(int argc, char **argv, const Clock &clock)
                 QTextStream(stdout) << "nivra " << line << '\n';
             return 0;
         }
+        found->second.command->prepare(arguments, storeExists(storeFile));
         CLRCliSession session(storeFile, found->second.access);
         found->second.command->run(session, arguments);
         session.close();

@@ -2,8 +2,8 @@
 
 #include "cli/CLRCliArguments.h"
 #include "cli/CLRCliSession.h"
-#include "cli/CLRTaskDump.h"
 #include "model/CLRTask.h"
+#include "model/CLRTaskDump.h"
 
 #include <QJsonDocument>
 

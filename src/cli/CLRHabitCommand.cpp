@@ -6,6 +6,7 @@
 #include "cli/CLRCliTaskLine.h"
 #include "model/CLRTask.h"
 #include "platform/Clock.h"
+#include "time/CLRRecurringController.h"
 
 #include <QCoreApplication>
 
@@ -20,8 +21,11 @@ int count(const CLRCliArguments &args, const QString &option)
 {
     bool ok = false;
     const int value = args.value(option).toInt(&ok);
-    if (!ok || value < 1)
-        throw CLRCliError(tr("--%1 takes a whole number of 1 or more.").arg(option));
+    if (!ok || !CLRRecurringController::isValidCount(value))
+        throw CLRCliError(tr("--%1 takes a whole number from %2 to %3.")
+                              .arg(option)
+                              .arg(CLRRecurringController::minimumCount)
+                              .arg(CLRRecurringController::maximumCount));
     return value;
 }
 

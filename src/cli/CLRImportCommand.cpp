@@ -3,9 +3,8 @@
 #include "cli/CLRCliArguments.h"
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
-#include "cli/CLRRootPosition.h"
-#include "cli/CLRTaskDump.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRSiblingPosition.h"
 #include "model/CLRTask.h"
 
 #include <QCoreApplication>
@@ -20,6 +19,13 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("CLRImportCommand", text);
+}
+
+const QString jsonOption = QStringLiteral("json");
+
+CLRCliArguments parsed(const QStringList &arguments)
+{
+    return CLRCliArguments(arguments, {{jsonOption}}, 1, 1);
 }
 
 QByteArray readInput(const QString &path)
@@ -38,23 +44,17 @@ QString utf8Text(const QByteArray &bytes)
     QString text = decoder(bytes);
     if (decoder.hasError())
         throw CLRCliError(tr("The text is not UTF-8."));
-    // A file's last line break ends its last line; it does not start an empty task.
-    if (text.endsWith(QLatin1String("\r\n")))
-        text.chop(2);
-    else if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
     return text;
 }
 
+// Blank lines in a file are spacing, not tasks: the command line skips them.
 qsizetype importText(const QString &text, CLRManagedObjectContext *context)
 {
-    if (text.isEmpty())
-        return 0;
     const int before = CLRTask::allTasksCount(context);
     // After every root already there, each with an identity of its own:
     // the seed's "initial-" identifiers would make two imports one.
-    int position = CLRRootPosition::afterLast(context);
-    for (CLRTask *root : CLRTask::tasksFromString(text, context)) {
+    int position = CLRSiblingPosition::afterLast(nullptr, context);
+    for (CLRTask *root : CLRTask::tasksFromString(text, context, CLRIndentedText::BlankLines::Skipped)) {
         root->setUniqueIdentifier(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
         root->setVisibleOrder(position++);
     }
@@ -68,16 +68,35 @@ QStringList CLRImportCommand::usage() const
     return {QStringLiteral("import FILE|-"), QStringLiteral("import --json FILE|-")};
 }
 
+void CLRImportCommand::prepare(const QStringList &arguments, bool storeExists)
+{
+    const CLRCliArguments args = parsed(arguments);
+    const QByteArray input = readInput(args.positional().first());
+    if (!args.isSet(jsonOption)) {
+        m_text = utf8Text(input);
+        return;
+    }
+    try {
+        m_dump = CLRTaskDump::read(input);
+        // Without a store every reference must name a task of the dump; checked
+        // now, a refused dump leaves no new, empty store behind.
+        if (!storeExists)
+            CLRTaskDump::check(*m_dump, nullptr);
+    } catch (const CLRTaskDump::Refusal &refusal) {
+        throw CLRCliError(refusal.message());
+    }
+}
+
 void CLRImportCommand::run(CLRCliSession &session, const QStringList &arguments)
 {
-    const CLRCliArguments args(arguments, {{QStringLiteral("json")}}, 1, 1);
-    const QByteArray input = readInput(args.positional().first());
-    const qsizetype count = args.isSet(QStringLiteral("json"))
-                                ? CLRTaskDump::restore(input, session.context())
-                                : importText(utf8Text(input), session.context());
+    Q_UNUSED(arguments);
+    qsizetype count = 0;
+    try {
+        count =
+            m_dump ? CLRTaskDump::restore(*m_dump, session.context()) : importText(m_text, session.context());
+    } catch (const CLRTaskDump::Refusal &refusal) {
+        throw CLRCliError(refusal.message());
+    }
     session.finish();
-    session.out() << (args.isSet(QStringLiteral("json")) ? tr("Restored %1 tasks.")
-                                                         : tr("Imported %1 tasks."))
-                         .arg(count)
-                  << '\n';
+    session.out() << (m_dump ? tr("Restored %1 tasks.") : tr("Imported %1 tasks.")).arg(count) << '\n';
 }

@@ -1,9 +1,9 @@
 #include "cli/CLRListingFormat.h"
 
-#include "cli/CLRCliDates.h"
 #include "cli/CLRCliTaskLine.h"
 #include "cli/CLRShortIdentifiers.h"
 #include "model/CLRTask.h"
+#include "time/CLRIsoDate.h"
 
 #include <QJsonObject>
 
@@ -20,7 +20,7 @@ void appendText(QString &out, const CLRListingRow &row, const QString &indent, c
 
 QJsonValue isoOrNull(const QDateTime &date)
 {
-    return date.isValid() ? QJsonValue(CLRCliDates::toIso(date)) : QJsonValue();
+    return date.isValid() ? QJsonValue(CLRIsoDate::toText(date)) : QJsonValue();
 }
 
 QJsonObject jsonRow(const CLRListingRow &row, const CLRShortIdentifiers &ids)

@@ -50,7 +50,7 @@ void CLRTaskOperationCommand::run(CLRCliSession &session, const QStringList &arg
     session.finish();
     const QString verb = QCoreApplication::translate("CLRTaskOperationCommand", operation.verb);
     if (m_operation == Operation::Remove)
-        session.out() << verb << ' ' << shortId << "  " << title << '\n';
+        session.out() << verb << ' ' << shortId << "  " << CLRCliTaskLine::printable(title) << '\n';
     else
         session.out() << verb << ' ' << CLRCliTaskLine::columns(*task, shortId) << '\n';
 }

@@ -2,6 +2,7 @@
 
 #include "model/CLRFetchRequest.h"
 #include "model/CLRFetchResult.h"
+#include "model/CLRIndentedText.h"
 #include "model/CLRTaskKey.h"
 
 #include <QDateTime>
@@ -108,7 +109,9 @@ public:
     // Text import: every line of the indented text becomes a task; returns the
     // root tasks in text order, with identifiers "initial-1", "initial-2", ...
     // counted across the whole run. No dates are set.
-    static QList<CLRTask *> tasksFromString(const QString &text, CLRManagedObjectContext *context);
+    static QList<CLRTask *> tasksFromString(
+        const QString &text, CLRManagedObjectContext *context,
+        CLRIndentedText::BlankLines blankLines = CLRIndentedText::BlankLines::AreTasks);
     // The same for a bundled resource "name.txt"; empty when it is missing.
     static QList<CLRTask *> tasksFromFile(const QString &resourceName, CLRManagedObjectContext *context);
     // Seeds an empty store with the tutorial on the first launch (after the caller's current work).

@@ -18,9 +18,10 @@ namespace {
 int initialIdentifierCounter = 0;
 } // namespace
 
-QList<CLRTask *> CLRTask::tasksFromString(const QString &text, CLRManagedObjectContext *context)
+QList<CLRTask *> CLRTask::tasksFromString(const QString &text, CLRManagedObjectContext *context,
+                                          CLRIndentedText::BlankLines blankLines)
 {
-    const std::vector<CLRIndentedText::Row> rows = CLRIndentedText::parse(text);
+    const std::vector<CLRIndentedText::Row> rows = CLRIndentedText::parse(text, blankLines);
     std::vector<CLRTask *> created;
     created.reserve(rows.size());
     QList<CLRTask *> roots;
@@ -33,7 +34,8 @@ QList<CLRTask *> CLRTask::tasksFromString(const QString &text, CLRManagedObjectC
         if (row.parent >= 0) {
             values[idx(CLRTaskKey::Parent)] = created[static_cast<std::size_t>(row.parent)]->objectID();
         } else {
-            values[idx(CLRTaskKey::UniqueIdentifier)] = QStringLiteral("initial-%1").arg(++initialIdentifierCounter);
+            values[idx(CLRTaskKey::UniqueIdentifier)] =
+                QStringLiteral("initial-%1").arg(++initialIdentifierCounter);
         }
         created.push_back(context->insertNewTask(values));
         if (row.parent < 0)
@@ -92,7 +94,8 @@ void CLRTask::removeAbandonedNewTask(CLRManagedObjectContext *mainContext)
 void CLRTask::recoverLostReordered(CLRManagedObjectContext *mainContext)
 {
     CLRFetchRequest request;
-    request.predicate = CLRPredicate::compare(CLRTaskKey::VisibleOrder, CLRPredicate::Operator::GreaterOrEqual, cutMarker);
+    request.predicate =
+        CLRPredicate::compare(CLRTaskKey::VisibleOrder, CLRPredicate::Operator::GreaterOrEqual, cutMarker);
     request.sortDescriptors = {{CLRTaskKey::VisibleOrder, true}};
     const QList<CLRTask *> lost = mainContext->executeFetchRequest(request).toList();
     for (CLRTask *task : lost)

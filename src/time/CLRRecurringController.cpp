@@ -2,6 +2,7 @@
 
 #include "model/CLRTask.h"
 #include "platform/Clock.h"
+#include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLRTimeController.h"
 
@@ -43,11 +44,13 @@ QString tr(const char *text)
     return QCoreApplication::translate(context, text);
 }
 
-// A stored 0 (or a missing value) would divide by zero or stand still; the
-// editor never writes one, so it can only come from old or synced data.
-int atLeastOne(std::optional<int> value)
+// A stored 0 (or a missing value) would divide by zero or stand still, and a
+// huge one would carry the date past the calendar; the editor writes neither,
+// so they can only come from old or synced data.
+int bounded(std::optional<int> value)
 {
-    return std::max(value.value_or(1), 1);
+    return std::clamp(value.value_or(CLRRecurringController::minimumCount),
+                      CLRRecurringController::minimumCount, CLRRecurringController::maximumCount);
 }
 
 bool isHabitUnit(int type)
@@ -73,13 +76,15 @@ QDate addUnits(QDate day, int type, int count)
     }
 }
 
-// The same wall-clock time `count` units later, in the user's zone.
+// The same wall-clock time `count` units later, in the user's zone, kept
+// within the calendar's span.
 QDateTime addUnits(const QDateTime &instant, int type, int count)
 {
     if (!isHabitUnit(type))
         return instant;
     const QDateTime local = instant.toTimeZone(CLRLocalTime::zone());
-    return CLRLocalTime::compose(addUnits(local.date(), type, count), local.time());
+    return CLRIsoDate::clampedToSpan(
+        CLRLocalTime::compose(addUnits(local.date(), type, count), local.time()));
 }
 
 // The anchor's place in the week, month or year that holds `day`: its weekday
@@ -113,13 +118,14 @@ QDateTime CLRRecurringController::nextDateForTask(const CLRTask &task) const
 {
     const int type = task.recurringType().value_or(CLRRecurringNone);
     const QDateTime start = startingDate(task);
-    const QDateTime end = addUnits(start, type, atLeastOne(task.recurringEvery()));
+    const QDateTime end = addUnits(start, type, bounded(task.recurringEvery()));
     // The period is split evenly in elapsed time, so "three times a day" is
     // eight hours apart even where a daylight-saving day has 23 or 25 hours.
-    const double step = static_cast<double>(start.msecsTo(end)) / atLeastOne(task.recurringTimes());
+    const double step = static_cast<double>(start.msecsTo(end)) / bounded(task.recurringTimes());
     const QDateTime next = start.addMSecs(std::llround(step));
-    return dateByConstrainingWeekdays(CLRTimeController::sharedController()->dateByConstrainingDayHours(next),
-                                      task);
+    // The constraints move forward by up to a week, which must not leave the span either.
+    return CLRIsoDate::clampedToSpan(dateByConstrainingWeekdays(
+        CLRTimeController::sharedController()->dateByConstrainingDayHours(next), task));
 }
 
 QDateTime CLRRecurringController::startingDate(const CLRTask &task) const
@@ -194,7 +200,7 @@ QString CLRRecurringController::shortRecurringDescriptionForTimes(int times, int
 
 QString CLRRecurringController::shortRecurringDescription(const CLRTask &task) const
 {
-    return shortRecurringDescriptionForTimes(atLeastOne(task.recurringTimes()),
+    return shortRecurringDescriptionForTimes(bounded(task.recurringTimes()),
                                              task.recurringType().value_or(CLRRecurringNone),
-                                             atLeastOne(task.recurringEvery()), task.recurringWeekdays());
+                                             bounded(task.recurringEvery()), task.recurringWeekdays());
 }

@@ -18,15 +18,21 @@ enum CLRRecurringType : int {
 
 // Habits: when a habit comes back, and its rule in one short line. The anchor
 // of a habit (time of day, weekday, day of month, month) is its laterDate. A
-// period or count below 1, or none at all, counts as 1. Settings, the clock
-// and the time zone are read afresh at every call.
+// period or count below 1, or none at all, counts as 1, one above the bound as
+// the bound. Settings, the clock and the time zone are read afresh at every call.
 class CLRRecurringController
 {
 public:
+    // The bounds of a habit's period length (recurringEvery) and of its
+    // occurrences per period (recurringTimes), for every place a rule is entered.
+    static constexpr int minimumCount = 1;
+    static constexpr int maximumCount = 999;
+    static constexpr bool isValidCount(int count) { return count >= minimumCount && count <= maximumCount; }
+
     static CLRRecurringController *sharedController();
 
     // The next occurrence after the habit's current one, kept out of the night
-    // and on an allowed weekday.
+    // and on an allowed weekday, and within the span of CLRIsoDate.
     QDateTime nextDateForTask(const CLRTask &task) const;
     // The occurrence the next one is counted from: the anchor when it lies
     // ahead, else the anchor's place in the current day, week, month or year.

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 
 class CLRCommandLineCommandsTest : public CliRunner
 {
@@ -151,4 +152,43 @@ TEST_F(CLRCommandLineCommandsTest, WithoutStoreTheAppsStoreIsUsedAndNeverSeeded)
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/org.nivra.Nivra/Nivra.sqlite"))));
     EXPECT_EQ(masked(nivraOnDefaultStore({QStringLiteral("list"), QStringLiteral("organize")}).out),
               QStringLiteral("ID  Only me\n"));
+}
+
+TEST_F(CLRCommandLineCommandsTest, ParallelAddsNeverShareAPosition)
+{
+    add({QStringLiteral("First")});
+    // Bursts of adds started at once: each reads the last position while the others write.
+    constexpr int bursts = 3;
+    constexpr int perBurst = 10;
+    for (int burst = 0; burst < bursts; ++burst) {
+        std::vector<QStringList> adds;
+        for (int i = 0; i < perBurst; ++i)
+            adds.push_back({QStringLiteral("add"), QStringLiteral("Task %1.%2").arg(burst).arg(i)});
+        for (const Result &result : nivraAtOnce(adds))
+            EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    }
+    QSet<int> positions;
+    const QJsonArray tasks =
+        json({QStringLiteral("export"), QStringLiteral("--json")})[QLatin1String("tasks")].toArray();
+    for (const QJsonValue task : tasks)
+        positions.insert(task[QLatin1String("visibleOrder")].toInt(-1));
+    EXPECT_EQ(tasks.size(), 1 + bursts * perBurst);
+    EXPECT_EQ(positions.size(), 1 + bursts * perBurst);
+}
+
+TEST_F(CLRCommandLineCommandsTest, ControlCharactersInTitlesAreShownEscaped)
+{
+    const QString title = QStringLiteral("Bell\a, tab\t, \x1b[31mred\x1b[0m, DEL\x7f, CSI\u009b.");
+    const QString shown = QStringLiteral("Bell\\x07, tab\\t, \\x1B[31mred\\x1B[0m, DEL\\x7F, CSI\\x9B.");
+    EXPECT_TRUE(
+        ok({QStringLiteral("add"), title}).endsWith(QStringLiteral("  ") + shown + QLatin1Char('\n')));
+    EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("organize")})),
+              QStringLiteral("ID  ") + shown + '\n');
+    // JSON carries the title as it is.
+    EXPECT_EQ(json({QStringLiteral("list"), QStringLiteral("organize"), QStringLiteral("--json")})
+                  .array()[0][QLatin1String("tasks")][0][QLatin1String("title")]
+                  .toString(),
+              title);
+    EXPECT_TRUE(
+        ok({QStringLiteral("remove"), identifierOf(title)}).endsWith(QStringLiteral("  ") + shown + '\n'));
 }

@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -113,4 +114,159 @@ TEST_F(CLRCommandLineImportExportTest, AnExportedStoreRestoresElsewhereAsItWas)
                   ok({QStringLiteral("list"), QLatin1String(list)}))
             << list;
     }
+}
+
+TEST_F(CLRCommandLineImportExportTest, TextFilesFromEverySystemImportAsTheirOutline)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"LF", "a\n    b\n        c\nd\n"},
+        {"CR LF", "a\r\n    b\r\n        c\r\nd\r\n"},
+        {"CR", "a\r    b\r        c\rd\r"},
+        {"tabs", "a\n\tb\n\t\tc\nd"},
+        {"spaces short of a level reach into it", "a\n  b\n      c\nd"},
+        {"a tab after spaces stops at the next level", "a\n  \tb\n    \tc\nd"},
+        {"blank and whitespace-only lines are skipped", "\na\n\n    b\n   \n\t\n        c\r\n\r\nd\n\n"},
+    };
+    for (const Case &c : cases) {
+        const QString store = path(QString::fromLatin1(c.what) + QStringLiteral(".sqlite"));
+        const Result imported = nivraOnDefaultStore(
+            {QStringLiteral("--store"), store, QStringLiteral("import"), QStringLiteral("-")}, c.text);
+        EXPECT_EQ(imported.out, QStringLiteral("Imported 4 tasks.\n"))
+            << c.what << imported.err.toStdString();
+        EXPECT_EQ(masked(nivraOnDefaultStore({QStringLiteral("--store"), store, QStringLiteral("list"),
+                                              QStringLiteral("organize")})
+                             .out),
+                  QStringLiteral("ID  a\n    ID  b\n        ID  c\nID  d\n"))
+            << c.what;
+    }
+}
+
+TEST_F(CLRCommandLineImportExportTest, ADumpWithABadFieldIsRefusedAndChangesNothing)
+{
+    ok({QStringLiteral("import"), QStringLiteral("--json"), QStringLiteral("-")},
+       R"({"version": 1, "tasks": [{"uniqueIdentifier": "STORED-1", "title": "kept", "visibleOrder": 0}]})");
+    struct Case
+    {
+        const char *what;
+        const char *task; // the second task of the dump; the first is good
+        const char *message;
+    };
+    const Case cases[] = {
+        {"the cut marker", R"("visibleOrder": 1073741824)", "\"visibleOrder\" must be from 0 to 1073741823"},
+        {"a negative position", R"("visibleOrder": -1)", "\"visibleOrder\" must be from 0 to 1073741823"},
+        {"an unknown habit unit", R"("recurringType": 99)", "\"recurringType\" must be from 0 to 4"},
+        {"a negative period", R"("recurringEvery": -2)", "\"recurringEvery\" must be from 0 to 999"},
+        {"a negative count", R"("recurringTimes": -1)", "\"recurringTimes\" must be from 0 to 999"},
+        {"a period above the bound", R"("recurringEvery": 2147483647)",
+         "\"recurringEvery\" must be from 0 to 999"},
+        {"weekday bits beyond Sunday", R"("recurringDays": 128)", "\"recurringDays\" must be from 0 to 127"},
+        {"a negative child count", R"("subtasksCount": -1)", "\"subtasksCount\" must be from 0 to"},
+        {"focus below its marker", R"("focusElapsed": -2)", "\"focusElapsed\" must be -1 or more"},
+        {"a negative focus length", R"("focusTime": -5)", "\"focusTime\" must be 0 or more"},
+        {"a date without its offset", R"("laterDate": "2026-03-10T10:00:00")",
+         "\"laterDate\" has no UTC offset"},
+        {"a date before year 1", R"("createdDate": "0001-01-01T00:00:00.000+00:00")",
+         "\"createdDate\" lies outside 0001-01-02 to 9999-12-30 (UTC)"},
+        {"a date after year 9999", R"("completedDate": "9999-12-31T23:00:00.000+00:00")",
+         "\"completedDate\" lies outside 0001-01-02 to 9999-12-30 (UTC)"},
+        {"an identity with a space", R"("title": "x")", "\"uniqueIdentifier\" is not an identifier"},
+        {"a parent with a control character", R"("parent": "N1\u0007")", "\"parent\" is not an identifier"},
+        {"a number for a flag", R"("isDueDate": 1)", "\"isDueDate\" has the wrong type"},
+        {"the first task's identity in another case", R"("title": "y")", "differs only in case from \"N1\""},
+        {"a stored identity in another case", R"("title": "z")",
+         "differs only in case from the task \"STORED-1\" of the store"},
+    };
+    for (const Case &c : cases) {
+        const QString what = QLatin1String(c.what);
+        // The identity cases swap in their own; every other case is task N2.
+        const char *identifier = what.contains(QLatin1String("space"))          ? "N 2"
+                                 : what.contains(QLatin1String("first task's")) ? "n1"
+                                 : what.contains(QLatin1String("stored"))       ? "stored-1"
+                                                                                : "N2";
+        const QByteArray dump = QByteArray(R"({"version": 1, "tasks": [)") +
+                                R"({"uniqueIdentifier": "N1", "title": "good", "visibleOrder": 1}, )" +
+                                R"({"uniqueIdentifier": ")" + identifier + R"(", )" + c.task + "}]}";
+        const QString before = ok({QStringLiteral("export"), QStringLiteral("--json")});
+        const Result result =
+            nivra({QStringLiteral("import"), QStringLiteral("--json"), QStringLiteral("-")}, dump);
+        EXPECT_EQ(result.exitCode, 2) << c.what;
+        EXPECT_TRUE(result.err.startsWith(QStringLiteral("nivra: Task 2 of the dump: ")))
+            << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QLatin1String(c.message)))
+            << c.what << ": " << result.err.toStdString();
+        EXPECT_EQ(ok({QStringLiteral("export"), QStringLiteral("--json")}), before) << c.what;
+    }
+}
+
+TEST_F(CLRCommandLineImportExportTest, ARefusedImportLeavesNoNewStoreBehind)
+{
+    const QString missing = path(QStringLiteral("new.sqlite"));
+    const struct
+    {
+        const char *what;
+        bool json;
+        QByteArray input;
+    } cases[] = {
+        {"a bad field", true, R"({"version": 1, "tasks": [{"uniqueIdentifier": "N1", "recurringType": 9}]})"},
+        {"a parent the dump lacks", true,
+         R"({"version": 1, "tasks": [{"uniqueIdentifier": "N1", "parent": "ELSEWHERE"}]})"},
+        {"a parent loop", true,
+         R"({"version": 1, "tasks": [{"uniqueIdentifier": "N1", "parent": "N2"},
+             {"uniqueIdentifier": "N2", "parent": "N1"}]})"},
+        {"text that is not UTF-8", false, "Caf\xe9\n"},
+    };
+    for (const auto &c : cases) {
+        QStringList arguments{QStringLiteral("--store"), missing, QStringLiteral("import"),
+                              QStringLiteral("-")};
+        if (c.json)
+            arguments.insert(3, QStringLiteral("--json"));
+        const Result result = nivraOnDefaultStore(arguments, c.input);
+        EXPECT_EQ(result.exitCode, 2) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(missing)) << c.what;
+    }
+}
+
+TEST_F(CLRCommandLineImportExportTest, TasksWithoutAPositionGoAfterTheirSiblings)
+{
+    ok({QStringLiteral("add"), QStringLiteral("Mine")});
+    ok({QStringLiteral("import"), QStringLiteral("--json"), QStringLiteral("-")},
+       R"({"version": 1, "tasks": [
+           {"uniqueIdentifier": "0D1E2F30-0000-4000-8000-000000000001", "title": "A", "visibleOrder": 1},
+           {"uniqueIdentifier": "0D1E2F30-0000-4000-8000-000000000002", "title": "B"},
+           {"uniqueIdentifier": "0D1E2F30-0000-4000-8000-000000000003", "title": "C", "parent": "0D1E2F30-0000-4000-8000-000000000001", "visibleOrder": 0},
+           {"uniqueIdentifier": "0D1E2F30-0000-4000-8000-000000000004", "title": "D", "parent": "0D1E2F30-0000-4000-8000-000000000001"},
+           {"uniqueIdentifier": "0D1E2F30-0000-4000-8000-000000000005", "title": "E", "parent": "0D1E2F30-0000-4000-8000-000000000001", "visibleOrder": 3}]})");
+    EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("organize")})), QStringLiteral("ID  Mine\n"
+                                                                                               "ID  A\n"
+                                                                                               "    ID  C\n"
+                                                                                               "    ID  E\n"
+                                                                                               "    ID  D\n"
+                                                                                               "ID  B\n"));
+}
+
+TEST_F(CLRCommandLineImportExportTest, ALongChainOfParentsRestores)
+{
+    // Checked once per task, not once per task and ancestor.
+    constexpr int length = 20000;
+    QByteArray dump = R"({"version": 1, "tasks": [{"uniqueIdentifier": "C0", "visibleOrder": 0})";
+    for (int i = 1; i < length; ++i)
+        dump += QStringLiteral(R"(, {"uniqueIdentifier": "C%1", "parent": "C%2", "visibleOrder": 0})")
+                    .arg(i)
+                    .arg(i - 1)
+                    .toUtf8();
+    dump += "]}";
+    EXPECT_EQ(ok({QStringLiteral("import"), QStringLiteral("--json"), QStringLiteral("-")}, dump),
+              QStringLiteral("Restored 20000 tasks.\n"));
+    // The same chain closed into a loop at its end is refused.
+    dump.replace(R"("uniqueIdentifier": "C0", "visibleOrder": 0)",
+                 R"("uniqueIdentifier": "C0", "parent": "C19999", "visibleOrder": 0)");
+    const Result loop =
+        nivra({QStringLiteral("import"), QStringLiteral("--json"), QStringLiteral("-")}, dump);
+    EXPECT_EQ(loop.exitCode, 2);
+    EXPECT_TRUE(loop.err.contains(QStringLiteral("lead back to itself"))) << loop.err.toStdString();
 }

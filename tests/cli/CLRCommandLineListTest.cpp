@@ -92,3 +92,21 @@ TEST_F(CLRCommandLineListTest, HabitsShowTheirRule)
     EXPECT_EQ(doList[2][QLatin1String("tasks")][0][QLatin1String("habit")].toString(),
               QStringLiteral("Every 2 weeks only on Mon,Thu"));
 }
+
+TEST_F(CLRCommandLineListTest, LocalTimesTheClocksSkipOrRepeatResolveAsTheDayModelDoes)
+{
+    ok({QStringLiteral("add"), QStringLiteral("Gap"), QStringLiteral("--at"),
+        QStringLiteral("2026-03-29T02:30")});
+    ok({QStringLiteral("add"), QStringLiteral("Twice"), QStringLiteral("--at"),
+        QStringLiteral("2026-10-25T02:30")});
+    QStringList dates;
+    for (const QJsonValue task :
+         json({QStringLiteral("export"), QStringLiteral("--json")})[QLatin1String("tasks")].toArray()) {
+        const QString title = task[QLatin1String("title")].toString();
+        if (title == QLatin1String("Gap") || title == QLatin1String("Twice"))
+            dates << title + QLatin1Char(' ') + task[QLatin1String("laterDate")].toString();
+    }
+    dates.sort();
+    EXPECT_EQ(dates, (QStringList{QStringLiteral("Gap 2026-03-29T03:00:00.000+02:00"),
+                                  QStringLiteral("Twice 2026-10-25T02:30:00.000+02:00")}));
+}

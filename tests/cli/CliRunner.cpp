@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-CliRunner::Result CliRunner::run(const QStringList &arguments, const QByteArray &input) const
+std::unique_ptr<QProcess> CliRunner::start(const QStringList &arguments, const QByteArray &input) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
@@ -18,18 +18,41 @@ CliRunner::Result CliRunner::run(const QStringList &arguments, const QByteArray 
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
     // Only the wall clock stands still; Qt's timers run on the real monotonic clock.
     environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("faketime"),
-                  QStringList{QStringLiteral("-f"), now, QStringLiteral(NIVRA_BINARY)} + arguments);
-    if (!process.waitForStarted())
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->start(QStringLiteral("faketime"),
+                   QStringList{QStringLiteral("-f"), now, QStringLiteral(NIVRA_BINARY)} + arguments);
+    if (process->waitForStarted()) {
+        process->write(input);
+        process->closeWriteChannel();
+    }
+    return process;
+}
+
+CliRunner::Result CliRunner::finish(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning && process.error() == QProcess::FailedToStart)
         return {};
-    process.write(input);
-    process.closeWriteChannel();
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+CliRunner::Result CliRunner::run(const QStringList &arguments, const QByteArray &input) const
+{
+    return finish(*start(arguments, input));
+}
+
+std::vector<CliRunner::Result> CliRunner::nivraAtOnce(const std::vector<QStringList> &commands) const
+{
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList &arguments : commands)
+        processes.push_back(start(QStringList{QStringLiteral("--store"), storePath()} + arguments, {}));
+    std::vector<Result> results;
+    for (const auto &process : processes)
+        results.push_back(finish(*process));
+    return results;
 }
 
 CliRunner::Result CliRunner::nivra(const QStringList &arguments, const QByteArray &input) const

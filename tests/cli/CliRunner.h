@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <vector>
+
+class QProcess;
+
 // Runs the built nivra binary as a user would: its own settings and data
 // folders in a temp dir, a pinned time zone and locale, and a clock frozen at
 // at `now` (local time of the zone) through libfaketime.
@@ -24,6 +29,8 @@ protected:
     // The arguments follow `nivra`; --store is added unless the test works on the default store.
     Result nivra(const QStringList &arguments, const QByteArray &input = {}) const;
     Result nivraOnDefaultStore(const QStringList &arguments, const QByteArray &input = {}) const;
+    // Runs the commands at the same time, each in a process of its own, on the test's store.
+    std::vector<Result> nivraAtOnce(const std::vector<QStringList> &commands) const;
     // Runs a command that must succeed; its stdout.
     QString ok(const QStringList &arguments, const QByteArray &input = {}) const;
     QJsonDocument json(const QStringList &arguments) const;
@@ -39,6 +46,8 @@ protected:
     QByteArray timeZone = "UTC";
 
 private:
+    std::unique_ptr<QProcess> start(const QStringList &arguments, const QByteArray &input) const;
+    static Result finish(QProcess &process);
     Result run(const QStringList &arguments, const QByteArray &input) const;
 
     QTemporaryDir m_dir;

@@ -67,20 +67,27 @@ TEST_F(CLRTaskImportTest, AnIndentedOutlineBecomesATreeWithPositionsCountsAndIni
 
 TEST_F(CLRTaskImportTest, LinesAndLevelsFollowTheSplittingRules)
 {
+    using Blank = CLRIndentedText::BlankLines;
     struct Case
     {
         const char *what;
         QString text;
         QStringList rows;
+        Blank blankLines = Blank::AreTasks;
     };
     const Case cases[] = {
         {"trailing newline makes an empty root", "a\n", {"-1|0|a", "-1|1|"}},
-        {"CR LF makes an empty line", "a\r\nb", {"-1|0|a", "-1|1|", "-1|2|b"}},
+        {"CR LF is one line end", "a\r\n    b\r\nc\r\n", {"-1|0|a", "0|0|b", "-1|1|c", "-1|2|"}},
+        {"CR alone ends a line", "a\r    b\rc", {"-1|0|a", "0|0|b", "-1|1|c"}},
+        {"CR CR is two line ends", "a\r\rb", {"-1|0|a", "-1|1|", "-1|2|b"}},
         {"other line separators",
          QStringLiteral("a\u2028b\u2029c\u0085d"),
          {"-1|0|a", "-1|1|b", "-1|2|c", "-1|3|d"}},
-        {"tabs are not indentation", "a\n\tb", {"-1|0|a", "-1|1|\tb"}},
-        {"a fifth space belongs to the title", "a\n     b", {"-1|0|a", "0|0| b"}},
+        {"a tab is a level", "a\n\tb\n\t\tc", {"-1|0|a", "0|0|b", "1|0|c"}},
+        {"a tab after spaces goes on to the next level", "a\n  \tb\n    \tc", {"-1|0|a", "0|0|b", "1|0|c"}},
+        {"spaces short of a level reach into it",
+         "a\n  b\n     c\n         d",
+         {"-1|0|a", "0|0|b", "1|0|c", "2|0|d"}},
         {"four spaces inside a title are a level", "a\n    b\nc    d", {"-1|0|a", "0|0|b", "0|1|d"}},
         {"a jump of several levels is one level", "a\n            b\n    c", {"-1|0|a", "0|0|b", "0|1|c"}},
         {"an indented first line is a root", "        a\nb", {"-1|0|a", "-1|1|b"}},
@@ -90,9 +97,15 @@ TEST_F(CLRTaskImportTest, LinesAndLevelsFollowTheSplittingRules)
         {"back to a parent that has children",
          "a\n    b\n        c\n    d",
          {"-1|0|a", "0|0|b", "1|0|c", "0|1|d"}},
+        {"blank lines are empty tasks", "a\n\n    \n\tb", {"-1|0|a", "-1|1|", "1|0|", "1|1|b"}},
+        {"blank lines skipped", "a\n\n    \n\tb", {"-1|0|a", "0|0|b"}, Blank::Skipped},
+        {"skipped lines leave the depth as it was",
+         "a\n    b\r\n \u00a0\r\n        c\n",
+         {"-1|0|a", "0|0|b", "1|0|c"},
+         Blank::Skipped},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(rowsOf(CLRIndentedText::parse(c.text)), c.rows) << c.what;
+        EXPECT_EQ(rowsOf(CLRIndentedText::parse(c.text, c.blankLines)), c.rows) << c.what;
 }
 
 TEST_F(CLRTaskImportTest, AnyBytesParseWithoutCrashingOrHanging)
@@ -121,7 +134,7 @@ TEST_F(CLRTaskImportTest, AnyBytesParseWithoutCrashingOrHanging)
         const auto rows = CLRIndentedText::parse(QByteArray("a\n") + QByteArray((1 << 20) + 1, ' '));
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[1].parent, 0);
-        EXPECT_EQ(rows[1].title, " ");
+        EXPECT_EQ(rows[1].title, "");
     }
     {
         SCOPED_TRACE("10,000 levels of indentation");

@@ -3,6 +3,7 @@
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
+#include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLRRecurringController.h"
 
@@ -128,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                   absent, absent, "2026-03-12 09:00"},
         HabitCase{"negative count", berlin, enGB, "2026-03-11 10:00", "2026-03-11 09:00", 2, -3, -1, 0,
                   "2026-03-18 09:00"},
+        // A period above the bound (only old or damaged data holds one) counts as the bound.
+        HabitCase{"period above the bound", berlin, enGB, "2026-03-20 10:00", "2026-03-20 09:00", 3,
+                  std::numeric_limits<int>::max(), 1, 0, "2109-06-20 09:00"},
         // Across daylight-saving changes: the period is calendar days, its
         // division elapsed time.
         HabitCase{"daily, spring forward", berlin, enGB, "2026-03-28 10:00", "2026-03-28 09:00", 1, 1, 1, 0,
@@ -193,6 +197,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "2026-03-11 10:20"},
         HabitCase{"unknown unit, in the night", berlin, enGB, "2026-03-14 05:00", "2026-03-10 09:00", 0, 1, 1,
                   1, "2026-03-16 08:00"}));
+
+// Near the end of the calendar the next date stops at its last instant
+// instead of running past year 9999 (or wrapping round to a year before 1).
+TEST(HabitCalendarEndTest, TheNextDateStaysWithinTheCalendar)
+{
+    struct Case
+    {
+        const char *what;
+        const char *now;
+        const char *anchor;
+        int type, every, times, days;
+    };
+    const Case cases[] = {
+        {"every 999 years", "9990-05-04 10:00", "9990-05-04 09:00", 4, 999, 1, 0},
+        {"daily on the last day", "9999-12-30 10:00", "9999-12-30 09:00", 1, 1, 1, 0},
+        {"the largest stored period in months", "9950-01-01 10:00", "9950-01-01 09:00", 3,
+         std::numeric_limits<int>::max(), 1, 0},
+        {"a weekday still to come", "9999-12-29 10:00", "9999-12-29 09:00", 1, 1, 1, 64},
+    };
+    for (const Case &c : cases) {
+        HabitFixture f(berlin, enGB, c.now);
+        const CLRTask *task = f.habit(c.anchor, c.type, c.every, c.times, c.days);
+        EXPECT_EQ(recurring().nextDateForTask(*task), CLRIsoDate::latest()) << c.what;
+    }
+}
 
 // Over both daylight-saving weekends, completed at any time of day: a daily
 // habit comes back at its own hour, after now and within a day.

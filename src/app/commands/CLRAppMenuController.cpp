@@ -1,5 +1,6 @@
 #include "app/commands/CLRAppMenuController.h"
 
+#include "app/commands/CLRBackupCommands.h"
 #include "app/outline/CLROutlineView.h"
 #include "app/outline/CLROutlineViewController.h"
 #include "app/window/CLRCoreViewController.h"
@@ -181,6 +182,7 @@ void CLRAppMenuController::buildMenus()
                     &CLRAppMenuController::travelBackInTime);
 
     m_appMenu->addSeparator();
+    (new CLRBackupCommands(m_context, m_window, this))->addTo(m_appMenu);
     addAction(m_appMenu, "preferencesItem", tr("Preferences..."), &CLRAppMenuController::preferences)
         ->setShortcut(QKeySequence::Preferences);
     QAction *quit = m_appMenu->addAction(tr("Quit Nivra"));

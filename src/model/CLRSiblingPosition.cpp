@@ -1,15 +1,15 @@
-#include "cli/CLRRootPosition.h"
+#include "model/CLRSiblingPosition.h"
 
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
 
-namespace CLRRootPosition {
+namespace CLRSiblingPosition {
 
-int afterLast(CLRManagedObjectContext *context)
+int afterLast(const CLRTask *parent, CLRManagedObjectContext *context)
 {
     CLRFetchRequest last;
     last.predicate =
-        CLRPredicate::isNull(CLRTaskKey::Parent) &&
+        CLRPredicate::parentIs(parent) &&
         CLRPredicate::compare(CLRTaskKey::VisibleOrder, CLRPredicate::Operator::Less, CLRTask::cutMarker);
     last.sortDescriptors = {{CLRTaskKey::VisibleOrder, false}};
     last.fetchLimit = 1;
@@ -17,4 +17,4 @@ int afterLast(CLRManagedObjectContext *context)
     return positions.isEmpty() ? 0 : positions.first().toInt() + 1;
 }
 
-} // namespace CLRRootPosition
+} // namespace CLRSiblingPosition

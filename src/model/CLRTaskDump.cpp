@@ -1,0 +1,452 @@
+#include "model/CLRTaskDump.h"
+
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRSiblingPosition.h"
+#include "time/CLRIsoDate.h"
+#include "time/CLRRecurringController.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace CLRTaskDump {
+namespace {
+
+constexpr int dumpVersion = 1;
+// Longer than any identifier Nivra or a sync server hands out.
+constexpr qsizetype maximumIdentifierLength = 255;
+constexpr int allWeekdays = 127;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CLRTaskDump", text);
+}
+
+std::size_t slot(CLRTaskKey key)
+{
+    return static_cast<std::size_t>(key);
+}
+
+// The values a number field may hold.
+struct Range
+{
+    double minimum;
+    double maximum;
+};
+
+std::optional<Range> rangeOf(CLRTaskKey key)
+{
+    constexpr double unbounded = std::numeric_limits<double>::max();
+    switch (key) {
+    case CLRTaskKey::VisibleOrder:
+        return Range{0, CLRTask::cutMarker - 1};
+    case CLRTaskKey::SubtasksCount:
+        return Range{0, std::numeric_limits<int>::max()};
+    case CLRTaskKey::RecurringType:
+        return Range{CLRRecurringNone, CLRRecurringYears};
+    case CLRTaskKey::RecurringTimes:
+    case CLRTaskKey::RecurringEvery:
+        // 0 is the "not set" of old data; the rule reads it as 1.
+        return Range{0, CLRRecurringController::maximumCount};
+    case CLRTaskKey::RecurringDays:
+        return Range{0, allWeekdays};
+    case CLRTaskKey::CellHeight:
+    case CLRTaskKey::FocusTime:
+    case CLRTaskKey::RelaxTime:
+        return Range{0, unbounded};
+    case CLRTaskKey::FocusElapsed:
+    case CLRTaskKey::RelaxElapsed:
+        return Range{CLRTask::focusPhaseMarker, unbounded};
+    default:
+        return std::nullopt;
+    }
+}
+
+// An identity as it can stand in a listing and on a command line: no spaces,
+// no control characters, not empty, not endless.
+bool isIdentifier(const QString &text)
+{
+    if (text.isEmpty() || text.size() > maximumIdentifierLength)
+        return false;
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+}
+
+QJsonValue toJson(const CLRTaskColumn &c, const QVariant &value, CLRManagedObjectContext *context)
+{
+    switch (c.kind) {
+    case CLRValueKind::Text:
+        return value.toString();
+    case CLRValueKind::Date:
+        return CLRIsoDate::toText(CLRIsoDate::clampedToSpan(value.toDateTime()), true);
+    case CLRValueKind::Integer:
+    case CLRValueKind::Real: {
+        double number = value.toDouble();
+        if (const std::optional<Range> range = rangeOf(c.key))
+            number = std::clamp(number, range->minimum, range->maximum);
+        return c.kind == CLRValueKind::Integer ? QJsonValue(static_cast<qint64>(number)) : QJsonValue(number);
+    }
+    case CLRValueKind::Boolean:
+        return value.toBool();
+    case CLRValueKind::TaskReference: {
+        const CLRTask *other = context->existingTask(value.toLongLong());
+        return other ? QJsonValue(other->uniqueIdentifier()) : QJsonValue();
+    }
+    }
+    return {};
+}
+
+[[noreturn]] void fail(qsizetype index, const QString &message)
+{
+    throw Refusal(tr("Task %1 of the dump: %2").arg(index + 1).arg(message));
+}
+
+void checkRange(const CLRTaskColumn &c, double number, qsizetype index)
+{
+    const std::optional<Range> range = rangeOf(c.key);
+    if (!range || (number >= range->minimum && number <= range->maximum))
+        return;
+    const QString field = QLatin1String(c.name);
+    if (range->maximum == std::numeric_limits<double>::max())
+        fail(index, tr("\"%1\" must be %2 or more.").arg(field).arg(range->minimum));
+    fail(index,
+         tr("\"%1\" must be from %2 to %3.").arg(field).arg(range->minimum).arg(range->maximum, 0, 'f', 0));
+}
+
+QDateTime dateFromJson(const QString &field, const QJsonValue &json, qsizetype index)
+{
+    const QDateTime date =
+        json.isString() ? QDateTime::fromString(json.toString(), Qt::ISODateWithMs) : QDateTime();
+    if (!date.isValid())
+        fail(index, tr("\"%1\" is not an ISO 8601 date.").arg(field));
+    // Without its offset the same text means another instant in every time zone.
+    if (date.timeSpec() == Qt::LocalTime)
+        fail(index, tr("\"%1\" has no UTC offset (such as 2026-03-10T18:00:00+01:00).").arg(field));
+    if (!CLRIsoDate::isInSpan(date))
+        fail(index, tr("\"%1\" lies outside %2.").arg(field, CLRIsoDate::spanText()));
+    return date.toUTC();
+}
+
+QVariant fromJson(const CLRTaskColumn &c, const QJsonValue &json, qsizetype index)
+{
+    const QString field = QLatin1String(c.name);
+    switch (c.kind) {
+    case CLRValueKind::Text:
+    case CLRValueKind::TaskReference:
+        if (!json.isString())
+            break;
+        if (c.key != CLRTaskKey::Title && !isIdentifier(json.toString()))
+            fail(index,
+                 tr("\"%1\" is not an identifier (1 to %2 characters, no spaces or control characters).")
+                     .arg(field)
+                     .arg(maximumIdentifierLength));
+        return json.toString();
+    case CLRValueKind::Date:
+        return dateFromJson(field, json, index);
+    case CLRValueKind::Integer: {
+        const double number = json.toDouble();
+        if (!json.isDouble() || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
+            number > std::numeric_limits<int>::max())
+            fail(index, tr("\"%1\" is not a whole number.").arg(field));
+        checkRange(c, number, index);
+        return static_cast<int>(number);
+    }
+    case CLRValueKind::Real:
+        if (!json.isDouble() || !std::isfinite(json.toDouble()))
+            break;
+        checkRange(c, json.toDouble(), index);
+        return json.toDouble();
+    case CLRValueKind::Boolean:
+        if (json.isBool())
+            return json.toBool();
+        break;
+    }
+    fail(index, tr("\"%1\" has the wrong type.").arg(field));
+}
+
+const CLRTaskColumn *columnNamed(const QString &name)
+{
+    for (const CLRTaskColumn &c : CLRTaskColumns) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
+
+CLRTask *storedTask(const QString &identifier, CLRManagedObjectContext *context)
+{
+    CLRFetchRequest request;
+    request.predicate =
+        CLRPredicate::compare(CLRTaskKey::UniqueIdentifier, CLRPredicate::Operator::Equal, identifier);
+    request.fetchLimit = 1;
+    return context->executeFetchRequest(request).first();
+}
+
+QString text(const CLRTask::Values &task, CLRTaskKey key)
+{
+    return task[slot(key)].toString();
+}
+
+// The identities of the dump and of the store, for checking and restoring
+// without a look-up per task.
+struct Identities
+{
+    QHash<QString, qsizetype> inDump;
+    QHash<QString, QString> storedByFoldedCase;
+
+    bool isStored(const QString &identifier) const
+    {
+        return storedByFoldedCase.value(identifier.toCaseFolded()) == identifier;
+    }
+};
+
+Identities identitiesOf(const Dump &dump, CLRManagedObjectContext *context)
+{
+    Identities ids;
+    ids.inDump.reserve(static_cast<qsizetype>(dump.tasks.size()));
+    for (std::size_t i = 0; i < dump.tasks.size(); ++i)
+        ids.inDump.insert(text(dump.tasks[i], CLRTaskKey::UniqueIdentifier), static_cast<qsizetype>(i));
+    if (context) {
+        const QVariantList stored = context->valuesForFetchRequest({}, CLRTaskKey::UniqueIdentifier);
+        ids.storedByFoldedCase.reserve(stored.size());
+        for (const QVariant &identifier : stored)
+            ids.storedByFoldedCase.insert(identifier.toString().toCaseFolded(), identifier.toString());
+    }
+    return ids;
+}
+
+void checkIdentities(const Dump &dump, const Identities &ids)
+{
+    for (std::size_t i = 0; i < dump.tasks.size(); ++i) {
+        const qsizetype index = static_cast<qsizetype>(i);
+        const QString identifier = text(dump.tasks[i], CLRTaskKey::UniqueIdentifier);
+        const QString stored = ids.storedByFoldedCase.value(identifier.toCaseFolded());
+        if (!stored.isEmpty() && stored != identifier)
+            fail(
+                index,
+                tr("\"%1\" differs only in case from the task \"%2\" of the store.").arg(identifier, stored));
+        for (CLRTaskKey key : {CLRTaskKey::Parent, CLRTaskKey::RecurringParent}) {
+            const QString other = text(dump.tasks[i], key);
+            if (!other.isEmpty() && !ids.inDump.contains(other) && !ids.isStored(other))
+                fail(index, tr("\"%1\" names no task: %2.").arg(QLatin1String(column(key).name), other));
+        }
+    }
+}
+
+// No task may end up among its own ancestors. Each task is walked up from at
+// most once: a walk stops at a task already known to reach the root, so a long
+// chain costs its length, not its length squared.
+void checkParents(const Dump &dump, const Identities &ids, CLRManagedObjectContext *context)
+{
+    auto parentOf = [&](const QString &identifier) -> QString {
+        if (const qsizetype at = ids.inDump.value(identifier, -1); at >= 0)
+            return text(dump.tasks[static_cast<std::size_t>(at)], CLRTaskKey::Parent);
+        const CLRTask *stored = context ? storedTask(identifier, context) : nullptr;
+        const CLRTask *parent = stored ? stored->parent() : nullptr;
+        return parent ? parent->uniqueIdentifier() : QString();
+    };
+    enum class Walk { Ongoing, ReachesRoot };
+    QHash<QString, Walk> walked;
+    walked.reserve(static_cast<qsizetype>(dump.tasks.size()));
+    std::vector<QString> path;
+    for (const CLRTask::Values &task : dump.tasks) {
+        path.clear();
+        for (QString up = text(task, CLRTaskKey::UniqueIdentifier); !up.isEmpty(); up = parentOf(up)) {
+            const auto seen = walked.constFind(up);
+            if (seen != walked.constEnd() && *seen == Walk::ReachesRoot)
+                break;
+            if (seen != walked.constEnd()) {
+                // A loop; the store alone has none, so a task of the dump is on it.
+                QString onLoop = up;
+                while (!ids.inDump.contains(onLoop))
+                    onLoop = parentOf(onLoop);
+                fail(ids.inDump.value(onLoop), tr("its parents lead back to itself."));
+            }
+            walked.insert(up, Walk::Ongoing);
+            path.push_back(up);
+        }
+        for (const QString &identifier : path)
+            walked.insert(identifier, Walk::ReachesRoot);
+    }
+}
+
+Identities checked(const Dump &dump, CLRManagedObjectContext *context)
+{
+    Identities ids = identitiesOf(dump, context);
+    checkIdentities(dump, ids);
+    checkParents(dump, ids, context);
+    return ids;
+}
+
+// Positions for the tasks that come without one: after every sibling that has
+// one, in the dump or in the store.
+std::vector<int> missingPositions(const Dump &dump, const Identities &ids, CLRManagedObjectContext *context)
+{
+    QHash<QString, int> next; // by parent identifier; empty for the root
+    for (const CLRTask::Values &task : dump.tasks) {
+        const QVariant position = task[slot(CLRTaskKey::VisibleOrder)];
+        if (!position.isNull()) {
+            int &after = next[text(task, CLRTaskKey::Parent)];
+            after = std::max(after, position.toInt() + 1);
+        }
+    }
+    QHash<QString, bool> countedStore;
+    std::vector<int> positions(dump.tasks.size(), -1);
+    for (std::size_t i = 0; i < dump.tasks.size(); ++i) {
+        if (!dump.tasks[i][slot(CLRTaskKey::VisibleOrder)].isNull())
+            continue;
+        const QString parent = text(dump.tasks[i], CLRTaskKey::Parent);
+        int &after = next[parent];
+        if (!countedStore.value(parent)) {
+            countedStore.insert(parent, true);
+            const bool storeHasParent = parent.isEmpty() || ids.isStored(parent);
+            if (storeHasParent) {
+                const CLRTask *stored = parent.isEmpty() ? nullptr : storedTask(parent, context);
+                after = std::max(after, CLRSiblingPosition::afterLast(stored, context));
+            }
+        }
+        positions[i] = after++;
+    }
+    return positions;
+}
+
+// The order to restore in: every parent of the dump before its children, so a
+// task is inserted with its parent at once rather than written a second time.
+std::vector<std::size_t> parentsFirst(const Dump &dump, const Identities &ids)
+{
+    std::vector<std::size_t> order;
+    order.reserve(dump.tasks.size());
+    std::vector<bool> placed(dump.tasks.size(), false);
+    std::vector<std::size_t> unplaced; // a task and its ancestors not yet in the order
+    for (std::size_t i = 0; i < dump.tasks.size(); ++i) {
+        unplaced.clear();
+        for (std::size_t at = i; !placed[at];) {
+            placed[at] = true;
+            unplaced.push_back(at);
+            const qsizetype parent = ids.inDump.value(text(dump.tasks[at], CLRTaskKey::Parent), -1);
+            if (parent < 0)
+                break;
+            at = static_cast<std::size_t>(parent);
+        }
+        order.insert(order.end(), unplaced.rbegin(), unplaced.rend());
+    }
+    return order;
+}
+
+} // namespace
+
+QJsonObject dump(CLRManagedObjectContext *context)
+{
+    // In identifier order, so the same store always gives the same text.
+    CLRFetchRequest all;
+    all.sortDescriptors = {{CLRTaskKey::UniqueIdentifier, true}};
+    QJsonArray tasks;
+    for (const CLRTask *task : context->executeFetchRequest(all).toList()) {
+        QJsonObject object;
+        for (const CLRTaskColumn &c : CLRTaskColumns) {
+            const QVariant value = task->value(c.key);
+            if (value.isNull() || (c.key == CLRTaskKey::VisibleOrder && value.toInt() >= CLRTask::cutMarker))
+                continue;
+            if (const QJsonValue json = toJson(c, value, context); !json.isNull())
+                object.insert(QLatin1String(c.name), json);
+        }
+        tasks << object;
+    }
+    return {{QStringLiteral("version"), dumpVersion}, {QStringLiteral("tasks"), tasks}};
+}
+
+Dump read(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (document.isNull())
+        throw Refusal(
+            tr("The dump is not JSON: %1 (at byte %2).").arg(error.errorString()).arg(error.offset));
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(QLatin1String("version")) != QJsonValue(dumpVersion) ||
+        !root.value(QLatin1String("tasks")).isArray())
+        throw Refusal(tr("The dump must be an object with \"version\": 1 and a \"tasks\" array."));
+    const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();
+    Dump result;
+    result.tasks.reserve(static_cast<std::size_t>(tasks.size()));
+    // Identities that differ only in case would make two tasks that one short id names.
+    QHash<QString, QString> byFoldedCase;
+    byFoldedCase.reserve(tasks.size());
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        if (!tasks.at(i).isObject())
+            fail(i, tr("not an object."));
+        const QJsonObject object = tasks.at(i).toObject();
+        CLRTask::Values task;
+        for (auto field = object.begin(); field != object.end(); ++field) {
+            const CLRTaskColumn *c = columnNamed(field.key());
+            if (!c)
+                fail(i, tr("unknown field \"%1\".").arg(field.key()));
+            if (!field.value().isNull())
+                task[slot(c->key)] = fromJson(*c, field.value(), i);
+        }
+        const QString identifier = text(task, CLRTaskKey::UniqueIdentifier);
+        if (identifier.isEmpty())
+            fail(i, tr("no \"uniqueIdentifier\"."));
+        const QString earlier = byFoldedCase.value(identifier.toCaseFolded());
+        if (earlier == identifier)
+            fail(i, tr("\"%1\" appears twice.").arg(identifier));
+        if (!earlier.isEmpty())
+            fail(i, tr("\"%1\" differs only in case from \"%2\".").arg(identifier, earlier));
+        byFoldedCase.insert(identifier.toCaseFolded(), identifier);
+        result.tasks.push_back(std::move(task));
+    }
+    return result;
+}
+
+void check(const Dump &dump, CLRManagedObjectContext *context)
+{
+    checked(dump, context);
+}
+
+qsizetype restore(const Dump &dump, CLRManagedObjectContext *context)
+{
+    const Identities ids = checked(dump, context);
+    const std::vector<int> positions = missingPositions(dump, ids, context);
+    // Nothing has changed so far; from here on every value is known to be good.
+    QHash<QString, CLRTask *> restored;
+    restored.reserve(static_cast<qsizetype>(dump.tasks.size()));
+    const auto existing = [&](const QString &identifier) -> CLRTask * {
+        if (CLRTask *task = restored.value(identifier, nullptr))
+            return task;
+        return ids.isStored(identifier) ? storedTask(identifier, context) : nullptr;
+    };
+    const auto reference = [](const CLRTask *task) { return task ? QVariant(task->objectID()) : QVariant(); };
+    std::vector<std::size_t> habitsLater; // copies whose habit comes later in the dump
+    for (const std::size_t i : parentsFirst(dump, ids)) {
+        CLRTask::Values values = dump.tasks[i];
+        values[slot(CLRTaskKey::Parent)] = reference(existing(text(dump.tasks[i], CLRTaskKey::Parent)));
+        const QString habit = text(dump.tasks[i], CLRTaskKey::RecurringParent);
+        const CLRTask *habitTask = habit.isEmpty() ? nullptr : existing(habit);
+        values[slot(CLRTaskKey::RecurringParent)] = reference(habitTask);
+        if (!habit.isEmpty() && !habitTask)
+            habitsLater.push_back(i);
+        if (positions[i] >= 0)
+            values[slot(CLRTaskKey::VisibleOrder)] = positions[i];
+        const QString identifier = text(values, CLRTaskKey::UniqueIdentifier);
+        CLRTask *task =
+            ids.isStored(identifier) ? storedTask(identifier, context) : context->insertNewTask(values);
+        // Also clears what insertion filled in and the dump leaves out.
+        for (const CLRTaskColumn &c : CLRTaskColumns)
+            task->setValue(c.key, values[slot(c.key)]);
+        restored.insert(identifier, task);
+    }
+    for (const std::size_t i : habitsLater) {
+        restored.value(text(dump.tasks[i], CLRTaskKey::UniqueIdentifier))
+            ->setValue(CLRTaskKey::RecurringParent,
+                       reference(restored.value(text(dump.tasks[i], CLRTaskKey::RecurringParent))));
+    }
+    return static_cast<qsizetype>(dump.tasks.size());
+}
+
+} // namespace CLRTaskDump

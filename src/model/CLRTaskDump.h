@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/CLRTask.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+
+#include <stdexcept>
+#include <vector>
+
+class CLRManagedObjectContext;
+
+// The whole store as JSON, for backup and for moving between machines:
+// {"version": 1, "tasks": [...]}, each task an object of the entity's stored
+// fields by name (absent ones left out), dates in ISO 8601 with their UTC
+// offset and milliseconds, parent and recurringParent as the other task's
+// uniqueIdentifier. The command line's export and import and the window's
+// backup entries all go through here.
+namespace CLRTaskDump {
+
+// Why a dump was refused: its first fault, worded for the user.
+class Refusal : public std::runtime_error
+{
+public:
+    explicit Refusal(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// A dump read and checked on its own, before any store is touched.
+struct Dump
+{
+    std::vector<CLRTask::Values> tasks; // parent and recurringParent still as identifiers
+};
+
+// A value outside what a restore accepts (only old or damaged data holds one)
+// is written as the nearest one it accepts; a cut task's position is left out,
+// so the restore puts it back after its siblings.
+QJsonObject dump(CLRManagedObjectContext *context);
+
+// Every field's type, range and form, and one task per identity (also
+// ignoring case). A Refusal names the first fault.
+Dump read(const QByteArray &json);
+// The dump against the store (null: there is no store yet): references name a
+// task of the dump or of the store, no task becomes its own ancestor, and no
+// identity differs from a stored one only in case. A Refusal names the first fault.
+void check(const Dump &dump, CLRManagedObjectContext *context);
+// check(), then: a task whose uniqueIdentifier is already in the store is
+// updated to the dump's fields, any other is inserted with every field and its
+// identity; tasks the dump does not name are left alone. A task without a
+// position goes after its siblings. Nothing has changed when it throws.
+// Returns the number of tasks restored; the caller saves.
+qsizetype restore(const Dump &dump, CLRManagedObjectContext *context);
+
+} // namespace CLRTaskDump
