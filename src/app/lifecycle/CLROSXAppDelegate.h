@@ -18,13 +18,15 @@ class CLRSoundController;
 class LauncherEntryBadge;
 class LinuxNotificationCenter;
 class OpenALAudioEngine;
+class QMenu;
 class QSystemTrayIcon;
 
 // The application's owner: sets the store up before anything else, starts the
 // controllers in a fixed order, refreshes the Do list, badge and notification
 // schedule whenever Nivra gains or loses focus, and saves and rebuilds the
 // schedule one last time on quit. Closing the window leaves Nivra running in
-// the tray.
+// the tray (without a tray, the window asks once). Every quit (menu, Ctrl+Q,
+// tray) ends the process.
 class CLROSXAppDelegate : public QObject
 {
     Q_OBJECT
@@ -40,12 +42,16 @@ public:
     void applicationDidBecomeActive();
     void applicationDidResignActive();
     void applicationWillTerminate();
+    // Ends the event loop; applicationWillTerminate saves and rebuilds the schedule on the way out.
+    void quit();
     // Brings the main window to the front.
     void showMainWindow();
     void newDocument();
 
     CLRMainWindow *window() const { return m_window.get(); }
     CLRAppMenuController *appMenuController() const { return m_appMenuController.get(); }
+    // The tray icon's menu (built also where no tray shows it).
+    QMenu *trayMenu() const { return m_trayMenu; }
 
 private:
     void createTrayIcon();
@@ -62,5 +68,6 @@ private:
     std::unique_ptr<CLRMainWindow> m_window;
     std::unique_ptr<CLRAppMenuController> m_appMenuController;
     std::unique_ptr<CLRNotificationResponder> m_responder;
+    QMenu *m_trayMenu = nullptr; // owned by the main window
     QPointer<QSystemTrayIcon> m_tray;
 };
