@@ -1,5 +1,6 @@
 #include "app/NivraApplication.h"
 
+#include "app/lifecycle/CLRApplicationIcon.h"
 #include "app/lifecycle/CLROSXAppDelegate.h"
 #include "app/lifecycle/CLRSingleInstance.h"
 #include "model/CLRCoreDataController.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 
 namespace NivraApplication {
 
@@ -20,7 +20,7 @@ int run(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Nivra"));
     QApplication::setApplicationVersion(QStringLiteral(NIVRA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.nivra.Nivra"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.nivra.Nivra")));
+    QApplication::setWindowIcon(CLRApplicationIcon::icon());
     // Closing the window hides it; Nivra runs on until the user quits.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -39,9 +39,10 @@ int run(int argc, char **argv)
     Clock::setShared(&clock);
     CLROptionsController::sharedController();
 
-    // A second start brings the running Nivra forward instead of opening the store twice.
+    // A second start brings the running Nivra forward instead of opening the store twice; a second
+    // start in the background leaves it as it is.
     CLRSingleInstance instance(CLRCoreDataController::sharedController()->storeURL());
-    if (instance.activateRunningInstance())
+    if (instance.activateRunningInstance(!parser.isSet(background)))
         return 0;
     instance.listen();
 

@@ -7,7 +7,9 @@
 
 namespace {
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
-}
+// A start in the background finds Nivra running and leaves its window as it is.
+const QByteArray backgroundMessage = QByteArrayLiteral("background\n");
+} // namespace
 
 CLRSingleInstance::CLRSingleInstance(const QString &storeFolder, QObject *parent) : QObject(parent)
 {
@@ -30,13 +32,13 @@ CLRSingleInstance::CLRSingleInstance(const QString &storeFolder, QObject *parent
     });
 }
 
-bool CLRSingleInstance::activateRunningInstance()
+bool CLRSingleInstance::activateRunningInstance(bool bringForward)
 {
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(1000))
         return false;
-    socket.write(activateMessage);
+    socket.write(bringForward ? activateMessage : backgroundMessage);
     socket.waitForBytesWritten(1000);
     socket.waitForDisconnected(1000);
     return true;

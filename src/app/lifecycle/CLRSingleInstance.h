@@ -11,8 +11,8 @@ class CLRSingleInstance : public QObject
 public:
     explicit CLRSingleInstance(const QString &storeFolder, QObject *parent = nullptr);
 
-    // True when another instance answered and was asked to come forward.
-    bool activateRunningInstance();
+    // True when another instance answered; it was asked to come forward unless bringForward is false.
+    bool activateRunningInstance(bool bringForward = true);
     // Starts listening; false when the socket cannot be created (Nivra runs anyway).
     bool listen();
 
