@@ -483,14 +483,8 @@ void CLRAppMenuController::remove()
     alert->setEscapeButton(cancelButton);
     alert->setObjectName(QStringLiteral("deleteAlert"));
     alert->setAttribute(Qt::WA_DeleteOnClose);
+    // Modal to the main window alone, like a sheet: desktops that attach such dialogs drop it from the top.
     alert->setWindowModality(Qt::WindowModal);
-    // Like a sheet: a plain dialog of the main window, dropped from the top of it.
-    alert->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    if (m_window) {
-        alert->adjustSize();
-        const QRect window = m_window->geometry();
-        alert->move(window.center().x() - alert->width() / 2, window.top());
-    }
     const qint64 id = task->objectID();
     connect(alert, &QMessageBox::finished, this, [this, alert, deleteButton, id] {
         // The selection may have moved while the question was open: delete the task it was asked for.
