@@ -1,5 +1,6 @@
 #include "app/NivraApplication.h"
 
+#include "app/lifecycle/CLRApplicationIcon.h"
 #include "app/lifecycle/CLROSXAppDelegate.h"
 #include "app/lifecycle/CLRSingleInstance.h"
 #include "app/lifecycle/CLRStoreDamageDialog.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QProcess>
 
 namespace NivraApplication {
@@ -22,7 +22,7 @@ int run(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Nivra"));
     QApplication::setApplicationVersion(QStringLiteral(NIVRA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.nivra.Nivra"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.nivra.Nivra")));
+    QApplication::setWindowIcon(CLRApplicationIcon::icon());
     // Closing the window hides it; Nivra runs on until the user quits.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -43,9 +43,10 @@ int run(int argc, char **argv)
 
     int code = 0;
     {
-        // A second start brings the running Nivra forward instead of opening the store twice.
+        // A second start brings the running Nivra forward instead of opening the store twice;
+        // a second start in the background leaves it as it is.
         CLRSingleInstance instance(CLRCoreDataController::sharedController()->storeURL());
-        if (!instance.claim())
+        if (!instance.claim(!parser.isSet(background)))
             return 0;
 
         CLROSXAppDelegate delegate;

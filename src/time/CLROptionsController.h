@@ -68,6 +68,7 @@ class CLRSyncControl;
     X(int,  pushDownActionType,       setPushDownActionType,       "CLR_PUSH_DOWN_ACTION_TYPE",       1) \
     X(bool, rightSwipeCompletes,      setRightSwipeCompletes,      "CLR_RIGHT_SWIPE_COMPLETES",       false) \
     X(bool, blinker2,                 setBlinker2,                 "Blinker2",                        false) \
+    X(int,  closeWithoutTray,         setCloseWithoutTray,         "NIVRA_CLOSE_WITHOUT_TRAY",        0) \
     X(QByteArray, mainWindowGeometry, setMainWindowGeometry,       "NIVRA_MAIN_WINDOW_GEOMETRY",      QByteArray()) \
     X(QString, pendingNewTask,        setPendingNewTask,           "NIVRA_PENDING_NEW_TASK",          QString())
 // clang-format on

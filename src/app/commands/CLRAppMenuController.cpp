@@ -1,6 +1,7 @@
 #include "app/commands/CLRAppMenuController.h"
 
 #include "app/commands/CLRBackupCommands.h"
+
 #include "app/outline/CLROutlineView.h"
 #include "app/outline/CLROutlineViewController.h"
 #include "app/window/CLRCoreViewController.h"
@@ -19,8 +20,8 @@
 #include "time/CLRTimeController.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,10 +46,45 @@ constexpr SnoozeEntry snoozeEntries[] = {
     {"snoozeSomeday", CLRSnoozeSomeday},
 };
 
-// Shortcut hints for keys the lists handle themselves (shown, not registered).
-QString withHint(const QString &title, const QString &hint)
+// The key table of the lists, tested in order; the first row that matches decides.
+struct KeyBinding
 {
-    return title + QLatin1Char('\t') + hint;
+    int key;                               // Enter counts as Return
+    Qt::KeyboardModifiers required;        // all of these are held
+    Qt::KeyboardModifiers forbidden;       // none of these is held
+    CLRAppMenuController::Command command; // null: consumed, nothing happens
+};
+constexpr Qt::KeyboardModifiers anyModifier =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+const KeyBinding keyBindings[] = {
+    {Qt::Key_Tab, Qt::ShiftModifier, {}, &CLRAppMenuController::indentLeft},
+    {Qt::Key_Backtab, {}, {}, &CLRAppMenuController::indentLeft},
+    {Qt::Key_Tab, {}, {}, &CLRAppMenuController::indentRight},
+    {Qt::Key_Up, Qt::ControlModifier, {}, &CLRAppMenuController::moveUp},
+    {Qt::Key_Down, Qt::ControlModifier, {}, &CLRAppMenuController::moveDown},
+    {Qt::Key_Space, {}, {}, &CLRAppMenuController::complete},
+    {Qt::Key_E, Qt::ControlModifier, {}, &CLRAppMenuController::editTitle},
+    {Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier, {}, &CLRAppMenuController::complete},
+    {Qt::Key_Return, Qt::ControlModifier, {}, &CLRAppMenuController::addSubtask},
+    {Qt::Key_Return, {}, anyModifier, &CLRAppMenuController::addTask},
+    // The always-on-top toggle lives in the preferences; the key only stops here.
+    {Qt::Key_A, {}, Qt::ControlModifier | Qt::AltModifier, nullptr},
+    {Qt::Key_R, {}, Qt::ControlModifier | Qt::AltModifier, &CLRAppMenuController::dateAndHabit},
+    {Qt::Key_H, {}, Qt::ControlModifier | Qt::AltModifier, &CLRAppMenuController::dateAndHabit},
+    {Qt::Key_Delete, {}, {}, &CLRAppMenuController::remove},
+    {Qt::Key_Backspace, {}, {}, &CLRAppMenuController::remove},
+    // The Mac-style Control shortcuts live on Alt here.
+    {Qt::Key_1, Qt::AltModifier, {}, &CLRAppMenuController::showOrganizeTab},
+    {Qt::Key_2, Qt::AltModifier, {}, &CLRAppMenuController::showDoTab},
+    {Qt::Key_3, Qt::AltModifier, {}, &CLRAppMenuController::showDoneTab},
+    {Qt::Key_I, Qt::ControlModifier, {}, nullptr},
+};
+
+// A menu title with the key that runs the command in a list (shown, not registered:
+// the lists handle these keys themselves).
+QString withHint(const QString &title, CLRAppMenuController::Command command)
+{
+    return title + QLatin1Char('\t') + CLRAppMenuController::keyHint(command);
 }
 
 } // namespace
@@ -74,24 +110,37 @@ CLRAppMenuController *CLRAppMenuController::sharedController()
     return sharedInstance;
 }
 
-QAction *CLRAppMenuController::addAction(QMenu *menu, const char *name, const QString &title,
-                                         void (CLRAppMenuController::*command)())
+void CLRAppMenuController::registerAction(QAction *action, const char *name, EnableRule rule)
+{
+    action->setObjectName(QString::fromLatin1(name));
+    m_actions.insert(name, action);
+    m_rules.insert(action, rule);
+}
+
+QAction *CLRAppMenuController::addAction(QMenu *menu, const char *name, const QString &title, Command command,
+                                         EnableRule rule)
 {
     QAction *action = menu->addAction(title);
-    action->setObjectName(QString::fromLatin1(name));
+    registerAction(action, name, rule);
     connect(action, &QAction::triggered, this, command);
-    m_actions.insert(name, action);
     return action;
 }
 
 QAction *CLRAppMenuController::addSenderAction(QMenu *menu, const char *name, const QString &title,
-                                               void (CLRAppMenuController::*command)(QAction *))
+                                               void (CLRAppMenuController::*command)(QAction *),
+                                               EnableRule rule)
 {
     QAction *action = menu->addAction(title);
-    action->setObjectName(QString::fromLatin1(name));
+    registerAction(action, name, rule);
     connect(action, &QAction::triggered, this, [this, action, command] { (this->*command)(action); });
-    m_actions.insert(name, action);
     return action;
+}
+
+QMenu *CLRAppMenuController::addSubmenu(QMenu *menu, const char *name, const QString &title, EnableRule rule)
+{
+    QMenu *submenu = menu->addMenu(title);
+    registerAction(submenu->menuAction(), name, rule);
+    return submenu;
 }
 
 QAction *CLRAppMenuController::action(const char *name) const
@@ -99,119 +148,138 @@ QAction *CLRAppMenuController::action(const char *name) const
     return m_actions.value(name);
 }
 
+QAction *CLRAppMenuController::addApplicationAction(const char *name, const QString &title,
+                                                    std::function<void()> command)
+{
+    auto *action = new QAction(title, m_appMenu);
+    m_appMenu->insertAction(m_preferencesItem, action);
+    registerAction(action, name, EnableRule::Always);
+    connect(action, &QAction::triggered, this, std::move(command));
+    return action;
+}
+
 void CLRAppMenuController::buildMenus()
 {
     m_appMenu = new QMenu(m_window);
     connect(m_appMenu, &QMenu::aboutToShow, this, &CLRAppMenuController::menuWillOpen);
-
-    QMenu *task = m_appMenu->addMenu(tr("Task"));
-    addAction(task, "addTaskItem", withHint(tr("New Task"), tr("Return")), &CLRAppMenuController::addTask)
-        ->setShortcut(QKeySequence::New);
-    addAction(task, "addSubtaskItem", withHint(tr("New Subtask"), tr("Ctrl+Return")),
-              &CLRAppMenuController::addSubtask);
-    addAction(task, "editTitleItem", tr("Edit Title"), &CLRAppMenuController::editTitle)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    addAction(task, "completeItem", withHint(tr("Complete"), tr("Space")), &CLRAppMenuController::complete);
-    addAction(task, "removeItem", withHint(tr("Delete"), tr("Del")), &CLRAppMenuController::remove);
-    addAction(task, "moveToOrganizeItem", tr("Move to Organize"), &CLRAppMenuController::moveToOrganize);
-    QMenu *snoozeMenu = task->addMenu(tr("Snooze"));
-    m_actions.insert("snoozeItem", snoozeMenu->menuAction());
-    for (const SnoozeEntry &entry : snoozeEntries)
-        m_snoozeItems << addSenderAction(
-            snoozeMenu, entry.name, CLRTimeController::sharedController()->stringForSnoozeNew(entry.type),
-            &CLRAppMenuController::snooze);
-    // Picking a date is the date and habit editor's work.
-    m_snoozeItems << addAction(snoozeMenu, "snoozePickDate", tr("Pick a Date..."),
-                               &CLRAppMenuController::dateAndHabit);
-    task->addSeparator();
-    addAction(task, "cutItem", tr("Cut Task"), &CLRAppMenuController::cut);
-    addAction(task, "pasteItem", tr("Paste Task"), &CLRAppMenuController::paste);
-    addAction(task, "indentRightItem", withHint(tr("Indent"), tr("Tab")), &CLRAppMenuController::indentRight);
-    addAction(task, "indentLeftItem", withHint(tr("Outdent"), tr("Shift+Tab")),
-              &CLRAppMenuController::indentLeft);
-    addAction(task, "moveUpItem", withHint(tr("Move Up"), tr("Ctrl+Up")), &CLRAppMenuController::moveUp);
-    addAction(task, "moveDownItem", withHint(tr("Move Down"), tr("Ctrl+Down")),
-              &CLRAppMenuController::moveDown);
-
-    QMenu *edit = m_appMenu->addMenu(tr("Edit"));
-    addAction(edit, "undoMenuItem", tr("Undo"), &CLRAppMenuController::undo)->setShortcut(QKeySequence::Undo);
-    // Ctrl+Shift+Z on every desktop, whatever else the platform binds to Redo.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
-        redoKeys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    addAction(edit, "redoMenuItem", tr("Redo"), &CLRAppMenuController::redo)->setShortcuts(redoKeys);
-    edit->addSeparator();
-    addAction(edit, "cutMenuItem", tr("Cut"), &CLRAppMenuController::cut)->setShortcut(QKeySequence::Cut);
-    addAction(edit, "pasteMenuItem", tr("Paste"), &CLRAppMenuController::paste)
-        ->setShortcut(QKeySequence::Paste);
-    addAction(edit, "deleteMenuItem", tr("Delete"), &CLRAppMenuController::remove);
-
-    QMenu *superpowers = m_appMenu->addMenu(tr("Superpowers"));
-    QMenu *destressMenu = superpowers->addMenu(tr("Destress"));
-    m_actions.insert("destressSuperpowerItem", destressMenu->menuAction());
-    addSenderAction(destressMenu, "destressSuperpowerItem30", tr("30 seconds"),
-                    &CLRAppMenuController::destress);
-    addSenderAction(destressMenu, "destressSuperpowerItem1", tr("1 minute"), &CLRAppMenuController::destress);
-    addSenderAction(destressMenu, "destressSuperpowerItem2", tr("2 minutes"),
-                    &CLRAppMenuController::destress);
-    addSenderAction(destressMenu, "destressSuperpowerItem5", tr("5 minutes"),
-                    &CLRAppMenuController::destress);
-    addSenderAction(destressMenu, "destressSuperpowerItem10", tr("10 minutes"),
-                    &CLRAppMenuController::destress);
-    QMenu *moreTime = superpowers->addMenu(tr("Give Me More Time"));
-    m_actions.insert("giveMeMoreTimeSuperpowerItem", moreTime->menuAction());
-    addSenderAction(moreTime, "giveMeMoreTimeSuperpowerItem1", tr("2 hours"),
-                    &CLRAppMenuController::giveMeMoreTime);
-    addSenderAction(moreTime, "giveMeMoreTimeSuperpowerItem2", tr("1 day"),
-                    &CLRAppMenuController::giveMeMoreTime);
-    addSenderAction(moreTime, "giveMeMoreTimeSuperpowerItem3", tr("Until next week"),
-                    &CLRAppMenuController::giveMeMoreTime);
-    addSenderAction(moreTime, "giveMeMoreTimeSuperpowerItem4", tr("1 week"),
-                    &CLRAppMenuController::giveMeMoreTime);
-    QMenu *travel = superpowers->addMenu(tr("Travel Back in Time"));
-    m_actions.insert("travelBackInTimeSuperpowerItem", travel->menuAction());
-    addSenderAction(travel, "travelBackInTimeSuperpowerItem1", tr("1 week ago"),
-                    &CLRAppMenuController::travelBackInTime);
-    addSenderAction(travel, "travelBackInTimeSuperpowerItem2", tr("2 weeks ago"),
-                    &CLRAppMenuController::travelBackInTime);
-    addSenderAction(travel, "travelBackInTimeSuperpowerItem3", tr("1 month ago"),
-                    &CLRAppMenuController::travelBackInTime);
-    addSenderAction(travel, "travelBackInTimeSuperpowerItem4", tr("1 year ago"),
-                    &CLRAppMenuController::travelBackInTime);
-    addSenderAction(travel, "travelBackInTimeSuperpowerItem5", tr("The very beginning"),
-                    &CLRAppMenuController::travelBackInTime);
+    buildTaskMenu();
+    buildEditMenu();
+    buildSuperpowersMenu();
 
     m_appMenu->addSeparator();
-    (new CLRBackupCommands(m_context, m_window, this))->addTo(m_appMenu);
-    addAction(m_appMenu, "preferencesItem", tr("Preferences..."), &CLRAppMenuController::preferences)
-        ->setShortcut(QKeySequence::Preferences);
+    m_preferencesItem = addAction(m_appMenu, "preferencesItem", tr("Preferences..."),
+                                  &CLRAppMenuController::preferences, EnableRule::Always);
+    m_preferencesItem->setShortcut(QKeySequence::Preferences);
+    auto *backup = new CLRBackupCommands(m_context, m_window, this);
+    addApplicationAction("exportBackupItem", tr("Export Backup..."), [backup] { backup->exportBackup(); });
+    addApplicationAction("restoreBackupItem", tr("Restore Backup..."), [backup] { backup->restoreBackup(); });
     QAction *quit = m_appMenu->addAction(tr("Quit Nivra"));
-    quit->setShortcut(QKeySequence::Quit);
-    connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
+    registerAction(quit, "quitItem", EnableRule::Always);
+    quit->setShortcut(quitShortcut());
+    connect(quit, &QAction::triggered, this, &CLRAppMenuController::quitRequested);
 
-    for (const char *name :
-         {"addTaskItem", "preferencesItem", "destressSuperpowerItem", "destressSuperpowerItem1",
-          "destressSuperpowerItem2", "destressSuperpowerItem5", "destressSuperpowerItem10",
-          "destressSuperpowerItem30", "giveMeMoreTimeSuperpowerItem", "giveMeMoreTimeSuperpowerItem1",
-          "giveMeMoreTimeSuperpowerItem2", "giveMeMoreTimeSuperpowerItem3", "giveMeMoreTimeSuperpowerItem4",
-          "travelBackInTimeSuperpowerItem1", "travelBackInTimeSuperpowerItem2",
-          "travelBackInTimeSuperpowerItem3", "travelBackInTimeSuperpowerItem4",
-          "travelBackInTimeSuperpowerItem5", "travelBackInTimeSuperpowerItem"})
-        m_alwaysEnabled << action(name);
     // Shortcuts work while the window has focus, wherever the menu is.
     if (m_window) {
         for (QAction *entry : std::as_const(m_actions)) {
             if (!entry->shortcut().isEmpty())
                 m_window->addAction(entry);
         }
-        m_window->addAction(quit);
     }
     menuWillOpen();
 }
 
+void CLRAppMenuController::buildTaskMenu()
+{
+    using Rule = EnableRule;
+    m_taskMenu = addSubmenu(m_appMenu, "taskMenu", tr("Task"), Rule::Always);
+    connect(m_taskMenu, &QMenu::aboutToShow, this, &CLRAppMenuController::menuWillOpen);
+    QMenu *task = m_taskMenu;
+    addAction(task, "addTaskItem", withHint(tr("New Task"), &CLRAppMenuController::addTask),
+              &CLRAppMenuController::addTask, Rule::Always)
+        ->setShortcut(QKeySequence::New);
+    addAction(task, "addSubtaskItem", withHint(tr("New Subtask"), &CLRAppMenuController::addSubtask),
+              &CLRAppMenuController::addSubtask, Rule::SelectedTask);
+    addAction(task, "editTitleItem", tr("Edit Title"), &CLRAppMenuController::editTitle, Rule::SelectedTask)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(task, "completeItem", withHint(tr("Complete"), &CLRAppMenuController::complete),
+              &CLRAppMenuController::complete, Rule::SelectedTask);
+    addAction(task, "removeItem", withHint(tr("Delete"), &CLRAppMenuController::remove),
+              &CLRAppMenuController::remove, Rule::SelectedTask);
+    addAction(task, "moveToOrganizeItem", tr("Move to Organize"), &CLRAppMenuController::moveToOrganize,
+              Rule::SelectedTask);
+    QMenu *snoozeMenu = addSubmenu(task, "snoozeItem", tr("Snooze"), Rule::SelectedTask);
+    for (const SnoozeEntry &entry : snoozeEntries)
+        addSenderAction(snoozeMenu, entry.name,
+                        CLRTimeController::sharedController()->stringForSnoozeNew(entry.type),
+                        &CLRAppMenuController::snooze, Rule::SelectedTask);
+    // Picking a date is the date and habit editor's work.
+    addAction(snoozeMenu, "snoozePickDate",
+              withHint(tr("Pick a Date..."), &CLRAppMenuController::dateAndHabit),
+              &CLRAppMenuController::dateAndHabit, Rule::SelectedTask);
+    task->addSeparator();
+    addAction(task, "cutItem", tr("Cut Task"), &CLRAppMenuController::cut, Rule::SelectedTask);
+    addAction(task, "pasteItem", tr("Paste Task"), &CLRAppMenuController::paste, Rule::CanPaste);
+    addAction(task, "indentRightItem", withHint(tr("Indent"), &CLRAppMenuController::indentRight),
+              &CLRAppMenuController::indentRight, Rule::SelectedAfterSibling);
+    addAction(task, "indentLeftItem", withHint(tr("Outdent"), &CLRAppMenuController::indentLeft),
+              &CLRAppMenuController::indentLeft, Rule::SelectedSubtask);
+    addAction(task, "moveUpItem", withHint(tr("Move Up"), &CLRAppMenuController::moveUp),
+              &CLRAppMenuController::moveUp, Rule::SelectedTask);
+    addAction(task, "moveDownItem", withHint(tr("Move Down"), &CLRAppMenuController::moveDown),
+              &CLRAppMenuController::moveDown, Rule::SelectedTask);
+}
+
+void CLRAppMenuController::buildEditMenu()
+{
+    using Rule = EnableRule;
+    QMenu *edit = addSubmenu(m_appMenu, "editMenu", tr("Edit"), Rule::Always);
+    addAction(edit, "undoMenuItem", tr("Undo"), &CLRAppMenuController::undo, Rule::CanUndo)
+        ->setShortcut(QKeySequence::Undo);
+    // Ctrl+Shift+Z on every desktop, whatever else the platform binds to Redo.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    addAction(edit, "redoMenuItem", tr("Redo"), &CLRAppMenuController::redo, Rule::CanRedo)
+        ->setShortcuts(redoKeys);
+    edit->addSeparator();
+    addAction(edit, "cutMenuItem", tr("Cut"), &CLRAppMenuController::cut, Rule::SelectedTask)
+        ->setShortcut(QKeySequence::Cut);
+    addAction(edit, "pasteMenuItem", tr("Paste"), &CLRAppMenuController::paste, Rule::CanPaste)
+        ->setShortcut(QKeySequence::Paste);
+    addAction(edit, "deleteMenuItem", tr("Delete"), &CLRAppMenuController::remove, Rule::SelectedTask);
+}
+
+void CLRAppMenuController::buildSuperpowersMenu()
+{
+    constexpr EnableRule always = EnableRule::Always;
+    QMenu *superpowers = addSubmenu(m_appMenu, "superpowersMenu", tr("Superpowers"), always);
+    QMenu *destressMenu = addSubmenu(superpowers, "destressSuperpowerItem", tr("Destress"), always);
+    const auto destress = &CLRAppMenuController::destress;
+    addSenderAction(destressMenu, "destressSuperpowerItem30", tr("30 seconds"), destress, always);
+    addSenderAction(destressMenu, "destressSuperpowerItem1", tr("1 minute"), destress, always);
+    addSenderAction(destressMenu, "destressSuperpowerItem2", tr("2 minutes"), destress, always);
+    addSenderAction(destressMenu, "destressSuperpowerItem5", tr("5 minutes"), destress, always);
+    addSenderAction(destressMenu, "destressSuperpowerItem10", tr("10 minutes"), destress, always);
+    QMenu *moreTime =
+        addSubmenu(superpowers, "giveMeMoreTimeSuperpowerItem", tr("Give Me More Time"), always);
+    const auto giveMeMoreTime = &CLRAppMenuController::giveMeMoreTime;
+    addSenderAction(moreTime, "giveMeMoreTimeSuperpowerItem1", tr("2 hours"), giveMeMoreTime, always);
+    addSenderAction(moreTime, "giveMeMoreTimeSuperpowerItem2", tr("1 day"), giveMeMoreTime, always);
+    addSenderAction(moreTime, "giveMeMoreTimeSuperpowerItem3", tr("Until next week"), giveMeMoreTime, always);
+    addSenderAction(moreTime, "giveMeMoreTimeSuperpowerItem4", tr("1 week"), giveMeMoreTime, always);
+    QMenu *travel =
+        addSubmenu(superpowers, "travelBackInTimeSuperpowerItem", tr("Travel Back in Time"), always);
+    const auto travelBack = &CLRAppMenuController::travelBackInTime;
+    addSenderAction(travel, "travelBackInTimeSuperpowerItem1", tr("1 week ago"), travelBack, always);
+    addSenderAction(travel, "travelBackInTimeSuperpowerItem2", tr("2 weeks ago"), travelBack, always);
+    addSenderAction(travel, "travelBackInTimeSuperpowerItem3", tr("1 month ago"), travelBack, always);
+    addSenderAction(travel, "travelBackInTimeSuperpowerItem4", tr("1 year ago"), travelBack, always);
+    addSenderAction(travel, "travelBackInTimeSuperpowerItem5", tr("The very beginning"), travelBack, always);
+}
+
 void CLRAppMenuController::popUpTaskMenu(const QPoint &globalPosition)
 {
-    m_appMenu->popup(globalPosition);
+    m_taskMenu->popup(globalPosition);
 }
 
 void CLRAppMenuController::setCurrentOutlineViewController(CLROutlineViewController *outline)
@@ -253,30 +321,29 @@ CLRSoundController *CLRAppMenuController::sounds() const
 
 bool CLRAppMenuController::validateMenuItem(QAction *item) const
 {
-    if (m_alwaysEnabled.contains(item))
-        return true;
-    const QByteArray name = item->objectName().toLatin1();
-    if ((name == "pasteItem" || name == "pasteMenuItem") &&
-        CLRPasteBoardController::sharedController()->pasteEnabled())
-        return true;
-    CLRUndoManager *undo = m_context->undoManager();
-    if (name == "undoMenuItem" && undo && undo->canUndo())
-        return true;
-    if (name == "redoMenuItem" && undo && undo->canRedo())
-        return true;
-    CLRTask *task = selectedTask();
-    if (!task)
+    const auto rule = m_rules.constFind(item);
+    if (rule == m_rules.constEnd())
         return false;
-    static const QList<QByteArray> needSelection = {"cutItem",       "addSubtaskItem", "snoozeItem",
-                                                    "editTitleItem", "removeItem",     "moveToOrganizeItem",
-                                                    "completeItem",  "cutMenuItem",    "deleteMenuItem",
-                                                    "moveUpItem",    "moveDownItem"};
-    if (needSelection.contains(name) || m_snoozeItems.contains(item))
+    switch (*rule) {
+    case EnableRule::Always:
         return true;
-    if (name == "indentLeftItem")
-        return task->parent() != nullptr;
-    if (name == "indentRightItem")
-        return previousSibling(task) != nullptr;
+    case EnableRule::CanPaste:
+        return CLRPasteBoardController::sharedController()->pasteEnabled();
+    case EnableRule::CanUndo:
+        return m_context->undoManager() && m_context->undoManager()->canUndo();
+    case EnableRule::CanRedo:
+        return m_context->undoManager() && m_context->undoManager()->canRedo();
+    case EnableRule::SelectedTask:
+        return selectedTask() != nullptr;
+    case EnableRule::SelectedSubtask: {
+        const CLRTask *task = selectedTask();
+        return task && task->parent();
+    }
+    case EnableRule::SelectedAfterSibling: {
+        CLRTask *task = selectedTask();
+        return task && previousSibling(task);
+    }
+    }
     return false;
 }
 
@@ -303,47 +370,44 @@ bool CLRAppMenuController::keyPassesOn(QKeyEvent *event)
     return !sharedInstance || sharedInstance->keyDown(event);
 }
 
+std::optional<CLRAppMenuController::Command> CLRAppMenuController::commandForKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & anyModifier;
+    const int key = event.key() == Qt::Key_Enter ? int(Qt::Key_Return) : event.key();
+    for (const KeyBinding &binding : keyBindings) {
+        if (binding.key == key && (modifiers & binding.required) == binding.required &&
+            !(modifiers & binding.forbidden))
+            return binding.command;
+    }
+    // Any other Alt+character is swallowed.
+    if ((modifiers & Qt::AltModifier) && !event.text().isEmpty())
+        return Command(nullptr);
+    return std::nullopt;
+}
+
+QKeySequence CLRAppMenuController::quitShortcut()
+{
+    // Every Linux desktop quits with Ctrl+Q; Qt's standard key is empty on some platforms.
+    return QKeySequence(Qt::CTRL | Qt::Key_Q);
+}
+
+QString CLRAppMenuController::keyHint(Command command)
+{
+    for (const KeyBinding &binding : keyBindings) {
+        if (binding.command == command)
+            return QKeySequence(QKeyCombination(binding.required, Qt::Key(binding.key)))
+                .toString(QKeySequence::NativeText);
+    }
+    return QString();
+}
+
 bool CLRAppMenuController::keyDown(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool command = modifiers & Qt::ControlModifier;
-    const bool shift = modifiers & Qt::ShiftModifier;
-    const bool control = modifiers & Qt::AltModifier; // the Mac-style Control shortcuts live on Alt here
-    const int key = event->key();
-
-    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift)) {
-        indentLeft();
-    } else if (key == Qt::Key_Tab) {
-        indentRight();
-    } else if (key == Qt::Key_Up && command) {
-        moveUp();
-    } else if (key == Qt::Key_Down && command) {
-        moveDown();
-    } else if (key == Qt::Key_Space) {
-        complete();
-    } else if (key == Qt::Key_E && command) {
-        editTitle();
-    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && command && shift) {
-        complete();
-    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && command) {
-        addSubtask();
-    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        addTask();
-    } else if (key == Qt::Key_A && !command && !control) {
-        // The always-on-top toggle lives in the preferences; the key only stops here.
-    } else if ((key == Qt::Key_R || key == Qt::Key_H) && !command && !control) {
-        dateAndHabit();
-    } else if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-        remove();
-    } else if (control && key >= Qt::Key_1 && key <= Qt::Key_3) {
-        if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
-            core->switchToTab(key - Qt::Key_1 + 1);
-    } else if (control && !event->text().isEmpty()) {
-        // Any other Alt+character is swallowed.
-    } else if (key == Qt::Key_I && command) {
-    } else {
+    const std::optional<Command> command = commandForKey(*event);
+    if (!command)
         return true;
-    }
+    if (*command)
+        (this->**command)();
     return false;
 }
 
@@ -412,19 +476,26 @@ void CLRAppMenuController::remove()
     if (!task || !m_outline)
         return;
     m_outline->markCurrentItemForRemoval();
-    auto *alert = new QMessageBox(
-        QMessageBox::Warning, tr("Do you really want to delete: %1?").arg(task->title()),
-        tr("Do you really want to delete: %1?").arg(task->title()), QMessageBox::NoButton, m_window);
-    alert->setInformativeText(tr("Deleting cannot be undone."));
+    // A short title; the question in the body. Return answers Cancel: deleting takes a deliberate choice.
+    auto *alert = new QMessageBox(QMessageBox::Warning, tr("Delete Task"),
+                                  tr("Do you really want to delete: %1?").arg(task->title()),
+                                  QMessageBox::NoButton, m_window);
+    // Undo brings a deleted task back, subtasks and all, so the question does not say otherwise.
+    const QString undoKey = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+    alert->setInformativeText(task->arrangedChildrenCount() > 0
+                                  ? tr("Its subtasks go with it. %1 brings them all back.").arg(undoKey)
+                                  : tr("%1 brings it back.").arg(undoKey));
     QPushButton *deleteButton = alert->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
-    alert->setDefaultButton(deleteButton);
+    QPushButton *cancelButton = alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    alert->setDefaultButton(cancelButton);
+    alert->setEscapeButton(cancelButton);
     alert->setObjectName(QStringLiteral("deleteAlert"));
     alert->setAttribute(Qt::WA_DeleteOnClose);
+    // Modal to the main window alone, like a sheet: desktops that attach such dialogs drop it from the top.
     alert->setWindowModality(Qt::WindowModal);
     const qint64 id = task->objectID();
     connect(alert, &QMessageBox::finished, this, [this, alert, deleteButton, id] {
-        // The selection may have moved while the sheet was open: delete the task it was asked for.
+        // The selection may have moved while the question was open: delete the task it was asked for.
         if (alert->clickedButton() == deleteButton)
             if (CLRTask *target = m_context->existingTask(id)) {
                 target->remove();
@@ -674,4 +745,22 @@ void CLRAppMenuController::travelToDate(const QDateTime &date)
 void CLRAppMenuController::preferences()
 {
     emit preferencesRequested();
+}
+
+void CLRAppMenuController::showOrganizeTab()
+{
+    if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
+        core->switchToTab(CLRTabOrganize);
+}
+
+void CLRAppMenuController::showDoTab()
+{
+    if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
+        core->switchToTab(CLRTabDo);
+}
+
+void CLRAppMenuController::showDoneTab()
+{
+    if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
+        core->switchToTab(CLRTabDone);
 }

@@ -4,27 +4,43 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
+#include <optional>
 
 class CLRManagedObjectContext;
 class CLRSoundController;
 class CLRTask;
 class QAction;
 class QKeyEvent;
+class QKeySequence;
 class QMenu;
 class QPoint;
 class QWidget;
 
 // The single owner of every task command that the menus and the keyboard
 // offer. Each command acts on the selected task of the visible tab's outline,
-// plays its cue and shows its message; the menus are enabled by the rules of
-// validateMenuItem(). Keys pressed in a list come here first (keyDown()).
+// plays its cue and shows its message. Every menu entry carries its enabling
+// rule; keys pressed in a list come here first and are looked up in one key
+// table (keyDown()), which also gives the menus their key hints.
 class CLRAppMenuController : public QObject
 {
     Q_OBJECT
 public:
+    // When a menu entry is enabled.
+    enum class EnableRule {
+        Always,
+        CanPaste,
+        CanUndo,
+        CanRedo,
+        SelectedTask,
+        SelectedSubtask,      // a selected task that has a parent
+        SelectedAfterSibling, // a selected task with a sibling above it
+    };
+    using Command = void (CLRAppMenuController::*)();
+
     CLRAppMenuController(CLRManagedObjectContext *context, QWidget *window, QObject *parent = nullptr);
     ~CLRAppMenuController() override;
 
@@ -32,8 +48,12 @@ public:
 
     // The application menu: the Task, Edit and Superpowers menus and the application entries.
     QMenu *appMenu() const { return m_appMenu; }
+    // The commands of the selected task alone (the list's context menu).
+    QMenu *taskMenu() const { return m_taskMenu; }
     void popUpTaskMenu(const QPoint &globalPosition);
     QAction *action(const char *name) const;
+    // An entry of the application's own group, above Preferences; always enabled.
+    QAction *addApplicationAction(const char *name, const QString &title, std::function<void()> command);
 
     CLROutlineViewController *currentOutlineViewController() const { return m_outline; }
     void setCurrentOutlineViewController(CLROutlineViewController *outline);
@@ -45,6 +65,12 @@ public:
     bool keyDown(QKeyEvent *event);
     // What every list does with a key: the shared controller sees it first.
     static bool keyPassesOn(QKeyEvent *event);
+    // The key table: the command a key runs in a list; a null command when the key is
+    // consumed without one; nothing when the list handles the key itself.
+    static std::optional<Command> commandForKey(const QKeyEvent &event);
+    // The first key of the table that runs the command, as the user reads it.
+    static QString keyHint(Command command);
+    static QKeySequence quitShortcut();
 
     // The commands; a null sender is the keyboard.
     void addTask();
@@ -69,18 +95,26 @@ public:
     void travelBackInTime(QAction *sender);
     void travelToDate(const QDateTime &date);
     void preferences();
+    void showOrganizeTab();
+    void showDoTab();
+    void showDoneTab();
 
 signals:
-    // Windows that other parts of the shell own.
+    // Windows and the quit that other parts of the shell own.
     void destressRequested(int seconds);
     void preferencesRequested();
+    void quitRequested();
 
 private:
-    QAction *addAction(QMenu *menu, const char *name, const QString &title,
-                       void (CLRAppMenuController::*command)());
+    QAction *addAction(QMenu *menu, const char *name, const QString &title, Command command, EnableRule rule);
     QAction *addSenderAction(QMenu *menu, const char *name, const QString &title,
-                             void (CLRAppMenuController::*command)(QAction *));
+                             void (CLRAppMenuController::*command)(QAction *), EnableRule rule);
+    QMenu *addSubmenu(QMenu *menu, const char *name, const QString &title, EnableRule rule);
+    void registerAction(QAction *action, const char *name, EnableRule rule);
     void buildMenus();
+    void buildTaskMenu();
+    void buildEditMenu();
+    void buildSuperpowersMenu();
     CLRTask *selectedTask() const;
     // The sibling just above the task (its parent's children, or the outline's root items).
     CLRTask *previousSibling(CLRTask *task) const;
@@ -93,7 +127,8 @@ private:
     QPointer<QWidget> m_window;
     QPointer<CLROutlineViewController> m_outline;
     QMenu *m_appMenu = nullptr;
+    QMenu *m_taskMenu = nullptr;
+    QAction *m_preferencesItem = nullptr;
     QHash<QByteArray, QAction *> m_actions;
-    QList<QAction *> m_snoozeItems;
-    QList<QAction *> m_alwaysEnabled;
+    QHash<const QAction *, EnableRule> m_rules;
 };

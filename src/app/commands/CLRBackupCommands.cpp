@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -57,15 +56,6 @@ struct UndoPause
 CLRBackupCommands::CLRBackupCommands(CLRManagedObjectContext *context, QWidget *window, QObject *parent)
     : QObject(parent), m_context(context), m_window(window)
 {
-}
-
-void CLRBackupCommands::addTo(QMenu *menu)
-{
-    connect(menu->addAction(tr("Export Backup...")), &QAction::triggered, this,
-            &CLRBackupCommands::exportBackup);
-    connect(menu->addAction(tr("Restore Backup...")), &QAction::triggered, this,
-            &CLRBackupCommands::restoreBackup);
-    menu->addSeparator();
 }
 
 CLRBackupCommands::Outcome CLRBackupCommands::exportTo(const QString &file) const

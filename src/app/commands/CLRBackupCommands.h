@@ -7,7 +7,6 @@
 #include <functional>
 
 class CLRManagedObjectContext;
-class QMenu;
 class QWidget;
 
 // The window's "Export Backup..." and "Restore Backup..." entries: the command
@@ -19,9 +18,6 @@ class CLRBackupCommands : public QObject
     Q_OBJECT
 public:
     CLRBackupCommands(CLRManagedObjectContext *context, QWidget *window, QObject *parent = nullptr);
-
-    // Adds the two entries, then a separator.
-    void addTo(QMenu *menu);
 
     struct Outcome
     {

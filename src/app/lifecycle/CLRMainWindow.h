@@ -5,12 +5,18 @@
 class CLRCoreDataController;
 class CLRCoreViewController;
 
-// The main window. Closing it only hides it: Nivra keeps running (tray,
-// notifications) until the user quits. Its geometry is remembered.
+// The main window. With a tray, closing it only hides it: Nivra keeps running
+// (tray, notifications) until the user quits. Without a tray the first close
+// says how to reach a hidden Nivra and asks whether to keep running or quit;
+// the answer is kept for later closes. Its
+// geometry is remembered and fitted to the screen it comes back on.
 class CLRMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // What closing the window does when the desktop has no tray (the setting's values).
+    enum CloseWithoutTray { AskOnClose = 0, KeepRunningOnClose = 1, QuitOnClose = 2 };
+
     explicit CLRMainWindow(CLRCoreDataController *store, QWidget *parent = nullptr);
 
     CLRCoreViewController *coreViewController() const { return m_core; }
@@ -18,9 +24,18 @@ public:
     void bringForward();
     void saveGeometryNow();
 
+signals:
+    // The user closed the window and chose to quit.
+    void quitRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Keeps the whole window on the screen it is on, smaller if need be.
+    void fitToScreen();
+    // The stored choice, or the user's answer to the question (AskOnClose: the close was cancelled).
+    int closeWithoutTray();
+
     CLRCoreViewController *m_core;
 };

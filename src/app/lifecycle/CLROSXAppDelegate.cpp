@@ -99,6 +99,8 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     m_window = std::make_unique<CLRMainWindow>(m_store);
     m_appMenuController = std::make_unique<CLRAppMenuController>(context, m_window.get());
     m_window->coreViewController()->setAppMenuController(m_appMenuController.get());
+    connect(m_appMenuController.get(), &CLRAppMenuController::quitRequested, this, &CLROSXAppDelegate::quit);
+    connect(m_window.get(), &CLRMainWindow::quitRequested, this, &CLROSXAppDelegate::quit);
     createTrayIcon();
     // The two full-screen windows live as long as the app: the focus alert and the breathing exercise.
     m_focusDoneWindowController = std::make_unique<CLRFocusTimerFullScreenWindowController>(*m_sounds);
@@ -198,6 +200,13 @@ void CLROSXAppDelegate::applicationWillTerminate()
     m_hub->rescheduleAll();
 }
 
+void CLROSXAppDelegate::quit()
+{
+    // The event loop ends without asking the windows to close: the main window only hides on a close,
+    // and a refused close would cancel the quit. Leaving the loop runs applicationWillTerminate.
+    QCoreApplication::exit(0);
+}
+
 void CLROSXAppDelegate::showMainWindow()
 {
     if (m_window)
@@ -213,16 +222,16 @@ void CLROSXAppDelegate::newDocument()
 
 void CLROSXAppDelegate::createTrayIcon()
 {
+    m_trayMenu = new QMenu(m_window.get());
+    m_trayMenu->addAction(tr("Show Nivra"), this, &CLROSXAppDelegate::showMainWindow);
+    m_trayMenu->addAction(tr("New Task"), this, &CLROSXAppDelegate::newDocument);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(tr("Quit Nivra"), this, &CLROSXAppDelegate::quit);
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray = new QSystemTrayIcon(QApplication::windowIcon(), this);
     m_tray->setToolTip(QStringLiteral("Nivra"));
-    auto *menu = new QMenu(m_window.get());
-    menu->addAction(tr("Show Nivra"), this, &CLROSXAppDelegate::showMainWindow);
-    menu->addAction(tr("New Task"), this, &CLROSXAppDelegate::newDocument);
-    menu->addSeparator();
-    menu->addAction(tr("Quit Nivra"), qApp, &QCoreApplication::quit);
-    m_tray->setContextMenu(menu);
+    m_tray->setContextMenu(m_trayMenu);
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason != QSystemTrayIcon::Trigger)
             return;

@@ -20,13 +20,15 @@ class CLRSoundController;
 class LauncherEntryBadge;
 class LinuxNotificationCenter;
 class OpenALAudioEngine;
+class QMenu;
 class QSystemTrayIcon;
 
 // The application's owner: sets the store up before anything else, starts the
 // controllers in a fixed order, refreshes the Do list, badge and notification
 // schedule whenever Nivra gains or loses focus, and saves and rebuilds the
 // schedule one last time on quit. Closing the window leaves Nivra running in
-// the tray.
+// the tray (without a tray, the window asks once). Every quit (menu, Ctrl+Q,
+// tray) ends the process.
 class CLROSXAppDelegate : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ public:
     void applicationDidBecomeActive();
     void applicationDidResignActive();
     void applicationWillTerminate();
+    // Ends the event loop; applicationWillTerminate saves and rebuilds the schedule on the way out.
+    void quit();
     // Brings the main window to the front.
     void showMainWindow();
     void newDocument();
@@ -56,6 +60,8 @@ public:
     {
         return m_destressWindowController.get();
     }
+    // The tray icon's menu (built also where no tray shows it).
+    QMenu *trayMenu() const { return m_trayMenu; }
 
 private:
     void createTrayIcon();
@@ -75,5 +81,6 @@ private:
     std::unique_ptr<CLRFocusTimerFullScreenWindowController> m_focusDoneWindowController;
     std::unique_ptr<CLRDestressFullScreenWindowController> m_destressWindowController;
     std::unique_ptr<CLRNotificationResponder> m_responder;
+    QMenu *m_trayMenu = nullptr; // owned by the main window
     QPointer<QSystemTrayIcon> m_tray;
 };

@@ -14,6 +14,8 @@
 namespace {
 
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
+// A start in the background finds Nivra running and leaves its window as it is.
+const QByteArray backgroundMessage = QByteArrayLiteral("background\n");
 // A first Nivra that is still starting has not begun to listen yet.
 constexpr int activationWaitMs = 3000;
 constexpr int activationRetryMs = 50;
@@ -53,7 +55,7 @@ CLRSingleInstance::CLRSingleInstance(const QString &storeFile, QObject *parent)
 
 CLRSingleInstance::~CLRSingleInstance() = default;
 
-bool CLRSingleInstance::claim()
+bool CLRSingleInstance::claim(bool bringForward)
 {
     if (!m_lock || !m_lock->isOpen()) {
         nivraLog(
@@ -64,12 +66,12 @@ bool CLRSingleInstance::claim()
         listen();
         return true;
     }
-    if (!activateRunningInstance())
+    if (!activateRunningInstance(bringForward))
         nivraLog(QStringLiteral("Error: another Nivra runs on this store but did not answer"));
     return false;
 }
 
-bool CLRSingleInstance::activateRunningInstance()
+bool CLRSingleInstance::activateRunningInstance(bool bringForward)
 {
     const QDeadlineTimer deadline(activationWaitMs);
     do {
@@ -78,7 +80,7 @@ bool CLRSingleInstance::activateRunningInstance()
         if (socket.waitForConnected(activationRetryMs)) {
             if (!peerIsSameUser(socket.socketDescriptor()))
                 return false;
-            socket.write(activateMessage);
+            socket.write(bringForward ? activateMessage : backgroundMessage);
             socket.waitForBytesWritten(1000);
             socket.waitForDisconnected(1000);
             return true;

@@ -21,8 +21,8 @@ public:
 
     // True when this process is the store's one app (or nothing can tell, without a
     // runtime folder): it then listens. False when another app runs; it was asked
-    // to come forward if it answered.
-    bool claim();
+    // to come forward (unless bringForward is false) if it answered.
+    bool claim(bool bringForward = true);
     // The socket's path; empty without a private runtime folder.
     QString socketPath() const { return m_socketPath; }
 
@@ -30,7 +30,7 @@ signals:
     void activationRequested();
 
 private:
-    bool activateRunningInstance();
+    bool activateRunningInstance(bool bringForward);
     void listen();
 
     QString m_socketPath;

@@ -95,7 +95,9 @@ void CLROutlineView::drawBranches(QPainter *painter, const QRect &rect, const QM
 {
     if (!model()->hasChildren(index))
         return;
-    const QRect box(rect.right() - 13, rect.top() + 17, 10, 10);
+    // A heading's arrow sits in the middle of its short row; a task's beside the first line of its title.
+    const bool section = index.data(CLRTaskOutlineModel::IsSectionRole).toBool();
+    const QRect box(rect.right() - 13, section ? rect.center().y() - 4 : rect.top() + 17, 10, 10);
     QPainterPath triangle;
     if (isExpanded(index)) {
         triangle.moveTo(box.left(), box.top() + 2);
@@ -109,7 +111,9 @@ void CLROutlineView::drawBranches(QPainter *painter, const QRect &rect, const QM
     triangle.closeSubpath();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(triangle, QColor(255, 255, 255, 190));
+    QColor ink = palette().color(QPalette::Text); // the theme's text colour
+    ink.setAlphaF(0.75f);
+    painter->fillPath(triangle, ink);
     painter->restore();
 }
 

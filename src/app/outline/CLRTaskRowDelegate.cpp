@@ -6,10 +6,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <cmath>
 
 namespace {
 
@@ -22,12 +24,32 @@ constexpr int habitLineHeight = 10;
 constexpr int horizontalReserve = 80; // left pad, the count label and the right margin
 constexpr int indentation = 15;
 
+// Lays the title out as a row shows it, wrapped at word boundaries, or anywhere inside a word
+// longer than the line; a right-to-left title starts at the right. Returns its height.
+qreal layoutTitle(QTextLayout &layout, qreal width)
+{
+    // QTextLayout takes the alignment as it is seen, not as it reads.
+    const bool rightToLeft = layout.text().isRightToLeft();
+    QTextOption option(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qMax(width, 1.0));
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
 int wrappedHeight(const QString &text, const QFont &font, int width)
 {
-    const QFontMetrics metrics(font);
     // An empty title still takes one line.
-    const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
-    return metrics.boundingRect(QRect(0, 0, qMax(width, 1), 100000), Qt::TextWordWrap, measured).height();
+    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
+    return int(std::ceil(layoutTitle(layout, width)));
 }
 
 } // namespace
@@ -56,6 +78,22 @@ QRect CLRTaskRowDelegate::titleRect(const QRect &rowRect) const
 {
     return QRect(rowRect.left() + titleLeft, rowRect.top() + titleTop, rowRect.width() - horizontalReserve,
                  rowRect.height() - verticalPadding);
+}
+
+CLRTaskRowDelegate::SelectionColors CLRTaskRowDelegate::selectionColors() const
+{
+    CLRColorsController *colors = CLRColorsController::sharedController();
+    const QColor text = colors->textColorForTab(m_tabType);
+    // Light themes write in a dark colour: their selection is a tint of it, as white would not show.
+    if (text.lightnessF() < 0.8f) {
+        QColor fill = text;
+        fill.setAlphaF(0.14f);
+        QColor stroke = text;
+        stroke.setAlphaF(0.4f);
+        return {fill, stroke, text};
+    }
+    return {QColor(255, 255, 255, int(0.82 * 255)), QColor(255, 255, 255, int(0.65 * 255)),
+            colors->mainColorForTab(m_tabType).darker(160)};
 }
 
 QSize CLRTaskRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -101,23 +139,27 @@ void CLRTaskRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         return;
     }
     const bool selected = option.state & QStyle::State_Selected;
+    const SelectionColors selection = selectionColors();
     if (selected) {
         QPainterPath path;
         path.addRoundedRect(QRectF(option.rect).adjusted(2.5, 2.5, -2.5, -2.5), 6, 6);
-        painter->fillPath(path, QColor(255, 255, 255, int(0.82 * 255)));
-        painter->setPen(QPen(QColor(255, 255, 255, int(0.65 * 255)), 1));
+        painter->fillPath(path, selection.fill);
+        painter->setPen(QPen(selection.stroke, 1));
         painter->drawPath(path);
     }
-    const QColor ink = selected ? colors->mainColorForTab(m_tabType).darker(160) : text;
+    const QColor ink = selected ? selection.ink : text;
     const bool editing = m_editor && m_view->currentIndex() == index;
     const QRect title = titleRect(option.rect);
     if (!editing) {
         QFont font = titleFont();
         font.setBold(index.data(Qt::FontRole).value<QFont>().bold());
-        painter->setFont(font);
+        QTextLayout layout(index.data(Qt::DisplayRole).toString(), font);
+        layoutTitle(layout, title.width());
         painter->setPen(ink);
-        painter->drawText(title, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                          index.data(Qt::DisplayRole).toString());
+        painter->save();
+        painter->setClipRect(title.adjusted(0, 0, 0, 2), Qt::IntersectClip);
+        layout.draw(painter, title.topLeft());
+        painter->restore();
     }
     QFont small = QApplication::font();
     small.setPixelSize(12);
@@ -141,6 +183,16 @@ QWidget *CLRTaskRowDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     QFont font = titleFont();
     font.setBold(index.data(Qt::FontRole).value<QFont>().bold());
     editor->setFont(font);
+    // The editor lies on the selected row's box and writes in its ink, so the title keeps its look
+    // and its contrast while it is typed.
+    const SelectionColors selection = selectionColors();
+    QPalette colors = editor->palette();
+    colors.setColor(QPalette::Base, Qt::transparent);
+    colors.setColor(QPalette::Text, selection.ink);
+    colors.setColor(QPalette::Highlight, selection.ink);
+    colors.setColor(QPalette::HighlightedText,
+                    CLRColorsController::sharedController()->mainColorForTab(m_tabType));
+    editor->setPalette(colors);
     // Qt's editor factory is const; the signals it needs are not.
     auto *self = const_cast<CLRTaskRowDelegate *>(this);
     QPersistentModelIndex persistent(index);
@@ -172,5 +224,12 @@ void CLRTaskRowDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
 void CLRTaskRowDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                               const QModelIndex &) const
 {
-    editor->setGeometry(titleRect(option.rect).adjusted(-2, -2, 2, 2));
+    // As wide as the row's selection box; the text itself stays where the title is drawn, so it
+    // wraps at the same width.
+    const QRect box = option.rect.adjusted(3, 3, -3, -3);
+    const QRect title = titleRect(option.rect);
+    editor->setGeometry(box);
+    static_cast<CLRTextField *>(editor)->setTextMargins(
+        QMargins(title.left() - box.left(), title.top() - box.top(), box.right() - title.right(),
+                 qMax(0, box.bottom() - title.bottom())));
 }

@@ -7,8 +7,9 @@
 #include <QStyledItemDelegate>
 
 // Draws task rows and section headings and measures their heights: the title
-// wrapped to the row's width in the list font, plus room for the habit line of
-// a root habit. The row being typed in is measured from the editor's text.
+// wrapped to the row's width in the list font (inside a word too long for a
+// line), plus room for the habit line of a root habit. The row being typed in
+// is measured from the editor's text.
 class CLRTaskRowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -38,7 +39,14 @@ signals:
     void editorTextChanged(const QModelIndex &index);
 
 private:
+    struct SelectionColors
+    {
+        QColor fill;
+        QColor stroke;
+        QColor ink; // the title's colour on the selection
+    };
     QRect titleRect(const QRect &rowRect) const;
+    SelectionColors selectionColors() const;
 
     int m_tabType;
     // Measuring wrapped text is the costly part of a layout; titles repeat across layouts.

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextCursor>
+#include <QTextOption>
 
 CLRTextField::CLRTextField(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -10,9 +11,24 @@ CLRTextField::CLRTextField(QWidget *parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // As the row draws it: a word too long for the line breaks inside.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
     document()->setDocumentMargin(0);
     setCursorWidth(2);
+    connect(this, &QPlainTextEdit::textChanged, this, &CLRTextField::alignToDirection);
+}
+
+void CLRTextField::alignToDirection()
+{
+    // A right-to-left title starts at the right, as the row draws it; the layout takes the
+    // alignment as it is seen.
+    const Qt::Alignment alignment = toPlainText().isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft;
+    QTextOption option = document()->defaultTextOption();
+    if (option.alignment() == alignment)
+        return;
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
 }
 
 void CLRTextField::setText(const QString &text)
@@ -23,6 +39,21 @@ void CLRTextField::setText(const QString &text)
     setTextCursor(cursor);
 }
 
+namespace {
+
+// The editing shortcuts that carry a printable character (Ctrl+C, Ctrl+Z, ...).
+bool isEditingShortcut(QKeyEvent *event)
+{
+    for (const QKeySequence::StandardKey key :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::SelectAll})
+        if (event->matches(key))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void CLRTextField::keyPressEvent(QKeyEvent *event)
 {
     // A title is one paragraph: Return ends the edit instead of starting a line.
@@ -30,19 +61,13 @@ void CLRTextField::keyPressEvent(QKeyEvent *event)
         emit returnPressed();
         return;
     }
+    // Alt+2 and the like are meant for the window: they never land in the title as text.
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (shortcut && !event->text().isEmpty() && event->text().at(0).isPrint() && !isEditingShortcut(event)) {
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
-}
-
-void CLRTextField::focusInEvent(QFocusEvent *event)
-{
-    setBackgroundVisible(true);
-    QPlainTextEdit::focusInEvent(event);
-}
-
-void CLRTextField::focusOutEvent(QFocusEvent *event)
-{
-    setBackgroundVisible(false);
-    QPlainTextEdit::focusOutEvent(event);
 }
 
 void CLRTextField::paintEvent(QPaintEvent *event)

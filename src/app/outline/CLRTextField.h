@@ -3,7 +3,8 @@
 #include <QPlainTextEdit>
 
 // The title editor of a task row: wraps like the row, commits on Return, and
-// announces every change so the row can grow while the user types.
+// announces every change so the row can grow while the user types. Keys held
+// with Ctrl or Alt are shortcuts, never text.
 class CLRTextField : public QPlainTextEdit
 {
     Q_OBJECT
@@ -12,13 +13,16 @@ public:
 
     QString text() const { return toPlainText(); }
     void setText(const QString &text);
+    // Room between the editor's edge and its text.
+    void setTextMargins(const QMargins &margins) { setViewportMargins(margins); }
 
 signals:
     void returnPressed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void alignToDirection();
 };

@@ -23,6 +23,9 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <cmath>
 
 namespace {
 
@@ -47,8 +50,8 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
     : QWidget(parent), m_tabViewController(new CLRTabViewController(store, this)),
       m_button(new CLRMenuOnClickButton(this)), m_titleView(new QLabel(this)),
       m_titleOpacity(new QGraphicsOpacityEffect(m_titleView)),
-      m_topProgressView(new CLRStatusProgressBar(Qt::white, this)),
-      m_bottomProgressView(new CLRStatusProgressBar(QColor(255, 255, 255, 128), this))
+      m_topProgressView(new CLRStatusProgressBar(this)), m_bottomProgressView(new CLRStatusProgressBar(this)),
+      m_tabColorAnimation(new QVariantAnimation(this))
 {
     sharedInstance = this;
     setAutoFillBackground(true);
@@ -74,6 +77,12 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
     }
     m_topProgressView->setFixedHeight(3);
     m_bottomProgressView->setFixedHeight(2);
+    // The bars keep their room while hidden, so the content never jumps when one appears.
+    for (CLRStatusProgressBar *bar : {m_topProgressView, m_bottomProgressView}) {
+        QSizePolicy policy = bar->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        bar->setSizePolicy(policy);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -103,6 +112,10 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
     // A timer that ran while Nivra was closed continues once the lists are up.
     QTimer::singleShot(500, focus, [focus] { focus->resumeCurrentTaskIfNeeded(); });
 
+    // Switching tabs blends the window from one tab's colour to the next.
+    m_tabColorAnimation->setDuration(200);
+    connect(m_tabColorAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &progress) { applyColors(progress.toFloat()); });
     connect(m_tabViewController, &CLRTabViewController::listsCreated, this, [this] { showTab(1); });
     connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
             &CLRCoreViewController::refreshColors);
@@ -167,7 +180,10 @@ void CLRCoreViewController::showTab(int tab)
     if (m_commands)
         m_commands->setCurrentOutlineViewController(list->outlineViewController());
     list->outlineViewController()->outlineView()->setFocus();
-    refreshColors();
+    m_tabColorAnimation->stop();
+    m_tabColorAnimation->setStartValue(m_colorProgress);
+    m_tabColorAnimation->setEndValue(tabProgress(tab));
+    m_tabColorAnimation->start();
 }
 
 void CLRCoreViewController::grayAllButtons()
@@ -178,11 +194,31 @@ void CLRCoreViewController::grayAllButtons()
 
 void CLRCoreViewController::refreshColors()
 {
+    m_tabColorAnimation->stop();
+    applyColors(tabProgress(currentTab()));
+}
+
+void CLRCoreViewController::applyColors(float progress)
+{
+    // The title line, the menu button, the tab symbols and the bars draw in the window's text
+    // colour, on the window colour: both from the theme, so light themes keep them readable.
     CLRColorsController *colors = CLRColorsController::sharedController();
+    m_colorProgress = progress;
+    const int tab = qBound(1, int(std::lround(progress * 2)) + 1, 3);
+    const QColor ink = colors->textColorForTab(tab);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colors->mainColorForTab(currentTab()));
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, colors->topColorForProgress(progress));
+    palette.setColor(QPalette::WindowText, ink);
     setPalette(palette);
+    m_topProgressView->setColor(ink);
+    QColor faint = ink;
+    faint.setAlphaF(0.5f);
+    m_bottomProgressView->setColor(faint);
+}
+
+float CLRCoreViewController::tabProgress(int tab)
+{
+    return float(tab - 1) / 2.0f;
 }
 
 void CLRCoreViewController::showTitleText(const QString &text)

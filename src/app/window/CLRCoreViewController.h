@@ -12,6 +12,7 @@ class CLRTabButton;
 class CLRTabViewController;
 class QGraphicsOpacityEffect;
 class QLabel;
+class QVariantAnimation;
 
 // The content of the main window: the title line that doubles as a status
 // line (greeting, list name, short confirmations, the focus countdown), the
@@ -62,6 +63,9 @@ private:
     void setFocusTitle(const QString &text);
     void blinkMenuButton();
     void refreshColors();
+    // Colours at a point between the tabs' colours (0 Organize, 0.5 Do, 1 Done).
+    void applyColors(float progress);
+    static float tabProgress(int tab);
 
     CLRTabViewController *m_tabViewController;
     CLRTabButton *m_tabButtons[3];
@@ -71,6 +75,8 @@ private:
     CLRStatusProgressBar *m_topProgressView;
     CLRStatusProgressBar *m_bottomProgressView;
     QPointer<CLRAppMenuController> m_commands;
+    QVariantAnimation *m_tabColorAnimation;
+    float m_colorProgress = 0;
 
     QString m_winTitle;
     QString m_focusTitle;

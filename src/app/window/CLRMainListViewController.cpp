@@ -11,6 +11,7 @@
 #include "model/CLRTask.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -112,12 +113,34 @@ CLRTask *CLRMainListViewController::currentTask() const
 
 void CLRMainListViewController::refreshColors()
 {
-    const QColor in = CLRColorsController::sharedController()->inColorForTab(m_tabType);
+    CLRColorsController *theme = CLRColorsController::sharedController();
+    const QColor in = theme->inColorForTab(m_tabType);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, in);
     setPalette(colors);
     m_dashboard->setBgColor(in);
     m_dashboard->refreshColors();
+
+    // The list's own marks (disclosure arrows, scroll bar) take the theme's text colour.
+    const QColor ink = theme->textColorForTab(m_tabType);
+    QPalette listColors = m_outlineView->palette();
+    listColors.setColor(QPalette::Text, ink);
+    m_outlineView->setPalette(listColors);
+    const auto rgba = [ink](double alpha) {
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(ink.red())
+            .arg(ink.green())
+            .arg(ink.blue())
+            .arg(alpha);
+    };
+    m_outlineView->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 32px;"
+                       " margin: 2px 2px 2px 2px; }"
+                       "QScrollBar::handle:vertical:hover { background: %2; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(rgba(0.35), rgba(0.6)));
 }
 
 void CLRMainListViewController::keyPressEvent(QKeyEvent *event)

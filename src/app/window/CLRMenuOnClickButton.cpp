@@ -31,7 +31,9 @@ void CLRMenuOnClickButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 255, 255, underMouse() ? 255 : 200), 2, Qt::SolidLine, Qt::RoundCap));
+    QColor ink = palette().color(QPalette::WindowText);
+    ink.setAlphaF(underMouse() ? 1.0f : 0.8f);
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
     const int left = width() / 2 - 7;
     const int right = width() / 2 + 7;
     for (int i = -1; i <= 1; ++i) {

@@ -2,10 +2,15 @@
 
 #include <QPainter>
 
-CLRStatusProgressBar::CLRStatusProgressBar(const QColor &color, QWidget *parent)
-    : QWidget(parent), m_color(color)
+CLRStatusProgressBar::CLRStatusProgressBar(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CLRStatusProgressBar::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
 }
 
 void CLRStatusProgressBar::setProgress(double fraction, bool anchoredRight)

@@ -9,7 +9,8 @@ class CLRStatusProgressBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CLRStatusProgressBar(const QColor &color, QWidget *parent = nullptr);
+    explicit CLRStatusProgressBar(QWidget *parent = nullptr);
+    void setColor(const QColor &color);
 
     // The fraction is clamped to 0..1.
     void setProgress(double fraction, bool anchoredRight = false);

@@ -27,7 +27,9 @@ void CLRTabButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(255, 255, 255, m_selected ? 255 : (underMouse() ? 190 : 120));
+    // The theme's text colour (the window's palette); dimmed unless its tab is shown.
+    QColor ink = palette().color(QPalette::WindowText);
+    ink.setAlphaF(m_selected ? 1.0f : (underMouse() ? 0.75f : 0.47f));
     painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QRectF box = QRectF(rect()).adjusted(9, 7, -9, -7);
     switch (m_tabType) {

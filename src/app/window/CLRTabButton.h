@@ -3,7 +3,8 @@
 #include <QAbstractButton>
 
 // A tab button drawn as its list's symbol: lines for Organize, a clock for Do,
-// a check mark for Done; full white when its tab is shown, dimmed otherwise.
+// a check mark for Done; in the theme's text colour when its tab is shown,
+// dimmed otherwise.
 class CLRTabButton : public QAbstractButton
 {
     Q_OBJECT

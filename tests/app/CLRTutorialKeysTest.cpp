@@ -1,0 +1,110 @@
+#include "app/commands/CLRAppMenuController.h"
+#include "model/CLRManagedObjectContext.h"
+#include "platform/Resources.h"
+#include "support/StoreFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QRegularExpression>
+
+namespace {
+
+using Command = CLRAppMenuController::Command;
+
+// What the tutorial may say a key does, and what that key must do: run a list command from the
+// key table, or a menu entry's shortcut.
+struct KeyClaim
+{
+    const char *says;
+    Command command;
+    const char *menuEntry;
+};
+const KeyClaim claims[] = {
+    {"add a task", &CLRAppMenuController::addTask, nullptr},
+    {"add a subtask", &CLRAppMenuController::addSubtask, nullptr},
+    {"edit a title", &CLRAppMenuController::editTitle, nullptr},
+    {"make a task a subtask", &CLRAppMenuController::indentRight, nullptr},
+    {"lift it out", &CLRAppMenuController::indentLeft, nullptr},
+    {"complete a task", &CLRAppMenuController::complete, nullptr},
+    {"remove a task", &CLRAppMenuController::remove, nullptr},
+    {"give a task a date", &CLRAppMenuController::dateAndHabit, nullptr},
+    {"snooze a task", &CLRAppMenuController::dateAndHabit, nullptr},
+    {"make a task a habit", &CLRAppMenuController::dateAndHabit, nullptr},
+    {"see Do,", &CLRAppMenuController::showDoTab, nullptr},
+    {"see Done", &CLRAppMenuController::showDoneTab, nullptr},
+    {"come back to Organize", &CLRAppMenuController::showOrganizeTab, nullptr},
+    {"bring it back", nullptr, "undoMenuItem"},
+    {"undo", nullptr, "undoMenuItem"},
+};
+
+// A key as the tutorial writes it: with modifiers, a named key, or a letter or digit after "Press".
+const QRegularExpression keyMention(
+    QStringLiteral(R"(((?:(?:Ctrl|Shift|Alt)\+)+\w+|\b(?:Return|Tab|Space|Delete|Backspace|Escape)\b|)"
+                   R"((?<=Press )[A-Z0-9]\b)( to )?)"));
+
+QKeyEvent keyEvent(const QString &key)
+{
+    const QKeyCombination combination = QKeySequence::fromString(key, QKeySequence::PortableText)[0];
+    QString text;
+    if (combination.key() >= Qt::Key_0 && combination.key() <= Qt::Key_Z)
+        text = QChar(int(combination.key())).toLower();
+    return QKeyEvent(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
+}
+
+QStringList tutorialLines()
+{
+    QStringList lines;
+    for (const char *name : {"initOrganize", "initDo", "initDone"}) {
+        QFile file(Resources::path(QString::fromLatin1(name), QStringLiteral("txt")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        lines += QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    }
+    return lines;
+}
+
+} // namespace
+
+class CLRTutorialKeysTest : public StoreFixture
+{
+};
+
+TEST_F(CLRTutorialKeysTest, EveryKeyATutorialLineNamesDoesWhatTheLineSays)
+{
+    CLRAppMenuController commands(context(), nullptr);
+    int checked = 0;
+    for (const QString &line : tutorialLines()) {
+        SCOPED_TRACE(line.toStdString());
+        auto mentions = keyMention.globalMatch(line);
+        EXPECT_EQ(line.contains(QStringLiteral("Press ")), mentions.hasNext())
+            << "a key the test cannot read";
+        while (mentions.hasNext()) {
+            const QRegularExpressionMatch mention = mentions.next();
+            const QString key = mention.captured(1);
+            ASSERT_FALSE(mention.captured(2).isEmpty())
+                << key.toStdString() << " is not followed by what it does";
+            const QString says = line.mid(mention.capturedEnd());
+            const KeyClaim *claim = nullptr;
+            for (const KeyClaim &candidate : claims)
+                if (says.startsWith(QLatin1String(candidate.says)))
+                    claim = &candidate;
+            ASSERT_NE(claim, nullptr)
+                << "no known command for: " << key.toStdString() << " to " << says.toStdString();
+
+            const QKeyEvent event = keyEvent(key);
+            const std::optional<Command> command = CLRAppMenuController::commandForKey(event);
+            if (claim->command) {
+                EXPECT_TRUE(command && *command == claim->command) << key.toStdString();
+            } else {
+                // A menu shortcut: the list lets the key through to it.
+                EXPECT_FALSE(command.has_value()) << key.toStdString();
+                EXPECT_EQ(commands.action(claim->menuEntry)->shortcut(),
+                          QKeySequence::fromString(key, QKeySequence::PortableText))
+                    << key.toStdString();
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 12);
+}
