@@ -20,6 +20,7 @@ bool CLRUnsavedOverlay::activate()
         return true;
     m_active =
         m_db->exec(QStringLiteral("CREATE TEMP TABLE overlay_rows AS SELECT * FROM main.tasks WHERE 0")) &&
+        m_db->exec(QStringLiteral("CREATE UNIQUE INDEX temp.overlay_rows_id ON overlay_rows (id)")) &&
         m_db->exec(QStringLiteral("CREATE TEMP TABLE overlay_touched (id INTEGER PRIMARY KEY)")) &&
         m_db->exec(QStringLiteral("CREATE TEMP VIEW tasks AS SELECT * FROM main.tasks WHERE id NOT IN "
                                   "(SELECT id FROM temp.overlay_touched) "

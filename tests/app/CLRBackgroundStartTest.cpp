@@ -11,16 +11,17 @@
 TEST(CLRBackgroundStartTest, OnlyAPlainSecondStartBringsTheRunningNivraForward)
 {
     TestEnvironment env;
-    CLRSingleInstance running(env.path(QStringLiteral("data/org.nivra.Nivra")));
-    ASSERT_TRUE(running.listen());
+    const QString store = env.path(QStringLiteral("data/org.nivra.Nivra/Nivra.sqlite"));
+    CLRSingleInstance running(store);
+    ASSERT_TRUE(running.claim());
     QSignalSpy activations(&running, &CLRSingleInstance::activationRequested);
 
-    CLRSingleInstance background(env.path(QStringLiteral("data/org.nivra.Nivra")));
-    EXPECT_TRUE(background.activateRunningInstance(false));
+    CLRSingleInstance background(store);
+    EXPECT_FALSE(background.claim(false));
     QTest::qWait(200);
     EXPECT_EQ(activations.size(), 0);
 
-    CLRSingleInstance plain(env.path(QStringLiteral("data/org.nivra.Nivra")));
-    EXPECT_TRUE(plain.activateRunningInstance());
+    CLRSingleInstance plain(store);
+    EXPECT_FALSE(plain.claim());
     EXPECT_TRUE(QTest::qWaitFor([&] { return activations.size() == 1; }, 2000));
 }

@@ -19,6 +19,8 @@ const QStringList alwaysEnabled = {"taskMenu",
                                    "addTaskItem",
                                    "preferencesItem",
                                    "quitItem",
+                                   "exportBackupItem",
+                                   "restoreBackupItem",
                                    "destressSuperpowerItem",
                                    "destressSuperpowerItem30",
                                    "destressSuperpowerItem1",
@@ -134,7 +136,7 @@ TEST_P(CLRMenuEnablingTest, EveryEntryFollowsItsRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, CLRMenuEnablingTest,
-    ::testing::Values(Situation{"NothingSelected", [](CLRMenuEnablingTest &) {}, alwaysEnabled},
+    ::testing::Values(Situation{"NothingSelected", [](CLRMenuEnablingTest &t) { t.deselect(1); }, alwaysEnabled},
                       Situation{"FirstRootTask", [](CLRMenuEnablingTest &t) { t.select(1, t.alpha); },
                                 alwaysEnabled + withATask},
                       Situation{"RootTaskBelowASibling", [](CLRMenuEnablingTest &t) { t.select(1, t.beta); },

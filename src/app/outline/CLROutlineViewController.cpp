@@ -231,6 +231,7 @@ void CLROutlineViewController::modelAboutToSynchronize()
     if (CLRTask *task = m_model->taskForIndex(selected))
         m_selectedTask = task->objectID();
     m_selectedBefore = selected;
+    m_hadSelection = selected.isValid();
     m_neighbourOfRemoved = 0;
 }
 
@@ -275,10 +276,13 @@ void CLROutlineViewController::restoreSelection()
 {
     // The task that was selected if it is still listed, else the neighbour of the
     // removed row; a list nothing was ever selected in starts on its first task.
-    QModelIndex wanted = m_model->indexForTask(taskFromID(m_selectedTask));
-    if (!wanted.isValid() && m_neighbourOfRemoved)
-        wanted = m_model->indexForTask(taskFromID(std::exchange(m_neighbourOfRemoved, 0)));
-    if (!wanted.isValid() && !m_selectedTask) {
+    // A selection the user cleared stays cleared.
+    QModelIndex wanted;
+    if (m_hadSelection) {
+        wanted = m_model->indexForTask(taskFromID(m_selectedTask));
+        if (!wanted.isValid() && m_neighbourOfRemoved)
+            wanted = m_model->indexForTask(taskFromID(std::exchange(m_neighbourOfRemoved, 0)));
+    } else if (!m_selectedTask && m_view->isVisible()) {
         wanted = m_model->index(0, 0);
         if (wanted.isValid() && !m_model->taskForIndex(wanted))
             wanted = m_model->index(0, 0, wanted);

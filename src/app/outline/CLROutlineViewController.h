@@ -108,5 +108,6 @@ private:
     QSet<qint64> m_expandedTasks;
     qint64 m_selectedTask = 0;
     QPersistentModelIndex m_selectedBefore;
+    bool m_hadSelection = false;
     qint64 m_neighbourOfRemoved = 0;
 };
