@@ -3,6 +3,8 @@
 #include "WorkloadGenerator.h"
 #include "WorkloadStore.h"
 
+#include "model/CLRManagedObjectContext.h"
+
 #include "model/CLRCoreDataController.h"
 #include "model/CLRTask.h"
 
