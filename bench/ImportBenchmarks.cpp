@@ -3,9 +3,8 @@
 #include "WorkloadGenerator.h"
 #include "WorkloadStore.h"
 
-#include "model/CLRManagedObjectContext.h"
-
 #include "model/CLRCoreDataController.h"
+#include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
 
 #include <benchmark/benchmark.h>
