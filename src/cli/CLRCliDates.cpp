@@ -72,7 +72,28 @@ QDateTime fromIso(const QString &text)
 
 QString toText(const QDateTime &date)
 {
-    return date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QDateTime local = date.toLocalTime();
+    const QDate day = local.date();
+    if (day.year() < 1 || day.year() > 9999)
+        return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    // By hand: a listing prints one per row, and the pattern formatter would
+    // cost more than the rest of the row.
+    const QTime time = local.time();
+    QString text(16, Qt::Uninitialized);
+    QChar *out = text.data();
+    const auto digits = [&out](int value, int width, char16_t separator) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            out[i] = QChar(static_cast<char16_t>(u'0' + value % 10));
+        out += width;
+        if (separator)
+            *out++ = QChar(separator);
+    };
+    digits(day.year(), 4, u'-');
+    digits(day.month(), 2, u'-');
+    digits(day.day(), 2, u' ');
+    digits(time.hour(), 2, u':');
+    digits(time.minute(), 2, 0);
+    return text;
 }
 
 } // namespace CLRCliDates

@@ -27,6 +27,7 @@ CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
         m_store->setStoreURL(storeFile);
     m_store->setSeedsFirstLaunch(false);
     m_store->setPrefetchesOnOpen(false);
+    m_store->setPageCacheKiB(2048);
     // A command that only reads never makes a store, nor turns an empty file into one.
     m_store->setCreatesStore(access == Access::MayCreate);
     const QFileInfo file(m_store->storeURL());

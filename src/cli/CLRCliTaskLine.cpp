@@ -7,15 +7,28 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace CLRCliTaskLine {
+
+namespace {
+
+bool isShownAsIs(QChar c)
+{
+    return c.category() != QChar::Other_Control && c.unicode() != 0x2028 && c.unicode() != 0x2029;
+}
+
+} // namespace
 
 QString printable(const QString &title)
 {
+    if (std::all_of(title.begin(), title.end(), isShownAsIs))
+        return title;
     QString shown;
     shown.reserve(title.size());
     for (const QChar c : title) {
         const char16_t u = c.unicode();
-        if (c.category() != QChar::Other_Control && u != 0x2028 && u != 0x2029)
+        if (isShownAsIs(c))
             shown += c;
         else if (u == u'\n')
             shown += QLatin1String("\\n");
@@ -30,31 +43,27 @@ QString printable(const QString &title)
     return shown;
 }
 
-QString habit(const CLRTask &task)
+CLRCliTaskLine::Shown Shown::of(const CLRTaskRecord &task)
 {
-    if (task.recurringType().value_or(0) == 0)
-        return {};
-    return CLRRecurringController::sharedController()->shortRecurringDescription(task).trimmed();
+    const bool isHabit = task.recurringType().value_or(0) != 0;
+    return {task.uniqueIdentifier(), task.title(), task.laterDate(), task.completedDate(),
+            isHabit ? CLRRecurringController::sharedController()->shortRecurringDescription(task).trimmed()
+                    : QString()};
 }
 
-QDateTime shownDate(const CLRTask &task)
+QString columns(const Shown &task, const QString &shortId)
 {
-    return task.laterDate().isValid() ? task.laterDate() : task.completedDate();
-}
-
-QString columns(const CLRTask &task, const QString &shortId)
-{
-    QStringList parts{shortId, printable(task.title())};
-    if (const QDateTime date = shownDate(task); date.isValid())
+    QStringList parts{shortId, printable(task.title)};
+    if (const QDateTime date = task.date(); date.isValid())
         parts << CLRCliDates::toText(date);
-    if (const QString rule = habit(task); !rule.isEmpty())
-        parts << rule;
+    if (!task.habit.isEmpty())
+        parts << task.habit;
     return parts.join(QLatin1String("  "));
 }
 
 QString describe(const QString &verb, const CLRTask &task)
 {
-    return verb + QLatin1Char(' ') + columns(task, CLRShortIdentifiers::shortId(&task));
+    return verb + QLatin1Char(' ') + columns(Shown::of(task), CLRShortIdentifiers::shortId(&task));
 }
 
 } // namespace CLRCliTaskLine

@@ -4,21 +4,33 @@
 #include <QString>
 
 class CLRTask;
+class CLRTaskRecord;
 
 // One task on one line, as listings and the commands that change a task print
 // it: short id, title, then its date and habit rule when it has them.
 namespace CLRCliTaskLine {
+
+// What a line shows of a task, as values: a listing keeps these for its rows
+// instead of whole records.
+struct Shown
+{
+    QString uniqueIdentifier;
+    QString title;
+    QDateTime laterDate;
+    QDateTime completedDate;
+    QString habit; // "Every day"; empty for a task that is not a habit
+
+    static Shown of(const CLRTaskRecord &task);
+    // When it is scheduled, else when it was completed.
+    QDateTime date() const { return laterDate.isValid() ? laterDate : completedDate; }
+};
 
 // The title as it may reach a terminal: control characters and line breaks
 // escaped ("\n", "\t", "\x1B"), so a title can neither break a listing's
 // lines nor send the terminal escape sequences.
 QString printable(const QString &title);
 
-// The habit rule in one line ("Every day"); empty for a task that is not a habit.
-QString habit(const CLRTask &task);
-// The date a listing shows: when it is scheduled, else when it was completed.
-QDateTime shownDate(const CLRTask &task);
-QString columns(const CLRTask &task, const QString &shortId);
+QString columns(const Shown &task, const QString &shortId);
 // "Completed 1A2B  Buy milk": the verb, then the task's columns.
 QString describe(const QString &verb, const CLRTask &task);
 

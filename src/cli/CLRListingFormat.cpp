@@ -2,7 +2,6 @@
 
 #include "cli/CLRCliTaskLine.h"
 #include "cli/CLRShortIdentifiers.h"
-#include "model/CLRTask.h"
 #include "time/CLRIsoDate.h"
 
 #include <QJsonObject>
@@ -12,7 +11,7 @@ namespace {
 
 void appendText(QString &out, const CLRListingRow &row, const QString &indent, const CLRShortIdentifiers &ids)
 {
-    out += indent + CLRCliTaskLine::columns(*row.task, ids.shortId(row.task->uniqueIdentifier())) +
+    out += indent + CLRCliTaskLine::columns(row.task, ids.shortId(row.task.uniqueIdentifier)) +
            QLatin1Char('\n');
     for (const CLRListingRow &child : row.children)
         appendText(out, child, indent + QLatin1String("    "), ids);
@@ -25,16 +24,15 @@ QJsonValue isoOrNull(const QDateTime &date)
 
 QJsonObject jsonRow(const CLRListingRow &row, const CLRShortIdentifiers &ids)
 {
-    const CLRTask &task = *row.task;
+    const CLRCliTaskLine::Shown &task = row.task;
     QJsonArray children;
     for (const CLRListingRow &child : row.children)
         children << jsonRow(child, ids);
-    const QString rule = CLRCliTaskLine::habit(task);
-    return {{QStringLiteral("id"), ids.shortId(task.uniqueIdentifier())},
-            {QStringLiteral("title"), task.title()},
-            {QStringLiteral("laterDate"), isoOrNull(task.laterDate())},
-            {QStringLiteral("completedDate"), isoOrNull(task.completedDate())},
-            {QStringLiteral("habit"), rule.isEmpty() ? QJsonValue() : QJsonValue(rule)},
+    return {{QStringLiteral("id"), ids.shortId(task.uniqueIdentifier)},
+            {QStringLiteral("title"), task.title},
+            {QStringLiteral("laterDate"), isoOrNull(task.laterDate)},
+            {QStringLiteral("completedDate"), isoOrNull(task.completedDate)},
+            {QStringLiteral("habit"), task.habit.isEmpty() ? QJsonValue() : QJsonValue(task.habit)},
             {QStringLiteral("children"), children}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CLRCliTaskLine.h"
 #include "model/CLRTab.h"
 
 #include <QString>
@@ -7,14 +8,14 @@
 #include <vector>
 
 class CLRManagedObjectContext;
-class CLRTask;
 
 // A tab as the app shows it: Organize as one unnamed section of root tasks with
 // the children listed under each; Do and Done as runs of rows under their
 // section names (doFriendlyDate, doneFriendlyDate), in the lists' own order.
+// Read in one query per kind of row, without task objects.
 struct CLRListingRow
 {
-    CLRTask *task = nullptr;
+    CLRCliTaskLine::Shown task;
     std::vector<CLRListingRow> children;
 };
 

@@ -52,5 +52,5 @@ void CLRTaskOperationCommand::run(CLRCliSession &session, const QStringList &arg
     if (m_operation == Operation::Remove)
         session.out() << verb << ' ' << shortId << "  " << CLRCliTaskLine::printable(title) << '\n';
     else
-        session.out() << verb << ' ' << CLRCliTaskLine::columns(*task, shortId) << '\n';
+        session.out() << verb << ' ' << CLRCliTaskLine::columns(CLRCliTaskLine::Shown::of(*task), shortId) << '\n';
 }

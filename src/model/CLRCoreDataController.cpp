@@ -193,8 +193,8 @@ bool CLRCoreDataController::prepareSchema()
     }
     if (!m_db->exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
         !m_db->exec(QStringLiteral("PRAGMA synchronous = FULL"))
-        // Room for the list indexes of a large store; pages are only taken as read.
-        || !m_db->exec(QStringLiteral("PRAGMA cache_size = -32768")) ||
+        // Pages are only taken as read.
+        || !m_db->exec(QStringLiteral("PRAGMA cache_size = -%1").arg(m_pageCacheKiB)) ||
         !m_db->exec(QStringLiteral("PRAGMA foreign_keys = ON")))
         return failed();
     if (CLRStoreSchema::migrate(*m_db, nullptr) != CLRStoreSchema::Outcome::Ready)

@@ -38,6 +38,10 @@ public:
     // False: opening does not warm the page cache for the lists (a process that reads one
     // list and exits pays for the warming and never profits from it).
     void setPrefetchesOnOpen(bool prefetches) { m_prefetchesOnOpen = prefetches; }
+    // SQLite's page cache; before setup(). The window keeps the list indexes of a
+    // large store in it; a command reads each page about once and is better
+    // served by the system's file cache at a fraction of the memory.
+    void setPageCacheKiB(int kib) { m_pageCacheKiB = kib; }
     static QString modelURL();
     // False: a missing or empty (0-byte) store file is refused instead of being made
     // into a new store (commands that only read).
@@ -102,6 +106,7 @@ private:
     QString m_storeFile;
     bool m_seedsFirstLaunch = true;
     bool m_prefetchesOnOpen = true;
+    int m_pageCacheKiB = 32768;
     bool m_createsStore = true;
     QTimer *m_storeWatch = nullptr;
     qint64 m_dataVersion = 0;

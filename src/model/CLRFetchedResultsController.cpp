@@ -3,20 +3,27 @@
 #include "model/CLRChangeSet.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
-#include "time/CLRTimeController.h"
+#include "time/CLRDoDateLabels.h"
+#include "time/CLRDoneDateLabels.h"
 
 #include <QHash>
 
 CLRFetchedResultsController::Sectioning CLRFetchedResultsController::doSections()
 {
-    return {CLRTaskKey::LaterDate,
-            [](const QDateTime &date) { return CLRTimeController::sharedController()->doDate(date); }};
+    return {CLRTaskKey::LaterDate, [] {
+                return Sectioning::Labeller([labels = CLRDoDateLabels::current()](const QDateTime &date) {
+                    return labels.label(date);
+                });
+            }};
 }
 
 CLRFetchedResultsController::Sectioning CLRFetchedResultsController::doneSections()
 {
-    return {CLRTaskKey::CompletedDate,
-            [](const QDateTime &date) { return CLRTimeController::sharedController()->doneDate(date); }};
+    return {CLRTaskKey::CompletedDate, [] {
+                return Sectioning::Labeller([labels = CLRDoneDateLabels::current()](const QDateTime &date) mutable {
+                    return labels.label(date);
+                });
+            }};
 }
 
 CLRFetchedResultsController::CLRFetchedResultsController(RequestFactory request,
@@ -43,22 +50,40 @@ void CLRFetchedResultsController::performFetch()
     }
     QVariantList dates;
     m_result = m_context->executeFetchRequest(m_request(), m_sectioning->dateKey, dates);
-    // The result is sorted on the list's first key, so the order in which names
+    QStringList names;
+    const QVector<qsizetype> sectionOfRow = m_sectioning->group(
+        m_result.size(),
+        [&dates](qsizetype row) {
+            const QVariant &stored = dates.at(row);
+            return stored.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(stored.toLongLong(), Qt::UTC);
+        },
+        names);
+    for (const QString &name : names)
+        m_sections.append(Section{name, {}});
+    for (qsizetype i = 0; i < m_result.size(); ++i)
+        m_sections[sectionOfRow.at(i)].objectIDs.append(m_result.objectIDAt(i));
+}
+
+QVector<qsizetype> CLRFetchedResultsController::Sectioning::group(
+    qsizetype rows, const std::function<QDateTime(qsizetype)> &dateAt, QStringList &names) const
+{
+    // The rows are sorted on the list's first key, so the order in which names
     // first appear is the order of the sections' first tasks.
+    const Labeller name = labeller();
     QHash<QString, qsizetype> sectionIndex;
-    for (qsizetype i = 0; i < m_result.size(); ++i) {
-        const QVariant &stored = dates.at(i);
-        const QString name =
-            stored.isNull()
-                ? QString()
-                : m_sectioning->name(QDateTime::fromMSecsSinceEpoch(stored.toLongLong(), Qt::UTC));
-        auto found = sectionIndex.constFind(name);
+    QVector<qsizetype> sectionOfRow;
+    sectionOfRow.reserve(rows);
+    for (qsizetype i = 0; i < rows; ++i) {
+        const QDateTime date = dateAt(i);
+        const QString sectionName = date.isValid() ? name(date) : QString();
+        auto found = sectionIndex.constFind(sectionName);
         if (found == sectionIndex.constEnd()) {
-            found = sectionIndex.insert(name, m_sections.size());
-            m_sections.append(Section{name, {}});
+            found = sectionIndex.insert(sectionName, names.size());
+            names << sectionName;
         }
-        m_sections[*found].objectIDs.append(m_result.objectIDAt(i));
+        sectionOfRow << *found;
     }
+    return sectionOfRow;
 }
 
 void CLRFetchedResultsController::setPaused(bool paused)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <QSet>
@@ -30,8 +31,17 @@ public:
     // query, without loading the tasks.
     struct Sectioning
     {
+        using Labeller = std::function<QString(const QDateTime &date)>;
         CLRTaskKey dateKey;
-        QString (*name)(const QDateTime &date);
+        // Names dates as of one moment, so a whole list is named alike and the
+        // moment is looked at once, not per row.
+        Labeller (*labeller)();
+
+        // Groups rows (sorted on the date) by section name, the sections in the
+        // order their names first appear; a row without a date has the empty
+        // name. Returns each row's section; `names` gets the sections' names.
+        QVector<qsizetype> group(qsizetype rows, const std::function<QDateTime(qsizetype)> &dateAt,
+                                 QStringList &names) const;
     };
     static Sectioning doSections();
     static Sectioning doneSections();

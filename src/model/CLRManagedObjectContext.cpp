@@ -49,34 +49,33 @@ QString selectSql(const QString &where)
     return QStringLiteral("SELECT id, %1 FROM tasks WHERE %2").arg(columnList(), where);
 }
 
+QVariant readValue(const SqliteStatement &stmt, int col, CLRValueKind kind)
+{
+    if (stmt.isNull(col))
+        return {};
+    switch (kind) {
+    case CLRValueKind::Text:
+        return stmt.text(col);
+    case CLRValueKind::Date:
+        return QDateTime::fromMSecsSinceEpoch(stmt.int64(col), Qt::UTC);
+    case CLRValueKind::Integer:
+        return static_cast<int>(stmt.int64(col));
+    case CLRValueKind::Real:
+        return stmt.real(col);
+    case CLRValueKind::Boolean:
+        return stmt.int64(col) != 0;
+    case CLRValueKind::TaskReference:
+        return stmt.int64(col);
+    }
+    return {};
+}
+
+// The row's stored attributes, read after its id from column 1 on in column order.
 CLRTask::Values readValues(const SqliteStatement &stmt)
 {
     CLRTask::Values values;
-    for (int i = 0; i < CLRTaskStoredKeyCount; ++i) {
-        const int col = i + 1;
-        if (stmt.isNull(col))
-            continue;
-        switch (CLRTaskColumns[static_cast<std::size_t>(i)].kind) {
-        case CLRValueKind::Text:
-            values[static_cast<std::size_t>(i)] = stmt.text(col);
-            break;
-        case CLRValueKind::Date:
-            values[static_cast<std::size_t>(i)] = QDateTime::fromMSecsSinceEpoch(stmt.int64(col), Qt::UTC);
-            break;
-        case CLRValueKind::Integer:
-            values[static_cast<std::size_t>(i)] = static_cast<int>(stmt.int64(col));
-            break;
-        case CLRValueKind::Real:
-            values[static_cast<std::size_t>(i)] = stmt.real(col);
-            break;
-        case CLRValueKind::Boolean:
-            values[static_cast<std::size_t>(i)] = stmt.int64(col) != 0;
-            break;
-        case CLRValueKind::TaskReference:
-            values[static_cast<std::size_t>(i)] = stmt.int64(col);
-            break;
-        }
-    }
+    for (int i = 0; i < CLRTaskStoredKeyCount; ++i)
+        values[static_cast<std::size_t>(i)] = readValue(stmt, i + 1, CLRTaskColumns[static_cast<std::size_t>(i)].kind);
     return values;
 }
 
@@ -273,6 +272,28 @@ QVariantList CLRManagedObjectContext::valuesForFetchRequest(const CLRFetchReques
         nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
     }
     return result;
+}
+
+void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request, const std::vector<CLRTaskKey> &keys,
+                                            const std::function<void(const CLRTaskRecord &record)> &found)
+{
+    QStringList names{QStringLiteral("id")};
+    for (CLRTaskKey key : keys)
+        names << QLatin1String(column(key).name);
+    QVariantList values;
+    const QString sql = fetchSql(request, names.join(QLatin1String(", ")), values);
+    SqliteStatementLease stmt = m_db->statement(sql);
+    if (!stmt) {
+        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
+        return;
+    }
+    stmt->bindAll(values);
+    while (stmt->step() == SQLITE_ROW) {
+        CLRTaskRecord::Values row;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            row[static_cast<std::size_t>(keys[i])] = readValue(*stmt, static_cast<int>(i) + 1, column(keys[i]).kind);
+        found(CLRTaskRecord(stmt->int64(0), std::move(row)));
+    }
 }
 
 int CLRManagedObjectContext::countForFetchRequest(const CLRFetchRequest &request)

@@ -60,6 +60,11 @@ public:
     // One stored attribute of the rows a fetch matches, in order, without loading
     // objects (a whole column is cheap where the objects would not be).
     QVariantList valuesForFetchRequest(const CLRFetchRequest &request, CLRTaskKey key);
+    // Hands over the rows a fetch matches, in order, as plain records holding the
+    // given attributes (the others null): one query, no objects and nothing kept,
+    // for reads that only print or count.
+    void forEachRecord(const CLRFetchRequest &request, const std::vector<CLRTaskKey> &keys,
+                       const std::function<void(const CLRTaskRecord &record)> &found);
     // Tasks whose reference (parent, recurringParent) points at the task.
     QList<CLRTask *> tasksReferencing(CLRTaskKey reference, const CLRTask *task);
 

@@ -21,7 +21,7 @@ QVariant dateValue(const QDateTime &date)
 } // namespace
 
 CLRTask::CLRTask(CLRManagedObjectContext *context, qint64 id, const Values &values)
-    : m_context(context), m_id(id), m_values(values)
+    : CLRTaskRecord(id, values), m_context(context)
 {
 }
 
@@ -37,18 +37,6 @@ void CLRTask::setPrimitiveValue(CLRTaskKey key, const QVariant &value)
         m_doFriendlyDate.reset();
     else if (key == CLRTaskKey::CompletedDate)
         m_doneFriendlyDate.reset();
-}
-
-std::optional<int> CLRTask::integer(CLRTaskKey key) const
-{
-    const QVariant &v = m_values[idx(key)];
-    return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
-}
-
-std::optional<double> CLRTask::real(CLRTaskKey key) const
-{
-    const QVariant &v = m_values[idx(key)];
-    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
 }
 
 void CLRTask::setTitle(const QString &title)
@@ -149,15 +137,6 @@ void CLRTask::setRelaxTime(std::optional<double> seconds)
 void CLRTask::setRelaxElapsed(std::optional<double> seconds)
 {
     setValue(CLRTaskKey::RelaxElapsed, optionalValue(seconds));
-}
-
-std::array<bool, 7> CLRTask::recurringWeekdays() const
-{
-    const int mask = recurringDays().value_or(0);
-    std::array<bool, 7> days{};
-    for (std::size_t i = 0; i < days.size(); ++i)
-        days[i] = (mask & (1 << i)) != 0;
-    return days;
 }
 
 CLRTask *CLRTask::parent() const

@@ -31,6 +31,19 @@ CLRPredicate donePredicate()
            && CLRPredicate::isNull(CLRTaskKey::DeletedDate);
 }
 
+// Which children a list shows under their parent; under the invisible root
+// both conditions always apply.
+CLRPredicate listedChild(bool atRoot)
+{
+    CLROptionsController *options = CLROptionsController::sharedController();
+    CLRPredicate predicate = visible();
+    if (atRoot || options->removeTasksWhenAddingReminder())
+        predicate = predicate && CLRPredicate::isNull(CLRTaskKey::LaterDate);
+    if (atRoot || options->removeTasksWhenCompleting())
+        predicate = predicate && CLRPredicate::isNull(CLRTaskKey::CompletedDate);
+    return predicate;
+}
+
 const std::vector<CLRSortDescriptor> siblingOrder = {{CLRTaskKey::VisibleOrder, true},
                                                      {CLRTaskKey::UniqueIdentifier, true}};
 const std::vector<CLRSortDescriptor> doneOrder = {{CLRTaskKey::CompletedDate, false},
@@ -103,17 +116,19 @@ CLRFetchRequest CLRTask::doTopFetchRequest()
 
 CLRFetchRequest CLRTask::subtasksForTask(const CLRTask *task)
 {
-    CLROptionsController *options = CLROptionsController::sharedController();
     CLRFetchRequest request;
-    request.predicate = CLRPredicate::parentIs(task);
-    // Under the invisible root both conditions always apply.
-    if (!task || options->removeTasksWhenAddingReminder())
-        request.predicate = request.predicate && CLRPredicate::isNull(CLRTaskKey::LaterDate);
-    if (!task || options->removeTasksWhenCompleting())
-        request.predicate = request.predicate && CLRPredicate::isNull(CLRTaskKey::CompletedDate);
-    request.predicate = request.predicate && visible();
+    request.predicate = CLRPredicate::parentIs(task) && listedChild(!task);
     request.sortDescriptors = siblingOrder;
     request.fetchBatchSize = 10;
+    return request;
+}
+
+CLRFetchRequest CLRTask::listedSubtasksFetchRequest()
+{
+    CLRFetchRequest request;
+    request.predicate = CLRPredicate::isNotNull(CLRTaskKey::Parent) && listedChild(false);
+    request.sortDescriptors = {{CLRTaskKey::Parent, true}};
+    request.sortDescriptors.insert(request.sortDescriptors.end(), siblingOrder.begin(), siblingOrder.end());
     return request;
 }
 

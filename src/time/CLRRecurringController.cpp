@@ -198,7 +198,7 @@ QString CLRRecurringController::shortRecurringDescriptionForTimes(int times, int
     return text;
 }
 
-QString CLRRecurringController::shortRecurringDescription(const CLRTask &task) const
+QString CLRRecurringController::shortRecurringDescription(const CLRTaskRecord &task) const
 {
     return shortRecurringDescriptionForTimes(bounded(task.recurringTimes()),
                                              task.recurringType().value_or(CLRRecurringNone),

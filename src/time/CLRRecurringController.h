@@ -6,6 +6,7 @@
 #include <array>
 
 class CLRTask;
+class CLRTaskRecord;
 
 // Units of a habit's period, as stored in a task's recurringType.
 enum CLRRecurringType : int {
@@ -44,5 +45,5 @@ public:
     // "3 times every 2 weeks only on Mon,Wed"; days are Monday first.
     QString shortRecurringDescriptionForTimes(int times, int type, int every,
                                               const std::array<bool, 7> &days) const;
-    QString shortRecurringDescription(const CLRTask &task) const;
+    QString shortRecurringDescription(const CLRTaskRecord &task) const;
 };
