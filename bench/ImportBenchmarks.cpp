@@ -1,38 +1,66 @@
-// Text import of a whole workload as indented text into an empty store, with
-// the durable save.
+// Bulk writes into an empty store: the text import of a whole workload as
+// indented text, and the restore of a whole workload's dump (read, check, write).
 #include "WorkloadGenerator.h"
 #include "WorkloadStore.h"
 
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
+#include "model/CLRTaskDump.h"
+
+#include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void importText(benchmark::State &state)
+// Times `write` into a new empty store per iteration; making the store is not timed.
+template <typename Write>
+void intoEmptyStore(benchmark::State &state, Write write)
 {
-    const int taskCount = static_cast<int>(state.range(0));
-    const QString text = WorkloadGenerator(taskCount).indentedText();
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<WorkloadStore>(0, WorkloadStore::Use::Scratch);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(CLRTask::tasksFromString(text, store->context()).size());
-        if (!store->controller().saveContext())
-            state.SkipWithError("save failed");
-        store->context()->drain();
+        if (!write(store->context()))
+            state.SkipWithError("the store refused the tasks");
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
     }
+}
+
+void importText(benchmark::State &state)
+{
+    const int taskCount = static_cast<int>(state.range(0));
+    const QString text = WorkloadGenerator(taskCount).indentedText();
+    intoEmptyStore(state, [&text](CLRManagedObjectContext *context) {
+        return CLRTask::importIndentedText(text, context, CLRIndentedText::BlankLines::AreTasks, nullptr) >= 0;
+    });
     state.counters["tasks_per_s"] =
         benchmark::Counter(taskCount, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["text_MB"] = static_cast<double>(text.size()) / (1 << 20);
+}
+
+void restoreDump(benchmark::State &state)
+{
+    const int taskCount = static_cast<int>(state.range(0));
+    const QByteArray json = [taskCount] {
+        const WorkloadStore workload(taskCount, WorkloadStore::Use::ReadOnly);
+        return QJsonDocument(CLRTaskDump::dump(workload.context())).toJson(QJsonDocument::Compact);
+    }();
+    intoEmptyStore(state, [&json](CLRManagedObjectContext *context) {
+        const CLRTaskDump::Dump dump = CLRTaskDump::read(json);
+        return CLRTaskDump::restore(dump, context) > 0;
+    });
+    state.counters["tasks_per_s"] =
+        benchmark::Counter(taskCount, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["dump_MB"] = static_cast<double>(json.size()) / (1 << 20);
 }
 
 } // namespace
 
 BENCHMARK(importText)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(importText)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(restoreDump)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(restoreDump)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);

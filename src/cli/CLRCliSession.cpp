@@ -66,8 +66,13 @@ void CLRCliSession::finish()
     // store another process holds was waited for once, up to the busy timeout.
     context()->drain();
     if (context()->hasChanges())
-        throw CLRCliError(tr("Could not save to %1: %2 Nothing was changed.")
-                              .arg(m_store->storeURL(), m_store->lastWriteFailure().cause()));
+        throw refusedWrite();
+}
+
+CLRCliError CLRCliSession::refusedWrite() const
+{
+    return CLRCliError(tr("Could not save to %1: %2 Nothing was changed.")
+                           .arg(m_store->storeURL(), m_store->lastWriteFailure().cause()));
 }
 
 void CLRCliSession::verifyStore()

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CLRCliError;
 class CLRCoreDataController;
 class CLRManagedObjectContext;
 class CLRTask;
@@ -33,6 +34,9 @@ public:
     // Runs the work the task operations queued, then makes sure all of it is
     // saved; a CLRCliError when the store refused it (nothing was written then).
     void finish();
+    // The error for a write the store refused (nothing was written): names the
+    // store and the cause, as finish() does.
+    CLRCliError refusedWrite() const;
     // Checks the whole store before a command hands its content over (export); a
     // CLRCliError when it is damaged.
     void verifyStore();

@@ -4,13 +4,11 @@
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
 #include "model/CLRManagedObjectContext.h"
-#include "model/CLRSiblingPosition.h"
 #include "model/CLRTask.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
-#include <QUuid>
 
 #include <cstdio>
 
@@ -48,17 +46,13 @@ QString utf8Text(const QByteArray &bytes)
 }
 
 // Blank lines in a file are spacing, not tasks: the command line skips them.
-qsizetype importText(const QString &text, CLRManagedObjectContext *context)
+qsizetype importText(const QString &text, const CLRCliSession &session)
 {
-    const int before = CLRTask::allTasksCount(context);
-    // After every root already there, each with an identity of its own:
-    // the seed's "initial-" identifiers would make two imports one.
-    int position = CLRSiblingPosition::afterLast(nullptr, context);
-    for (CLRTask *root : CLRTask::tasksFromString(text, context, CLRIndentedText::BlankLines::Skipped)) {
-        root->setUniqueIdentifier(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-        root->setVisibleOrder(position++);
-    }
-    return CLRTask::allTasksCount(context) - before;
+    const qsizetype count =
+        CLRTask::importIndentedText(text, session.context(), CLRIndentedText::BlankLines::Skipped, nullptr);
+    if (count < 0)
+        throw session.refusedWrite();
+    return count;
 }
 
 } // namespace
@@ -92,8 +86,9 @@ void CLRImportCommand::run(CLRCliSession &session, const QStringList &arguments)
     Q_UNUSED(arguments);
     qsizetype count = 0;
     try {
-        count =
-            m_dump ? CLRTaskDump::restore(*m_dump, session.context()) : importText(m_text, session.context());
+        count = m_dump ? CLRTaskDump::restore(*m_dump, session.context()) : importText(m_text, session);
+    } catch (const CLRTaskDump::WriteRefused &) {
+        throw session.refusedWrite();
     } catch (const CLRTaskDump::Refusal &refusal) {
         throw CLRCliError(refusal.message());
     }

@@ -15,6 +15,8 @@
 
 namespace {
 
+// The page cache of a bulk write: room for the rows and indexes of a large store.
+constexpr int bulkCacheKiB = 96 * 1024;
 // Rows are loaded this many at a time; one cached statement serves every batch.
 constexpr int materializeChunk = 64;
 
@@ -30,6 +32,15 @@ QString insertSql()
 {
     return QStringLiteral("INSERT INTO tasks (id, %1) VALUES (?%2)")
         .arg(columnList(), QStringLiteral(", ?").repeated(CLRTaskStoredKeyCount));
+}
+
+// Every stored attribute of one row, for bulk writes.
+QString fullUpdateSql()
+{
+    QStringList assignments;
+    for (const CLRTaskColumn &c : CLRTaskColumns)
+        assignments << QLatin1String(c.name) + QLatin1String(" = ?");
+    return QStringLiteral("UPDATE tasks SET %1 WHERE id = ?").arg(assignments.join(QLatin1String(", ")));
 }
 
 const QString &updateSql(CLRTaskKey key)
@@ -510,6 +521,11 @@ CLRTask *CLRManagedObjectContext::insertNewTask()
 
 CLRTask *CLRManagedObjectContext::insertNewTask(CLRTask::Values values)
 {
+    return insertTask(newObjectID(), withNewTaskDefaults(std::move(values)));
+}
+
+CLRTask::Values CLRManagedObjectContext::withNewTaskDefaults(CLRTask::Values values)
+{
     auto fill = [&values](CLRTaskKey key, const QVariant &value) {
         QVariant &slot = values[static_cast<std::size_t>(key)];
         if (slot.isNull())
@@ -520,7 +536,64 @@ CLRTask *CLRManagedObjectContext::insertNewTask(CLRTask::Values values)
     // Stored, not absent: list queries compare positions, and a missing one would hide the task.
     fill(CLRTaskKey::VisibleOrder, 0);
     fill(CLRTaskKey::SubtasksCount, 0);
-    return insertTask(newObjectID(), values);
+    return values;
+}
+
+bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut &put)> &write, QString *error)
+{
+    const auto refused = [this, error](const QString &message) {
+        nivraLog(QStringLiteral("Error: %1").arg(message));
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (m_parentContext)
+        return refused(QStringLiteral("A bulk write needs the main context."));
+    if (hasChanges() && !save(error))
+        return false;
+    if (!m_persistent)
+        return refused(QStringLiteral("The store could not be opened; nothing can be saved."));
+    if (!m_db->exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return refused(m_db->errorMessage());
+    // Whatever stops the write before its commit (a throw included) leaves the
+    // store as it was. Meanwhile the page cache holds the whole write: a small
+    // one spills index pages to the log and reads them back mid-transaction.
+    struct Scope
+    {
+        SqliteDatabase *db;
+        QVariant cacheSize;
+        ~Scope()
+        {
+            if (db->inTransaction())
+                db->exec(QStringLiteral("ROLLBACK"));
+            db->exec(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toLongLong()));
+        }
+    } scope{m_db, m_db->scalar(QStringLiteral("PRAGMA cache_size"))};
+    m_db->exec(QStringLiteral("PRAGMA cache_size = -%1").arg(bulkCacheKiB));
+    static const QString insert = insertSql();
+    static const QString update = fullUpdateSql();
+    QString failure;
+    const BulkPut put = [&](std::optional<qint64> id, const CLRTask::Values &values) -> qint64 {
+        const qint64 row = id.value_or(newObjectID());
+        if (!failure.isEmpty())
+            return row;
+        SqliteStatementLease stmt = m_db->statement(id ? update : insert);
+        if (stmt) {
+            // An insert names the row first, an update last.
+            const int first = id ? 1 : 2;
+            for (int i = 0; i < CLRTaskStoredKeyCount; ++i)
+                stmt->bind(first + i, values[static_cast<std::size_t>(i)]);
+            stmt->bind(id ? CLRTaskStoredKeyCount + 1 : 1, row);
+        }
+        if (!stmt || stmt->step() != SQLITE_DONE)
+            failure = m_db->errorMessage();
+        return row;
+    };
+    write(put);
+    if (!failure.isEmpty() || !m_db->exec(QStringLiteral("COMMIT")))
+        return refused(failure.isEmpty() ? m_db->errorMessage() : failure);
+    mergeChangesFromStore();
+    return true;
 }
 
 void CLRManagedObjectContext::notifyWillChange(CLRTask *task, CLRTaskKey key)

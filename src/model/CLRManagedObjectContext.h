@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -67,6 +68,18 @@ public:
                        const std::function<void(const CLRTaskRecord &record)> &found);
     // Tasks whose reference (parent, recurringParent) points at the task.
     QList<CLRTask *> tasksReferencing(CLRTaskKey reference, const CLRTask *task);
+
+    // Many rows written at once, outside objects, undo and change records: one
+    // transaction and reused statements, for restores and imports. `write` hands
+    // each row to `put`: a row with an id replaces that stored row in full, a row
+    // without one is inserted exactly as given and its new id returned. Main
+    // context only; pending changes are saved first. Nothing is written when
+    // `write` throws (rethrown) or the store refuses (false, with the reason).
+    // Loaded objects and lists then catch up as after another process's commit.
+    using BulkPut = std::function<qint64(std::optional<qint64> id, const CLRTask::Values &values)>;
+    bool writeInBulk(const std::function<void(const BulkPut &put)> &write, QString *error = nullptr);
+    // The values insertNewTask() fills in where a new task has none.
+    static CLRTask::Values withNewTaskDefaults(CLRTask::Values values);
 
     bool hasChanges() const { return !m_pendingChanges.empty(); }
     // True while changes wait for a store another process holds (or that refused them).

@@ -115,6 +115,12 @@ public:
     static QList<CLRTask *> tasksFromString(
         const QString &text, CLRManagedObjectContext *context,
         CLRIndentedText::BlankLines blankLines = CLRIndentedText::BlankLines::AreTasks);
+    // Text import in bulk (one transaction; no objects, undo or change records):
+    // every line becomes a task, each root with a fresh identity, after the root
+    // tasks already there. Returns the number of tasks; -1 when the store
+    // refused them (nothing was written; `error` says why).
+    static qsizetype importIndentedText(const QString &text, CLRManagedObjectContext *context,
+                                        CLRIndentedText::BlankLines blankLines, QString *error);
     // The same for a bundled resource "name.txt"; empty when it is missing.
     static QList<CLRTask *> tasksFromFile(const QString &resourceName, CLRManagedObjectContext *context);
     // Seeds an empty store with the tutorial on the first launch (after the caller's current work).

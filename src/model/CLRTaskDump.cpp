@@ -78,7 +78,10 @@ bool isIdentifier(const QString &text)
                         [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
 }
 
-QJsonValue toJson(const CLRTaskColumn &c, const QVariant &value, CLRManagedObjectContext *context)
+// Each task's row and identity, to write references as identities.
+using IdentityOfRow = QHash<qint64, QString>;
+
+QJsonValue toJson(const CLRTaskColumn &c, const QVariant &value, const IdentityOfRow &identities)
 {
     switch (c.kind) {
     case CLRValueKind::Text:
@@ -95,8 +98,8 @@ QJsonValue toJson(const CLRTaskColumn &c, const QVariant &value, CLRManagedObjec
     case CLRValueKind::Boolean:
         return value.toBool();
     case CLRValueKind::TaskReference: {
-        const CLRTask *other = context->existingTask(value.toLongLong());
-        return other ? QJsonValue(other->uniqueIdentifier()) : QJsonValue();
+        const auto other = identities.constFind(value.toLongLong());
+        return other != identities.constEnd() ? QJsonValue(*other) : QJsonValue();
     }
     }
     return {};
@@ -199,11 +202,9 @@ struct Identities
 {
     QHash<QString, qsizetype> inDump;
     QHash<QString, QString> storedByFoldedCase;
+    QHash<QString, qint64> storedRows;
 
-    bool isStored(const QString &identifier) const
-    {
-        return storedByFoldedCase.value(identifier.toCaseFolded()) == identifier;
-    }
+    bool isStored(const QString &identifier) const { return storedRows.contains(identifier); }
 };
 
 Identities identitiesOf(const Dump &dump, CLRManagedObjectContext *context)
@@ -213,10 +214,11 @@ Identities identitiesOf(const Dump &dump, CLRManagedObjectContext *context)
     for (std::size_t i = 0; i < dump.tasks.size(); ++i)
         ids.inDump.insert(text(dump.tasks[i], CLRTaskKey::UniqueIdentifier), static_cast<qsizetype>(i));
     if (context) {
-        const QVariantList stored = context->valuesForFetchRequest({}, CLRTaskKey::UniqueIdentifier);
-        ids.storedByFoldedCase.reserve(stored.size());
-        for (const QVariant &identifier : stored)
-            ids.storedByFoldedCase.insert(identifier.toString().toCaseFolded(), identifier.toString());
+        context->forEachRecord({}, {CLRTaskKey::UniqueIdentifier}, [&ids](const CLRTaskRecord &stored) {
+            const QString identifier = stored.uniqueIdentifier();
+            ids.storedByFoldedCase.insert(identifier.toCaseFolded(), identifier);
+            ids.storedRows.insert(identifier, stored.objectID());
+        });
     }
     return ids;
 }
@@ -346,18 +348,25 @@ QJsonObject dump(CLRManagedObjectContext *context)
     // In identifier order, so the same store always gives the same text.
     CLRFetchRequest all;
     all.sortDescriptors = {{CLRTaskKey::UniqueIdentifier, true}};
+    IdentityOfRow identities;
+    context->forEachRecord({}, {CLRTaskKey::UniqueIdentifier}, [&identities](const CLRTaskRecord &task) {
+        identities.insert(task.objectID(), task.uniqueIdentifier());
+    });
+    std::vector<CLRTaskKey> everyKey;
+    for (const CLRTaskColumn &c : CLRTaskColumns)
+        everyKey.push_back(c.key);
     QJsonArray tasks;
-    for (const CLRTask *task : context->executeFetchRequest(all).toList()) {
+    context->forEachRecord(all, everyKey, [&](const CLRTaskRecord &task) {
         QJsonObject object;
         for (const CLRTaskColumn &c : CLRTaskColumns) {
-            const QVariant value = task->value(c.key);
+            const QVariant value = task.value(c.key);
             if (value.isNull() || (c.key == CLRTaskKey::VisibleOrder && value.toInt() >= CLRTask::cutMarker))
                 continue;
-            if (const QJsonValue json = toJson(c, value, context); !json.isNull())
+            if (const QJsonValue json = toJson(c, value, identities); !json.isNull())
                 object.insert(QLatin1String(c.name), json);
         }
         tasks << object;
-    }
+    });
     return {{QStringLiteral("version"), dumpVersion}, {QStringLiteral("tasks"), tasks}};
 }
 
@@ -414,38 +423,49 @@ qsizetype restore(const Dump &dump, CLRManagedObjectContext *context)
     const Identities ids = checked(dump, context);
     const std::vector<int> positions = missingPositions(dump, ids, context);
     // Nothing has changed so far; from here on every value is known to be good.
-    QHash<QString, CLRTask *> restored;
+    QHash<QString, qint64> restored;
     restored.reserve(static_cast<qsizetype>(dump.tasks.size()));
-    const auto existing = [&](const QString &identifier) -> CLRTask * {
-        if (CLRTask *task = restored.value(identifier, nullptr))
-            return task;
-        return ids.isStored(identifier) ? storedTask(identifier, context) : nullptr;
+    const auto reference = [&](const CLRTask::Values &task, CLRTaskKey key) -> QVariant {
+        const QString identifier = text(task, key);
+        if (identifier.isEmpty())
+            return {};
+        if (const auto found = restored.constFind(identifier); found != restored.constEnd())
+            return *found;
+        if (const auto found = ids.storedRows.constFind(identifier); found != ids.storedRows.constEnd())
+            return *found;
+        return {};
     };
-    const auto reference = [](const CLRTask *task) { return task ? QVariant(task->objectID()) : QVariant(); };
-    std::vector<std::size_t> habitsLater; // copies whose habit comes later in the dump
-    for (const std::size_t i : parentsFirst(dump, ids)) {
-        CLRTask::Values values = dump.tasks[i];
-        values[slot(CLRTaskKey::Parent)] = reference(existing(text(dump.tasks[i], CLRTaskKey::Parent)));
-        const QString habit = text(dump.tasks[i], CLRTaskKey::RecurringParent);
-        const CLRTask *habitTask = habit.isEmpty() ? nullptr : existing(habit);
-        values[slot(CLRTaskKey::RecurringParent)] = reference(habitTask);
-        if (!habit.isEmpty() && !habitTask)
-            habitsLater.push_back(i);
-        if (positions[i] >= 0)
-            values[slot(CLRTaskKey::VisibleOrder)] = positions[i];
-        const QString identifier = text(values, CLRTaskKey::UniqueIdentifier);
-        CLRTask *task =
-            ids.isStored(identifier) ? storedTask(identifier, context) : context->insertNewTask(values);
-        // Also clears what insertion filled in and the dump leaves out.
-        for (const CLRTaskColumn &c : CLRTaskColumns)
-            task->setValue(c.key, values[slot(c.key)]);
-        restored.insert(identifier, task);
-    }
-    for (const std::size_t i : habitsLater) {
-        restored.value(text(dump.tasks[i], CLRTaskKey::UniqueIdentifier))
-            ->setValue(CLRTaskKey::RecurringParent,
-                       reference(restored.value(text(dump.tasks[i], CLRTaskKey::RecurringParent))));
-    }
+    QString error;
+    const bool written = context->writeInBulk(
+        [&](const CLRManagedObjectContext::BulkPut &put) {
+            std::vector<std::size_t> habitsLater; // copies whose habit comes later in the dump
+            const auto row = [&](std::size_t i) {
+                CLRTask::Values values = dump.tasks[i];
+                values[slot(CLRTaskKey::Parent)] = reference(dump.tasks[i], CLRTaskKey::Parent);
+                values[slot(CLRTaskKey::RecurringParent)] = reference(dump.tasks[i], CLRTaskKey::RecurringParent);
+                if (positions[i] >= 0)
+                    values[slot(CLRTaskKey::VisibleOrder)] = positions[i];
+                return values;
+            };
+            for (const std::size_t i : parentsFirst(dump, ids)) {
+                const CLRTask::Values values = row(i);
+                if (values[slot(CLRTaskKey::RecurringParent)].isNull() &&
+                    !text(dump.tasks[i], CLRTaskKey::RecurringParent).isEmpty())
+                    habitsLater.push_back(i);
+                // A stored task is replaced by the dump's fields, also clearing those it leaves out.
+                const QString identifier = text(values, CLRTaskKey::UniqueIdentifier);
+                const auto stored = ids.storedRows.constFind(identifier);
+                restored.insert(identifier, put(stored != ids.storedRows.constEnd()
+                                                    ? std::optional<qint64>(*stored)
+                                                    : std::nullopt,
+                                                values));
+            }
+            for (const std::size_t i : habitsLater)
+                put(restored.value(text(dump.tasks[i], CLRTaskKey::UniqueIdentifier)), row(i));
+        },
+        &error);
+    if (!written)
+        throw WriteRefused(tr("The store did not take the tasks: %1").arg(error));
     return static_cast<qsizetype>(dump.tasks.size());
 }
 

@@ -31,6 +31,13 @@ private:
     QString m_message;
 };
 
+// The store refused the restore's writes (busy, full, read-only): nothing was written.
+class WriteRefused : public Refusal
+{
+public:
+    using Refusal::Refusal;
+};
+
 // A dump read and checked on its own, before any store is touched.
 struct Dump
 {
@@ -53,7 +60,8 @@ void check(const Dump &dump, CLRManagedObjectContext *context);
 // updated to the dump's fields, any other is inserted with every field and its
 // identity; tasks the dump does not name are left alone. A task without a
 // position goes after its siblings. Nothing has changed when it throws.
-// Returns the number of tasks restored; the caller saves.
+// Written in bulk and committed at once: nothing is recorded for undo. Returns
+// the number of tasks restored; a store that refuses the writes is a WriteRefused.
 qsizetype restore(const Dump &dump, CLRManagedObjectContext *context);
 
 } // namespace CLRTaskDump

@@ -3,6 +3,7 @@
 
 #include "model/CLRIndentedText.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRSiblingPosition.h"
 #include "platform/Clock.h"
 #include "platform/Resources.h"
 #include "time/CLROptionsController.h"
@@ -42,6 +43,30 @@ QList<CLRTask *> CLRTask::tasksFromString(const QString &text, CLRManagedObjectC
             roots << created.back();
     }
     return roots;
+}
+
+qsizetype CLRTask::importIndentedText(const QString &text, CLRManagedObjectContext *context,
+                                      CLRIndentedText::BlankLines blankLines, QString *error)
+{
+    const std::vector<CLRIndentedText::Row> rows = CLRIndentedText::parse(text, blankLines);
+    // After every root already there.
+    int rootPosition = CLRSiblingPosition::afterLast(nullptr, context);
+    const bool written = context->writeInBulk(
+        [&](const CLRManagedObjectContext::BulkPut &put) {
+            std::vector<qint64> ids;
+            ids.reserve(rows.size());
+            for (const CLRIndentedText::Row &row : rows) {
+                Values values;
+                values[idx(CLRTaskKey::Title)] = row.title;
+                values[idx(CLRTaskKey::VisibleOrder)] = row.parent >= 0 ? row.position : rootPosition++;
+                values[idx(CLRTaskKey::SubtasksCount)] = row.childCount;
+                if (row.parent >= 0)
+                    values[idx(CLRTaskKey::Parent)] = ids[static_cast<std::size_t>(row.parent)];
+                ids.push_back(put(std::nullopt, CLRManagedObjectContext::withNewTaskDefaults(std::move(values))));
+            }
+        },
+        error);
+    return written ? static_cast<qsizetype>(rows.size()) : -1;
 }
 
 QList<CLRTask *> CLRTask::tasksFromFile(const QString &resourceName, CLRManagedObjectContext *context)

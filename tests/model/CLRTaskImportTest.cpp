@@ -3,6 +3,8 @@
 #include "TaskTreeChecks.h"
 
 #include "model/CLRIndentedText.h"
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRUndoManager.h"
 
 #include <QRegularExpression>
 
@@ -160,4 +162,53 @@ TEST_F(CLRTaskImportTest, AMissingResourceImportsNothing)
     EXPECT_TRUE(CLRTask::tasksFromFile("no-such-seed", context()).isEmpty());
     EXPECT_TRUE(CLRTask::tasksFromFile("../resources/initDo", context()).isEmpty());
     EXPECT_EQ(CLRTask::allTasksCount(context()), 0);
+}
+
+TEST_F(CLRTaskImportTest, TheBulkImportPlacesATreeAfterTheRootsAlreadyThereAndLoadedTasksCatchUp)
+{
+    CLRTask *before = newTask(QStringLiteral("Already here"));
+    ASSERT_TRUE(context()->save());
+    context()->undoManager()->removeAllActions();
+    int changeBatches = 0;
+    QObject::connect(context(), &CLRManagedObjectContext::objectsDidChange, context(),
+                     [&changeBatches] { ++changeBatches; });
+
+    QString error;
+    ASSERT_EQ(CLRTask::importIndentedText("Home\n    Cook\n        Rice\nWork\n", context(),
+                                          CLRIndentedText::BlankLines::Skipped, &error),
+              4)
+        << error.toStdString();
+    const QList<CLRTask *> roots = CLRTask::allRootTasks(context());
+    EXPECT_EQ(placements(roots), (QStringList{"Already here:0", "Home:1", "Work:2"}));
+    EXPECT_EQ(placements(roots.at(1)->arrangedChildren()), QStringList{"Cook:0"});
+    EXPECT_EQ(titles(roots.at(1)->arrangedChildren().at(0)->arrangedChildren()), QStringList{"Rice"});
+    EXPECT_NE(roots.at(1)->uniqueIdentifier(), roots.at(2)->uniqueIdentifier());
+    expectCountsMatchListedChildren(context());
+    // Written and committed at once, with one batch for the lists and nothing to undo.
+    EXPECT_FALSE(context()->hasChanges());
+    EXPECT_EQ(changeBatches, 1);
+    EXPECT_FALSE(context()->undoManager()->canUndo());
+    EXPECT_EQ(before->title(), QStringLiteral("Already here"));
+}
+
+TEST_F(CLRTaskImportTest, ABulkWriteThatStopsHalfwayLeavesTheStoreAsItWas)
+{
+    CLRTask *kept = newTask(QStringLiteral("Kept"));
+    ASSERT_TRUE(context()->save());
+    CLRTask::Values renamed = kept->values();
+    renamed[static_cast<std::size_t>(CLRTaskKey::Title)] = QStringLiteral("Renamed");
+
+    EXPECT_THROW(context()->writeInBulk([&](const CLRManagedObjectContext::BulkPut &put) {
+        put(kept->objectID(), renamed);
+        put(std::nullopt, CLRManagedObjectContext::withNewTaskDefaults({}));
+        throw std::runtime_error("stopped");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(CLRTask::allTasksCount(context()), 1);
+    EXPECT_EQ(kept->title(), QStringLiteral("Kept"));
+
+    // A completed write replaces the stored row in full, and the loaded task shows it.
+    ASSERT_TRUE(context()->writeInBulk(
+        [&](const CLRManagedObjectContext::BulkPut &put) { put(kept->objectID(), renamed); }));
+    EXPECT_EQ(kept->title(), QStringLiteral("Renamed"));
 }

@@ -33,24 +33,6 @@ struct BusyCursor
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
-// A whole store is not one step to undo: nothing of the restore is recorded.
-struct UndoPause
-{
-    explicit UndoPause(CLRUndoManager *undo) : undo(undo)
-    {
-        if (undo)
-            undo->disableUndoRegistration();
-    }
-    ~UndoPause()
-    {
-        if (undo)
-            undo->enableUndoRegistration();
-    }
-    UndoPause(const UndoPause &) = delete;
-    UndoPause &operator=(const UndoPause &) = delete;
-    CLRUndoManager *undo;
-};
-
 } // namespace
 
 CLRBackupCommands::CLRBackupCommands(CLRManagedObjectContext *context, QWidget *window, QObject *parent)
@@ -87,7 +69,7 @@ CLRBackupCommands::Outcome CLRBackupCommands::restoreFrom(const QString &file,
         if (confirm && !confirm(static_cast<qsizetype>(dump.tasks.size())))
             return {false, {}};
         busy.emplace();
-        const UndoPause paused(m_context->undoManager());
+        // Written in bulk: nothing of a whole store becomes a step to undo.
         count = CLRTaskDump::restore(dump, m_context);
     } catch (const CLRTaskDump::Refusal &refusal) {
         return {false, tr("%1 was not restored; your tasks are as they were.\n\n%2")
