@@ -16,8 +16,6 @@ public:
     // program: the executable the entry starts (this one by default).
     explicit CLRLaunchAtLoginController(const QString &program = QString(), QObject *parent = nullptr);
 
-    // The executable the entry is for.
-    QString appURL() const { return m_program; }
     bool launchAtLogin() const;
     void setLaunchAtLogin(bool launch);
 

@@ -15,7 +15,6 @@ public:
     explicit CLROSXOptionsViewControllerMisc(CLROptionsController &options, QWidget *parent = nullptr);
 
     void paneWillDisappear() override;
-    CLRLaunchAtLoginController *launchAtLoginController() const { return m_launchAtLogin; }
 
 signals:
     // The user chose to quit now.

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
+#include <QPainter>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
@@ -19,6 +20,7 @@
 namespace {
 
 const QString frameKey = QStringLiteral("CCNPreferencesWindowFrameAutoSaveName");
+constexpr QSize toolbarIconSize(32, 32);
 
 // Qt's own icons stand in where the desktop's icon theme lacks one.
 QIcon toolbarIcon(const QString &name, const QStyle *style)
@@ -33,7 +35,23 @@ QIcon toolbarIcon(const QString &name, const QStyle *style)
         {QStringLiteral("preferences-desktop-sound"), QStyle::SP_MediaVolume},
         {QStringLiteral("help-about"), QStyle::SP_DialogHelpButton},
     };
-    return QIcon::fromTheme(name, style->standardIcon(fallbacks.value(name, QStyle::SP_FileIcon)));
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    // Some of Qt's icons come small or narrow only: scaled and centred on a square, every
+    // button keeps the same height. Drawn at twice the size, so a doubled screen stays sharp
+    // (an icon is scaled down, never up).
+    const QSize size = toolbarIconSize * 2;
+    QPixmap scaled = style->standardIcon(fallbacks.value(name, QStyle::SP_FileIcon))
+                         .pixmap(size)
+                         .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Pixels, whatever the screen's scale the style answered for.
+    scaled.setDevicePixelRatio(1);
+    QPixmap square(size);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawPixmap((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
+    painter.end();
+    return QIcon(square);
 }
 
 } // namespace
@@ -54,7 +72,7 @@ CLRPreferencesWindow::CLRPreferencesWindow(CLROptionsController &options,
         button->setObjectName(pane->preferenceIdentifier());
         button->setText(pane->preferenceTitle());
         button->setIcon(toolbarIcon(pane->preferenceIcon(), style()));
-        button->setIconSize(QSize(32, 32));
+        button->setIconSize(toolbarIconSize);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
         button->setAutoRaise(true);

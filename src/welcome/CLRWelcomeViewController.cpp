@@ -1,10 +1,10 @@
 #include "welcome/CLRWelcomeViewController.h"
 
+#include "app/lifecycle/CLRApplicationIcon.h"
 #include "platform/BuildInfo.h"
 #include "platform/Resources.h"
 #include "time/CLROptionsController.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
@@ -47,7 +47,7 @@ CLRWelcomeViewController::CLRWelcomeViewController(CLROptionsController &options
     setWindowTitle(tr("Welcome to Nivra"));
 
     auto *imageView = new QLabel(this);
-    imageView->setPixmap(QApplication::windowIcon().pixmap(96, 96));
+    imageView->setPixmap(CLRApplicationIcon::icon().pixmap(96, 96));
     imageView->setAlignment(Qt::AlignCenter);
     auto *version = new QLabel(m_versionString, this);
     version->setObjectName(QStringLiteral("versionString"));
@@ -86,7 +86,7 @@ CLRWelcomeViewController::CLRWelcomeViewController(CLROptionsController &options
     m_backView->raise();
 }
 
-bool CLRWelcomeViewController::shouldShow(CLROptionsController &options, const QString &build)
+bool CLRWelcomeViewController::shouldShow(const CLROptionsController &options, const QString &build)
 {
     return !options.userDefault(buildOrCurrent(build)).toBool();
 }
@@ -94,11 +94,6 @@ bool CLRWelcomeViewController::shouldShow(CLROptionsController &options, const Q
 bool CLRWelcomeViewController::dontShow() const
 {
     return m_dontShow->isChecked();
-}
-
-void CLRWelcomeViewController::setDontShow(bool dontShow)
-{
-    m_dontShow->setChecked(dontShow);
 }
 
 void CLRWelcomeViewController::showEvent(QShowEvent *event)

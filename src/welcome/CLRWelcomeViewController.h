@@ -18,13 +18,12 @@ public:
                                       const QString &notesPath = QString(), QWidget *parent = nullptr);
 
     // False once the window was closed with the box ticked in this build.
-    static bool shouldShow(CLROptionsController &options, const QString &build = QString());
+    static bool shouldShow(const CLROptionsController &options, const QString &build = QString());
 
     QString versionString() const { return m_versionString; }
     // Empty when the notes cannot be read.
     QString infoString() const { return m_infoString; }
     bool dontShow() const;
-    void setDontShow(bool dontShow);
     QWidget *backView() const { return m_backView; }
 
 protected:

@@ -184,6 +184,8 @@ void CLRAppMenuController::buildMenus()
     QAction *quit = m_appMenu->addAction(tr("Quit Nivra"));
     registerAction(quit, "quitItem", EnableRule::Always);
     quit->setShortcut(quitShortcut());
+    // Also from Nivra's other windows (welcome, preferences).
+    quit->setShortcutContext(Qt::ApplicationShortcut);
     connect(quit, &QAction::triggered, this, &CLRAppMenuController::quitRequested);
 
     // Shortcuts work while the window has focus, wherever the menu is.

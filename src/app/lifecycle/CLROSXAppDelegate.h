@@ -66,8 +66,6 @@ public:
     {
         return m_destressWindowController.get();
     }
-    CLRPreferencesController *preferencesController() const { return m_preferences.get(); }
-    CLRWelcomeViewController *welcomeWindowController() const { return m_welcomeWindowController.get(); }
     // The tray icon's menu (built also where no tray shows it).
     QMenu *trayMenu() const { return m_trayMenu; }
 
