@@ -85,8 +85,12 @@ QString CLRLaunchAtLoginController::effectiveEntryPath()
 
 void CLRLaunchAtLoginController::watch()
 {
-    // The folders may appear later: the config folder is watched until the autostart folder exists.
-    for (const QString &path : {configHome(), autostartFolder(), entryPath()}) {
+    // The folders may appear later: the config folder is watched only until the autostart
+    // folder exists (other programs change it all the time).
+    const bool autostartExists = QFileInfo::exists(autostartFolder());
+    if (autostartExists && m_watcher.directories().contains(configHome()))
+        m_watcher.removePath(configHome());
+    for (const QString &path : {autostartExists ? autostartFolder() : configHome(), entryPath()}) {
         if (QFileInfo::exists(path) && !m_watcher.files().contains(path) &&
             !m_watcher.directories().contains(path))
             m_watcher.addPath(path);

@@ -16,8 +16,11 @@ protected:
         CLRWelcomeViewController welcome(options, build);
         welcome.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
-        // The fading cover lets the click through to the box under it.
+        // The fading cover lets clicks through to the box under it.
         auto *box = welcome.findChild<QCheckBox *>("dontShow");
+        const QPoint onBox = box->mapTo(&welcome, QPoint(8, box->height() / 2));
+        EXPECT_TRUE(welcome.backView()->isVisible());
+        EXPECT_EQ(welcome.childAt(onBox), box);
         if (dontShow)
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         EXPECT_EQ(welcome.dontShow(), dontShow);
