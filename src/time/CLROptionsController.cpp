@@ -195,6 +195,18 @@ void CLROptionsController::setCurrentTutorialStep(uint value)
     m_tutorialStep = value;
 }
 
+QVariant CLROptionsController::userDefault(const QString &key) const
+{
+    return m_settings->value(key);
+}
+
+void CLROptionsController::setUserDefault(const QString &key, const QVariant &value)
+{
+    m_settings->setValue(key, value);
+    m_settings->sync();
+    ++m_generation;
+}
+
 bool CLROptionsController::firstAppLaunch() const
 {
     return !m_settings->contains(QLatin1String(firstLaunchKey));

@@ -55,6 +55,7 @@ class CLRSyncControl;
     X(bool, autoMoveForward,          setAutoMoveForward,          "CLR_AUTO_MOVE_FORWARD",           true) \
     X(bool, launchAtLogin,            setLaunchAtLogin,            "CLR_LAUNCH_AT_LOGIN",             true) \
     X(bool, remindersCatch,           setRemindersCatch,           "CLR_REMINDERS_CATCH",             false) \
+    X(QString, remindersFolder,       setRemindersFolder,          "CLR_REMINDERS_FOLDER",            QString()) \
     X(bool, showSyncProgress,         setShowSyncProgress,         "CLR_SHOW_SYNC_PROGRESS",          true) \
     X(bool, disableScreenSleeping,    setDisableScreenSleeping,    "CLR_SLEEP_SCREEN",                true) \
     X(bool, springBounce,             setSpringBounce,             "CLR_SPRING_BOUNCE",               false) \
@@ -70,7 +71,9 @@ class CLRSyncControl;
     X(bool, blinker2,                 setBlinker2,                 "Blinker2",                        false) \
     X(int,  closeWithoutTray,         setCloseWithoutTray,         "NIVRA_CLOSE_WITHOUT_TRAY",        0) \
     X(QByteArray, mainWindowGeometry, setMainWindowGeometry,       "NIVRA_MAIN_WINDOW_GEOMETRY",      QByteArray()) \
-    X(QString, pendingNewTask,        setPendingNewTask,           "NIVRA_PENDING_NEW_TASK",          QString())
+    X(QString, pendingNewTask,        setPendingNewTask,           "NIVRA_PENDING_NEW_TASK",          QString()) \
+    X(QString, supportAddress,        setSupportAddress,           "NIVRA_SUPPORT_ADDRESS",           QStringLiteral("support@nivra.org")) \
+    X(QString, webSite,               setWebSite,                  "NIVRA_WEB_SITE",                  QStringLiteral("https://nivra.org"))
 // clang-format on
 
 // The single owner of the user's settings. Values are read from the settings
@@ -113,6 +116,11 @@ public:
     void setUserName(const QString &value); // a null string is ignored
     uint currentTutorialStep();
     void setCurrentTutorialStep(uint value);
+
+    // A key outside the table, read from the file at each call and written at once (the
+    // always-on-top switch, the welcome window's flag under the build number).
+    QVariant userDefault(const QString &key) const;
+    void setUserDefault(const QString &key, const QVariant &value);
 
     bool firstAppLaunch() const;
     void userDidEnterTheApp();

@@ -13,6 +13,7 @@
 #include "model/CLRTask.h"
 #include "model/CLRUndoManager.h"
 #include "platform/Clock.h"
+#include "preferences/CLRFeedbackMail.h"
 #include "sound/CLRSoundController.h"
 #include "time/CLRMoreTimeController.h"
 #include "time/CLROptionsController.h"
@@ -167,15 +168,24 @@ void CLRAppMenuController::buildMenus()
     buildSuperpowersMenu();
 
     m_appMenu->addSeparator();
+    // The always-on-top controller owns what the entry does and shows.
+    QAction *alwaysOnTop = m_appMenu->addAction(tr("Always on Top"));
+    registerAction(alwaysOnTop, "alwaysOnTopItem", EnableRule::Always);
+    alwaysOnTop->setCheckable(true);
     m_preferencesItem = addAction(m_appMenu, "preferencesItem", tr("Preferences..."),
                                   &CLRAppMenuController::preferences, EnableRule::Always);
-    m_preferencesItem->setShortcut(QKeySequence::Preferences);
+    // Ctrl+, wherever the desktop names no preferences key of its own.
+    m_preferencesItem->setShortcuts(QKeySequence::keyBindings(QKeySequence::Preferences)
+                                    << QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    buildHelpMenu();
     auto *backup = new CLRBackupCommands(m_context, m_window, this);
     addApplicationAction("exportBackupItem", tr("Export Backup..."), [backup] { backup->exportBackup(); });
     addApplicationAction("restoreBackupItem", tr("Restore Backup..."), [backup] { backup->restoreBackup(); });
     QAction *quit = m_appMenu->addAction(tr("Quit Nivra"));
     registerAction(quit, "quitItem", EnableRule::Always);
     quit->setShortcut(quitShortcut());
+    // Also from Nivra's other windows (welcome, preferences).
+    quit->setShortcutContext(Qt::ApplicationShortcut);
     connect(quit, &QAction::triggered, this, &CLRAppMenuController::quitRequested);
 
     // Shortcuts work while the window has focus, wherever the menu is.
@@ -247,6 +257,19 @@ void CLRAppMenuController::buildEditMenu()
     addAction(edit, "pasteMenuItem", tr("Paste"), &CLRAppMenuController::paste, Rule::CanPaste)
         ->setShortcut(QKeySequence::Paste);
     addAction(edit, "deleteMenuItem", tr("Delete"), &CLRAppMenuController::remove, Rule::SelectedTask);
+}
+
+void CLRAppMenuController::buildHelpMenu()
+{
+    QMenu *help = addSubmenu(m_appMenu, "helpMenu", tr("Help"), EnableRule::Always);
+    const auto addForm = [this, help](const char *name, const QString &title, CLRFeedbackMail::Form form) {
+        QAction *entry = help->addAction(title);
+        registerAction(entry, name, EnableRule::Always);
+        connect(entry, &QAction::triggered, this, [this, form] { emit feedbackRequested(form); });
+    };
+    addForm("feedbackItem", tr("Ask a Question..."), CLRFeedbackMail::GeneralQuestion);
+    addForm("bugReportItem", tr("Report a Bug..."), CLRFeedbackMail::BugReport);
+    addForm("featureRequestItem", tr("Request a Feature..."), CLRFeedbackMail::FeatureRequest);
 }
 
 void CLRAppMenuController::buildSuperpowersMenu()

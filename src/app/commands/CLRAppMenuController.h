@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/outline/CLROutlineViewController.h"
+#include "preferences/CLRFeedbackMail.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -103,6 +104,7 @@ signals:
     // Windows and the quit that other parts of the shell own.
     void destressRequested(int seconds);
     void preferencesRequested();
+    void feedbackRequested(CLRFeedbackMail::Form form);
     void quitRequested();
 
 private:
@@ -115,6 +117,8 @@ private:
     void buildTaskMenu();
     void buildEditMenu();
     void buildSuperpowersMenu();
+    // The three feedback forms.
+    void buildHelpMenu();
     CLRTask *selectedTask() const;
     // The sibling just above the task (its parent's children, or the outline's root items).
     CLRTask *previousSibling(CLRTask *task) const;

@@ -1,9 +1,11 @@
 #include "app/lifecycle/CLROSXAppDelegate.h"
 
+#include "analytics/CLRAnalyticsController.h"
 #include "app/commands/CLRAppMenuController.h"
 #include "app/lifecycle/CLRMainWindow.h"
 #include "app/lifecycle/CLRStoreDamageDialog.h"
 #include "app/window/CLRCoreViewController.h"
+#include "appearance/CLRColorsController.h"
 #include "focus/CLRFocusController.h"
 #include "focus/views/CLRDestressFullScreenWindowController.h"
 #include "focus/views/CLRFocusTimerFullScreenWindowController.h"
@@ -16,13 +18,18 @@
 #include "notifications/CLRFocusRelaxNotificationsController.h"
 #include "notifications/CLRNotificationResponder.h"
 #include "notifications/CLRNotificationsController.h"
+#include "platform/BuildInfo.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/linux/LauncherEntryBadge.h"
 #include "platform/linux/LinuxNotificationCenter.h"
 #include "platform/linux/OpenALAudioEngine.h"
+#include "preferences/CLRFeedbackMail.h"
+#include "preferences/CLROSXOptionsController.h"
+#include "preferences/CLRPreferencesController.h"
 #include "sound/CLRSoundController.h"
 #include "time/CLROptionsController.h"
+#include "welcome/CLRWelcomeViewController.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -38,6 +45,8 @@ constexpr int saveRetryIntervalMs = 1000;
 constexpr int quitBusyTimeoutMs = 5000;
 // Long enough for the window's first paint to come first.
 constexpr int storeCheckDelayMs = 1000;
+// The window manager has placed the window by then.
+constexpr int alwaysOnTopDelayMs = 300;
 } // namespace
 
 CLROSXAppDelegate::CLROSXAppDelegate(QObject *parent)
@@ -109,7 +118,24 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     connect(m_appMenuController.get(), &CLRAppMenuController::destressRequested, this,
             [this](int seconds) { m_destressWindowController->showDestress({}, seconds); });
 
+    // The application entries: always on top, preferences, feedback.
+    m_alwaysOnTop = std::make_unique<CLROSXOptionsController>(*options, m_window.get());
+    m_alwaysOnTop->bindMenuItem(m_appMenuController->action("alwaysOnTopItem"));
+    m_preferences =
+        std::make_unique<CLRPreferencesController>(*options, *CLRColorsController::sharedController());
+    connect(m_appMenuController.get(), &CLRAppMenuController::preferencesRequested, this,
+            &CLROSXAppDelegate::showPreferencesWindow);
+    // "Quit" answers on the next turn of the event loop, once the question has closed.
+    connect(m_preferences.get(), &CLRPreferencesController::quitRequested, this, &CLROSXAppDelegate::quit,
+            Qt::QueuedConnection);
+    connect(m_appMenuController.get(), &CLRAppMenuController::feedbackRequested, this,
+            [options](CLRFeedbackMail::Form form) {
+                CLRFeedbackMail::send(form, *options, BuildInfo::versionText());
+            });
+
     nivraLog(QStringLiteral("DONE"));
+    QTimer::singleShot(alwaysOnTopDelayMs, m_alwaysOnTop.get(),
+                       qOverload<>(&CLROSXOptionsController::refreshAlwaysOnTop));
     if (m_store->ready()) {
         CLRTask::recoverLostReordered(context);
         CLRTask::removeAbandonedNewTask(context);
@@ -149,6 +175,11 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
 
     if (showWindow)
         m_window->bringForward();
+    // A start in the tray (at login) opens no window, the welcome neither.
+    if (showWindow && CLRWelcomeViewController::shouldShow(*options))
+        showWelcomeController();
+    m_analytics = std::make_unique<CLRAnalyticsController>(context);
+    m_analytics->launchWithOptions();
     if (!m_store->loadErrorMessage().isEmpty()) {
         // Told once; Nivra keeps running so the user can still look around, but saves nothing.
         QTimer::singleShot(0, window, [this] {
@@ -218,6 +249,21 @@ void CLROSXAppDelegate::newDocument()
     showMainWindow();
     if (m_appMenuController)
         m_appMenuController->addTask();
+}
+
+void CLROSXAppDelegate::showPreferencesWindow()
+{
+    m_preferences->show();
+}
+
+void CLROSXAppDelegate::showWelcomeController()
+{
+    if (!m_welcomeWindowController)
+        m_welcomeWindowController =
+            std::make_unique<CLRWelcomeViewController>(*CLROptionsController::sharedController());
+    m_welcomeWindowController->show();
+    m_welcomeWindowController->raise();
+    m_welcomeWindowController->activateWindow();
 }
 
 void CLROSXAppDelegate::createTrayIcon()

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CLRAnalyticsController;
 class CLRAppMenuController;
 class CLRBadgeController;
 class CLRCoreDataController;
@@ -15,8 +16,11 @@ class CLRFocusTimerFullScreenWindowController;
 class CLRMainWindow;
 class CLRNotificationResponder;
 class CLRNotificationsController;
+class CLROSXOptionsController;
+class CLRPreferencesController;
 class CLRSingleInstance;
 class CLRSoundController;
+class CLRWelcomeViewController;
 class LauncherEntryBadge;
 class LinuxNotificationCenter;
 class OpenALAudioEngine;
@@ -49,6 +53,8 @@ public:
     // Brings the main window to the front.
     void showMainWindow();
     void newDocument();
+    void showPreferencesWindow();
+    void showWelcomeController();
 
     CLRMainWindow *window() const { return m_window.get(); }
     CLRAppMenuController *appMenuController() const { return m_appMenuController.get(); }
@@ -81,6 +87,10 @@ private:
     std::unique_ptr<CLRFocusTimerFullScreenWindowController> m_focusDoneWindowController;
     std::unique_ptr<CLRDestressFullScreenWindowController> m_destressWindowController;
     std::unique_ptr<CLRNotificationResponder> m_responder;
+    std::unique_ptr<CLROSXOptionsController> m_alwaysOnTop;
+    std::unique_ptr<CLRPreferencesController> m_preferences;
+    std::unique_ptr<CLRWelcomeViewController> m_welcomeWindowController;
+    std::unique_ptr<CLRAnalyticsController> m_analytics;
     QMenu *m_trayMenu = nullptr; // owned by the main window
     QPointer<QSystemTrayIcon> m_tray;
 };

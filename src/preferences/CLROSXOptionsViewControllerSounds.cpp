@@ -1,0 +1,15 @@
+#include "preferences/CLROSXOptionsViewControllerSounds.h"
+
+#include "time/CLRCompletionSoundValueTransformer.h"
+#include "time/CLROptionsController.h"
+
+CLROSXOptionsViewControllerSounds::CLROSXOptionsViewControllerSounds(CLROptionsController &options,
+                                                                     QWidget *parent)
+    : CLRPreferencePane(options, tr("Sounds"), QStringLiteral("preferences-desktop-sound"), parent)
+{
+    addSwitch("soundsEnabled", tr("Interface sounds"), &CLROptionsController::soundsEnabled,
+              &CLROptionsController::setSoundsEnabled);
+    addChoice("completionSound", tr("On completing a task:"), titlesOf<CLRCompletionSoundValueTransformer>(5),
+              options.communityCongratulations(),
+              [&options](int index) { options.setCommunityCongratulations(index); });
+}
