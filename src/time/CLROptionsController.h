@@ -113,6 +113,9 @@ public:
     void setUserName(const QString &value); // a null string is ignored
     uint currentTutorialStep();
     void setCurrentTutorialStep(uint value);
+    // The user's goal under "goal string"; nothing until one is stored (an empty goal is one).
+    std::optional<QString> goalString();
+    void setGoalString(const QString &value);
 
     bool firstAppLaunch() const;
     void userDidEnterTheApp();
