@@ -49,6 +49,6 @@ QColor CLRDashboardViewController::visibleOn(const QColor &color, const QColor &
         return color;
     const double a = luminance(color) + 0.05;
     const double b = luminance(background) + 0.05;
-    // A contrast ratio below 1.5 is a mark the eye hardly finds.
-    return std::max(a, b) / std::min(a, b) < 1.5 ? fallback : color;
+    // Below a contrast ratio of 2 a thin mark is hard to find.
+    return std::max(a, b) / std::min(a, b) < 2 ? fallback : color;
 }

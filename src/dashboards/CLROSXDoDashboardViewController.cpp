@@ -85,8 +85,10 @@ CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent
     layout->addWidget(createDials(), 0, Qt::AlignTop);
     layout->addLayout(captions, 1);
 
-    connect(m_focusMinutesField, &QLineEdit::textEdited, this, &CLROSXDoDashboardViewController::setFocusString);
-    connect(m_relaxMinutesField, &QLineEdit::textEdited, this, &CLROSXDoDashboardViewController::setRelaxString);
+    connect(m_focusMinutesField, &QLineEdit::textEdited, this,
+            &CLROSXDoDashboardViewController::setFocusString);
+    connect(m_relaxMinutesField, &QLineEdit::textEdited, this,
+            &CLROSXDoDashboardViewController::setRelaxString);
     connect(m_playButton, &QPushButton::clicked, this, &CLROSXDoDashboardViewController::startPressed);
     connect(m_playButton, &QPushButton::pressed, this, [this] { setMiddleLabelDimmed(true); });
     connect(m_playButton, &QPushButton::released, this, [this] { setMiddleLabelDimmed(false); });
@@ -99,7 +101,8 @@ CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent
         dial->setClockwise(true);
         connect(dial, &CLRCircularIndicator::userDidStartDragging, this,
                 &CLROSXDoDashboardViewController::userDidStartDragging);
-        connect(dial, &CLRCircularIndicator::userDidDrag, this, &CLROSXDoDashboardViewController::userDidDrag);
+        connect(dial, &CLRCircularIndicator::userDidDrag, this,
+                &CLROSXDoDashboardViewController::userDidDrag);
         connect(dial, &CLRCircularIndicator::userDidEndDragging, this,
                 &CLROSXDoDashboardViewController::userDidEndDragging);
     }
@@ -315,8 +318,8 @@ void CLROSXDoDashboardViewController::updateSliderPositions()
         return;
     const float progress = focus()->normalizedProgress();
     CLRCircularIndicator *current = focusIsActive() ? m_topCircularIndicator : m_bottomCircularIndicator;
-    CLRCircularIndicator *other = current == m_topCircularIndicator ? m_bottomCircularIndicator
-                                                                    : m_topCircularIndicator;
+    CLRCircularIndicator *other =
+        current == m_topCircularIndicator ? m_bottomCircularIndicator : m_topCircularIndicator;
     current->setPercentage(progress);
     other->setPercentage(0);
 }
@@ -340,17 +343,17 @@ void CLROSXDoDashboardViewController::showPausedState()
 
 void CLROSXDoDashboardViewController::showSetupViews(bool running)
 {
-    for (QWidget *view : std::initializer_list<QWidget *>{m_focusTitleLabel, m_relaxTitleLabel, m_focusMinutesField,
-                                                          m_relaxMinutesField, m_focusMinutesLabel,
-                                                          m_relaxMinutesLabel})
+    for (QWidget *view :
+         std::initializer_list<QWidget *>{m_focusTitleLabel, m_relaxTitleLabel, m_focusMinutesField,
+                                          m_relaxMinutesField, m_focusMinutesLabel, m_relaxMinutesLabel})
         view->setVisible(!running);
     m_minutesOrSecondsLabel->setVisible(running);
 }
 
 void CLROSXDoDashboardViewController::activateProperSlider(CLRCircularIndicator *active)
 {
-    CLRCircularIndicator *other = active == m_topCircularIndicator ? m_bottomCircularIndicator
-                                                                   : m_topCircularIndicator;
+    CLRCircularIndicator *other =
+        active == m_topCircularIndicator ? m_bottomCircularIndicator : m_topCircularIndicator;
     active->setAlpha(1);
     active->setCircleVisible(true);
     other->setAlpha(0);
@@ -425,9 +428,9 @@ void CLROSXDoDashboardViewController::refreshColors()
         indicator->setIndicatorColor(dial);
         indicator->setBackgroundColor(m_bgColor);
     }
-    for (QWidget *text : std::initializer_list<QWidget *>{m_focusMinutesLabel, m_relaxMinutesLabel, m_focusTitleLabel,
-                                                          m_relaxTitleLabel, m_middleLabel, m_minutesOrSecondsLabel,
-                                                          m_playButton})
+    for (QWidget *text : std::initializer_list<QWidget *>{m_focusMinutesLabel, m_relaxMinutesLabel,
+                                                          m_focusTitleLabel, m_relaxTitleLabel, m_middleLabel,
+                                                          m_minutesOrSecondsLabel, m_playButton})
         setTextColor(text, ink);
     setTextColor(m_focusingLabel, ink, m_focusingAlpha);
     setTextColor(m_relaxingLabel, ink, m_relaxingAlpha);

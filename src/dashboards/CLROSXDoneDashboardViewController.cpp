@@ -91,7 +91,8 @@ void CLROSXDoneDashboardViewController::viewDidLoad()
 
     m_bottomVal->setText(QString::asprintf("%i", int(m_minValue)));
     m_topVal->setText(QString::asprintf("%i", int(m_maxValue)));
-    m_midVal->setText(QString::asprintf("%i", int(std::floor(m_minValue + (m_maxValue - m_minValue) * 0.5f))));
+    m_midVal->setText(
+        QString::asprintf("%i", int(std::floor(m_minValue + (m_maxValue - m_minValue) * 0.5f))));
 
     setUpChart();
 

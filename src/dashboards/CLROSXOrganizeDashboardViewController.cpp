@@ -18,7 +18,6 @@ CLROSXOrganizeDashboardViewController::CLROSXOrganizeDashboardViewController(QWi
     m_goalField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_goalField->setPlaceholderText(tr("Your goal"));
     m_goalField->viewport()->setAutoFillBackground(false);
-    m_goalField->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
     QFont font = m_goalField->font();
     font.setPixelSize(20);
     m_goalField->setFont(font);
@@ -33,13 +32,15 @@ CLROSXOrganizeDashboardViewController::CLROSXOrganizeDashboardViewController(QWi
     const std::optional<QString> stored = CLROptionsController::sharedController()->goalString();
     setGoalString(stored.value_or(defaultGoal()));
     // A quit closes the window without hiding each panel first.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &CLROSXOrganizeDashboardViewController::viewWillDisappear);
+    connect(qApp, &QCoreApplication::aboutToQuit, this,
+            &CLROSXOrganizeDashboardViewController::viewWillDisappear);
     refreshColors();
 }
 
 QString CLROSXOrganizeDashboardViewController::defaultGoal()
 {
-    return tr("Become the enriched person every day. Give value to people around. Create something valuable.");
+    return tr(
+        "Become the enriched person every day. Give value to people around. Create something valuable.");
 }
 
 QString CLROSXOrganizeDashboardViewController::goalString() const
@@ -81,5 +82,6 @@ void CLROSXOrganizeDashboardViewController::refreshColors()
     QColor hint = ink;
     hint.setAlphaF(0.5f);
     colors.setColor(QPalette::PlaceholderText, hint);
+    colors.setColor(QPalette::Base, Qt::transparent);
     m_goalField->setPalette(colors);
 }

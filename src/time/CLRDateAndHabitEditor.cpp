@@ -17,8 +17,8 @@ namespace {
 
 // The quick-choice menu in its order: the snooze type of each entry.
 constexpr unsigned snoozeMenuTypes[CLRDateAndHabitEditor::snoozeMenuItemCount] = {
-    CLRSnoozeDoNow,   CLRSnoozeVerySoon, CLRSnoozeInOneHour, CLRSnoozeLaterToday,
-    CLRSnoozeTomorrow, CLRSnoozeAfternoon, CLRSnoozeEvening, CLRSnoozeWeekend,
+    CLRSnoozeDoNow,    CLRSnoozeVerySoon,  CLRSnoozeInOneHour, CLRSnoozeLaterToday,
+    CLRSnoozeTomorrow, CLRSnoozeAfternoon, CLRSnoozeEvening,   CLRSnoozeWeekend,
     CLRSnoozeNextWeek, CLRSnoozeNextMonth, CLRSnoozeSomeday,
 };
 

@@ -25,10 +25,7 @@ protected:
         task = newTask("Write report");
         runQueued();
     }
-    void open()
-    {
-        editor.setAssociatedTask(task);
-    }
+    void open() { editor.setAssociatedTask(task); }
 
     CLRTask *task = nullptr;
     CLRDateAndHabitEditor editor;
@@ -86,7 +83,8 @@ TEST_F(DateAndHabitEditorTest, TurningTheHabitOnNeverLeavesNoWeekday)
     open();
     editor.setWeekdayEnabled(0, true);
     editor.setHabitEnabled(true);
-    EXPECT_EQ(editor.weekdaysEnabled(), (std::array<bool, 7>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(editor.weekdaysEnabled(),
+              (std::array<bool, 7>{true, false, false, false, false, false, false}));
 }
 
 TEST_F(DateAndHabitEditorTest, QuickChoicesAndTheAddButton)
@@ -106,7 +104,7 @@ TEST_F(DateAndHabitEditorTest, QuickChoicesAndTheAddButton)
         QDateTime expected;
     };
     const Case cases[] = {
-        {3, 1, at(3, 12, 10, 0), at(3, 12, 13, 0)},  // hours
+        {3, 1, at(3, 12, 10, 0), at(3, 12, 13, 0)},   // hours
         {90, 0, at(3, 12, 10, 0), at(3, 12, 11, 30)}, // minutes
         {2, 3, at(3, 12, 10, 0), at(3, 26, 10, 0)},   // weeks
         {1, 4, at(1, 31, 10, 0), at(2, 28, 10, 0)},   // a month from the 31st
@@ -133,10 +131,26 @@ TEST_F(DateAndHabitEditorTest, AcceptWritesTheRuleAndTheDate)
         int storedType, storedEvery, storedTimes, storedDays;
     };
     const Case cases[] = {
-        {"habit off keeps what the controls hold", false, 1, 2, 3, {true, false, false, false, false, false, true},
-         0, 2, 3, 1 | 64},
-        {"3 times every week on Mon and Wed", true, 1, 1, 3, {true, false, true, false, false, false, false},
-         2, 1, 3, 1 | 4},
+        {"habit off keeps what the controls hold",
+         false,
+         1,
+         2,
+         3,
+         {true, false, false, false, false, false, true},
+         0,
+         2,
+         3,
+         1 | 64},
+        {"3 times every week on Mon and Wed",
+         true,
+         1,
+         1,
+         3,
+         {true, false, true, false, false, false, false},
+         2,
+         1,
+         3,
+         1 | 4},
         {"counts out of range are bounded", true, 0, 0, 1200, {}, 1, 1, 999, 127},
     };
     for (const Case &c : cases) {

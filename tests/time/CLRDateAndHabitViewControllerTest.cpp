@@ -63,8 +63,9 @@ TEST_F(DateAndHabitPanelTest, ReturnInAFieldAcceptsAHabitIntoDo)
     core()->switchToTab(2);
     settle();
     ASSERT_EQ(outline(2)->currentlySelectedTask(), task);
-    EXPECT_EQ(outline(2)->model()->data(outline(2)->model()->indexForTask(task),
-                                        CLRTaskOutlineModel::HabitRole)
+    EXPECT_EQ(outline(2)
+                  ->model()
+                  ->data(outline(2)->model()->indexForTask(task), CLRTaskOutlineModel::HabitRole)
                   .toString(),
               "3 times every week only on Mon,Wed");
 }

@@ -45,8 +45,8 @@ QSpinBox *countBox(const char *name)
 // The date and time as this locale writes them, in its 12- or 24-hour habit.
 QString dateTimeFormat()
 {
-    const QString time = CLRTimeController::sharedController()->is24H() ? QStringLiteral("HH:mm")
-                                                                        : QStringLiteral("h:mm AP");
+    const QString time =
+        CLRTimeController::sharedController()->is24H() ? QStringLiteral("HH:mm") : QStringLiteral("h:mm AP");
     return QLocale().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time;
 }
 
