@@ -16,8 +16,15 @@ public:
     virtual void didOpen() {}
     virtual void didClose() {}
     void setBgColor(const QColor &color);
+    // Paints the panel in bgColor; the dashboards add their texts and marks.
     virtual void refreshColors();
 
 protected:
+    // The text colour of a label, field or flat button, with an opacity.
+    static void setTextColor(QWidget *view, QColor color, qreal alpha = 1);
+    // colour, unless it is too faint against the background (some themes give a
+    // tab the same main and companion colour): then the fallback.
+    static QColor visibleOn(const QColor &color, const QColor &background, const QColor &fallback);
+
     QColor m_bgColor;
 };

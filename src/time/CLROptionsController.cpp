@@ -20,6 +20,7 @@ const char iCloudKey[] = "CLR_ICLOUD_ENABLED";
 const char topBarLabelsKey[] = "CLR_TOP_BAR_LABELS";
 const char userNameKey[] = "CLR_USER_NAME";
 const char tutorialStepKey[] = "CLR_TUTORIAL_STEP";
+const char goalStringKey[] = "goal string";
 
 CLRSharedInstance<CLROptionsController> sharedInstance;
 
@@ -104,6 +105,18 @@ void CLROptionsController::storeValue(const char *key, const QVariant &value)
     }
 CLR_PLAIN_OPTIONS(CLR_DEFINE_OPTION)
 #undef CLR_DEFINE_OPTION
+
+std::optional<QString> CLROptionsController::goalString()
+{
+    const QVariant value = cachedValue(goalStringKey, QVariant());
+    return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+void CLROptionsController::setGoalString(const QString &value)
+{
+    // Stored as text even when empty, so an emptied goal stays empty.
+    storeValue(goalStringKey, value.isNull() ? QStringLiteral("") : value);
+}
 
 bool CLROptionsController::hourNotifications()
 {

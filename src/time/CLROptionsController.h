@@ -116,6 +116,9 @@ public:
     void setUserName(const QString &value); // a null string is ignored
     uint currentTutorialStep();
     void setCurrentTutorialStep(uint value);
+    // The user's goal under "goal string"; nothing until one is stored (an empty goal is one).
+    std::optional<QString> goalString();
+    void setGoalString(const QString &value);
 
     // A key outside the table, read from the file at each call and written at once (the
     // always-on-top switch, the welcome window's flag under the build number).

@@ -53,6 +53,11 @@ void CLROutlineView::editTitle(const QModelIndex &index)
         emit editingStarted();
 }
 
+bool CLROutlineView::focusNextPrevChild(bool)
+{
+    return false;
+}
+
 void CLROutlineView::keyPressEvent(QKeyEvent *event)
 {
     if (CLRAppMenuController::keyPassesOn(event))

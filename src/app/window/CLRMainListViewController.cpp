@@ -6,9 +6,11 @@
 #include "app/window/CLRCoreViewController.h"
 #include "appearance/CLRColorsController.h"
 #include "dashboards/CLRDashboardViewController.h"
+#include "dashboards/CLRDashboards.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
+#include "time/views/CLRDateAndHabitViewController.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -39,7 +41,7 @@ CLRMainListViewController::CLRMainListViewController(int tabType, CLRManagedObje
     : QWidget(parent), m_tabType(tabType), m_outlineView(new CLROutlineView(this)),
       m_outlineViewController(
           new CLROutlineViewController(tabType, fetchRequestForTab(tabType), context, m_outlineView, this)),
-      m_dashboard(new CLRDashboardViewController(this)), m_dashboardAnimation(new QVariantAnimation(this)),
+      m_dashboard(createDashboardForTab(tabType, context, this)), m_dashboardAnimation(new QVariantAnimation(this)),
       m_context(context)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -68,6 +70,8 @@ CLRMainListViewController::CLRMainListViewController(int tabType, CLRManagedObje
     });
     connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
             &CLRMainListViewController::refreshColors);
+    connect(this, &CLRMainListViewController::dateAndHabitEditorRequested, this,
+            &CLRMainListViewController::openDateAndHabitEditor);
     m_outlineViewController->showData();
     refreshColors();
 }
@@ -104,6 +108,24 @@ void CLRMainListViewController::showDateAndHabitForTask(CLRTask *task)
 {
     m_currentTask = task ? task->objectID() : 0;
     emit dateAndHabitEditorRequested(task);
+}
+
+void CLRMainListViewController::openDateAndHabitEditor(CLRTask *task)
+{
+    if (!task)
+        return;
+    // Under the task's row; a row scrolled out of sight anchors at the list's top.
+    QRect row = m_outlineView->visualRect(m_outlineViewController->selectedIndex());
+    QWidget *viewport = m_outlineView->viewport();
+    row = row.isValid() ? row.intersected(viewport->rect()) : QRect();
+    if (row.isEmpty())
+        row = QRect(0, 0, viewport->width(), 0);
+    row.moveTopLeft(viewport->mapToGlobal(row.topLeft()));
+    auto *editor = CLRDateAndHabitViewController::showForTask(task, m_tabType, row, this);
+    connect(editor, &CLRDateAndHabitViewController::accepted, this, [](CLRTask *accepted) {
+        if (CLROutlineViewController *doList = CLROutlineViewController::outlineControllerForTab(CLRTabDo))
+            doList->setTaskToSelect(accepted);
+    });
 }
 
 CLRTask *CLRMainListViewController::currentTask() const

@@ -39,6 +39,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void openDateAndHabitEditor(CLRTask *task);
+
     int m_tabType;
     CLROutlineView *m_outlineView;
     CLROutlineViewController *m_outlineViewController;

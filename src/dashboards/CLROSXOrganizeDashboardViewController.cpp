@@ -1,0 +1,87 @@
+#include "dashboards/CLROSXOrganizeDashboardViewController.h"
+
+#include "appearance/CLRColorsController.h"
+#include "model/CLRTab.h"
+#include "time/CLROptionsController.h"
+
+#include <QCoreApplication>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+CLROSXOrganizeDashboardViewController::CLROSXOrganizeDashboardViewController(QWidget *parent)
+    : CLRDashboardViewController(parent), m_goalField(new QTextEdit)
+{
+    setObjectName(QStringLiteral("organizeDashboard"));
+    m_goalField->setObjectName(QStringLiteral("goalField"));
+    m_goalField->setAcceptRichText(false);
+    m_goalField->setFrameShape(QFrame::NoFrame);
+    m_goalField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_goalField->setPlaceholderText(tr("Your goal"));
+    m_goalField->viewport()->setAutoFillBackground(false);
+    QFont font = m_goalField->font();
+    font.setPixelSize(20);
+    m_goalField->setFont(font);
+    QTextOption centred = m_goalField->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignCenter);
+    m_goalField->document()->setDefaultTextOption(centred);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 28, 24, 20);
+    layout->addWidget(m_goalField);
+
+    const std::optional<QString> stored = CLROptionsController::sharedController()->goalString();
+    setGoalString(stored.value_or(defaultGoal()));
+    // A quit closes the window without hiding each panel first.
+    connect(qApp, &QCoreApplication::aboutToQuit, this,
+            &CLROSXOrganizeDashboardViewController::viewWillDisappear);
+    refreshColors();
+}
+
+QString CLROSXOrganizeDashboardViewController::defaultGoal()
+{
+    return tr(
+        "Become the enriched person every day. Give value to people around. Create something valuable.");
+}
+
+QString CLROSXOrganizeDashboardViewController::goalString() const
+{
+    return m_goalField->toPlainText();
+}
+
+void CLROSXOrganizeDashboardViewController::setGoalString(const QString &goal)
+{
+    m_goalField->setPlainText(goal);
+}
+
+void CLROSXOrganizeDashboardViewController::didClose()
+{
+    // Closed, the panel is a strip: the goal is out of sight and is kept.
+    m_goalField->clearFocus();
+    viewWillDisappear();
+}
+
+void CLROSXOrganizeDashboardViewController::hideEvent(QHideEvent *event)
+{
+    viewWillDisappear();
+    CLRDashboardViewController::hideEvent(event);
+}
+
+void CLROSXOrganizeDashboardViewController::viewWillDisappear()
+{
+    if (CLROptionsController *options = CLROptionsController::sharedController())
+        if (options->goalString() != goalString())
+            options->setGoalString(goalString());
+}
+
+void CLROSXOrganizeDashboardViewController::refreshColors()
+{
+    CLRDashboardViewController::refreshColors();
+    const QColor ink = CLRColorsController::sharedController()->textColorForTab(CLRTabOrganize);
+    setTextColor(m_goalField, ink);
+    QPalette colors = m_goalField->palette();
+    QColor hint = ink;
+    hint.setAlphaF(0.5f);
+    colors.setColor(QPalette::PlaceholderText, hint);
+    colors.setColor(QPalette::Base, Qt::transparent);
+    m_goalField->setPalette(colors);
+}
