@@ -2,6 +2,15 @@
 
 #include "notifications/CLRFocusNotificationScheduling.h"
 #include "notifications/CLRUserNotificationCenter.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+
+namespace {
+// A timer runs on the monotonic clock, which stands still in a suspend and
+// ignores clock changes: the wall clock is looked at this often.
+constexpr qint64 horizonCheckIntervalMs = 60 * 1000;
+} // namespace
 
 CLRNotificationsController::CLRNotificationsController(CLRUserNotificationCenter *center,
                                                        CLRManagedObjectContext *context,
@@ -9,6 +18,8 @@ CLRNotificationsController::CLRNotificationsController(CLRUserNotificationCenter
     : m_center(center), m_context(context), m_raportController(context), m_taskNotifications(center, sounds),
       m_raportsNotifications(center, sounds, m_raportController)
 {
+    m_horizonTimer.setSingleShot(true);
+    m_horizonTimer.callOnTimeout([this] { rebuildIfPastHorizon(); });
 }
 
 void CLRNotificationsController::rescheduleAll()
@@ -17,10 +28,28 @@ void CLRNotificationsController::rescheduleAll()
         return;
     for (const CLRUserNotification &notification : m_center->scheduledNotifications())
         m_center->removeScheduledNotification(notification.handle);
-    m_taskNotifications.scheduleAllTasks(m_context);
+    m_horizon = CLRTaskNotificationsController::horizon(Clock::now());
+    m_taskNotifications.scheduleAllTasks(m_context, m_horizon);
     if (m_focus)
         m_focus->scheduleFocus(m_context);
     m_raportsNotifications.scheduleRaports();
+    watchHorizon();
+}
+
+void CLRNotificationsController::rebuildIfPastHorizon()
+{
+    if (m_horizon.isValid() && Clock::now() >= m_horizon)
+        rescheduleAll();
+    else
+        watchHorizon();
+}
+
+void CLRNotificationsController::watchHorizon()
+{
+    if (!m_horizon.isValid())
+        return;
+    m_horizonTimer.start(std::chrono::milliseconds(
+        std::clamp<qint64>(Clock::now().msecsTo(m_horizon), 0, horizonCheckIntervalMs)));
 }
 
 void CLRNotificationsController::askForPermissionsAndRescheduleAll()

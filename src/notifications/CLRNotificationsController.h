@@ -5,6 +5,9 @@
 #include "notifications/CLRRaportsNotificationsController.h"
 #include "notifications/CLRTaskNotificationsController.h"
 
+#include <QDateTime>
+#include <QTimer>
+
 class CLRFocusNotificationScheduling;
 class CLRManagedObjectContext;
 class CLRNotificationSounds;
@@ -31,12 +34,21 @@ public:
     // Adds the focus and relax notifications after a change of the focus timer.
     // Earlier ones stay until the next full rebuild.
     void rescheduleFocus();
+    // Reminders beyond the horizon are not held yet: the schedule is rebuilt
+    // once the clock reaches it. Called by a timer that looks at the wall clock
+    // at least every minute, so a suspend or a clock change is noticed too.
+    void rebuildIfPastHorizon();
+    QDateTime horizon() const { return m_horizon; }
 
 private:
+    void watchHorizon();
+
     CLRUserNotificationCenter *m_center;
     CLRManagedObjectContext *m_context;
     CLRFocusNotificationScheduling *m_focus = nullptr;
     CLRRaportController m_raportController;
     CLRTaskNotificationsController m_taskNotifications;
     CLRRaportsNotificationsController m_raportsNotifications;
+    QDateTime m_horizon;
+    QTimer m_horizonTimer;
 };

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLROptionsController.h"
+#include "time/CLRSnoozeType.h"
 #include "time/CLRTaskTitleValueTransformer.h"
 #include "time/CLRTimeController.h"
 
@@ -20,7 +21,7 @@ constexpr qint64 secondsPerHour = 60 * 60;
 // What every notification of one run shares.
 struct CLRTaskNotificationsController::Run
 {
-    const CLRTask &top;
+    const CLRTaskRecord &top;
     QString soundName;
 };
 
@@ -30,36 +31,50 @@ CLRTaskNotificationsController::CLRTaskNotificationsController(CLRUserNotificati
 {
 }
 
-void CLRTaskNotificationsController::scheduleAllTasks(CLRManagedObjectContext *context)
+QDateTime CLRTaskNotificationsController::horizon(const QDateTime &now)
 {
-    // A copy, so that changes to the store while scheduling do not disturb the walk.
-    const QList<CLRTask *> tasks = CLRTask::doTasks(context).toList();
-    if (tasks.isEmpty())
+    // Strictly after the instant each time: at a day start itself, the next one is a day away.
+    const CLRTimeController *time = CLRTimeController::sharedController();
+    const QDateTime next = time->dateWithSnooze(CLRSnoozeTomorrow, now.addSecs(1));
+    return time->dateWithSnooze(CLRSnoozeTomorrow, next.addSecs(1));
+}
+
+void CLRTaskNotificationsController::scheduleAllTasks(CLRManagedObjectContext *context, const QDateTime &horizon)
+{
+    // The head of Do up to the horizon, read as values: a copy, so that changes
+    // to the store while scheduling do not disturb the walk.
+    CLRFetchRequest request = CLRTask::doFetchRequest();
+    request.predicate =
+        request.predicate && CLRPredicate::compare(CLRTaskKey::LaterDate, CLRPredicate::Operator::Less, horizon);
+    std::vector<CLRTaskRecord> tasks;
+    context->forEachRecord(request, {CLRTaskKey::Title, CLRTaskKey::UniqueIdentifier, CLRTaskKey::LaterDate},
+                           [&tasks](const CLRTaskRecord &task) { tasks.push_back(task); });
+    if (tasks.empty())
         return;
     CLROptionsController *options = CLROptionsController::sharedController();
     const bool reminders = options->notificationsEnabled();
     const bool hourly = options->hourNotifications();
-    const Run run{*tasks.first(), soundName()};
+    const Run run{tasks.front(), soundName()};
     const QDateTime now = Clock::now();
 
     QDateTime last = run.top.laterDate();
     int left = hourBudget;
     qsizetype titled = 0;
-    for (const CLRTask *task : tasks) {
-        const QDateTime date = task->laterDate();
+    for (const CLRTaskRecord &task : tasks) {
+        const QDateTime date = task.laterDate();
         if (reminders && date > now) {
-            scheduleTaskNotification(run, *task, date, titled, false);
+            scheduleTaskNotification(run, task, date, titled, false);
             // Tasks due at one moment share one gap; a spent budget schedules no more.
             if (hourly && left > 0 && last != date) {
                 left = scheduleHourNotifications(run, last, titled, date, left);
                 last = date;
             }
         }
-        if (!task->title().isEmpty())
+        if (!task.title().isEmpty())
             ++titled;
     }
     if (hourly && left != 0)
-        scheduleHourNotifications(run, last, titled, now.addYears(1), left);
+        scheduleHourNotifications(run, last, titled, horizon, left);
 }
 
 QDateTime CLRTaskNotificationsController::nextHourDate(const QDateTime &date)
@@ -77,7 +92,7 @@ QDateTime CLRTaskNotificationsController::nextPossibleFullHour(const QDateTime &
     return CLRTimeController::sharedController()->dateByConstrainingDayHours(from.addSecs(secondsPerHour));
 }
 
-void CLRTaskNotificationsController::scheduleTaskNotification(const Run &run, const CLRTask &task,
+void CLRTaskNotificationsController::scheduleTaskNotification(const Run &run, const CLRTaskRecord &task,
                                                               const QDateTime &date, qsizetype otherTasks,
                                                               bool isHour)
 {

@@ -5,7 +5,7 @@
 
 class CLRManagedObjectContext;
 class CLRNotificationSounds;
-class CLRTask;
+class CLRTaskRecord;
 class CLRUserNotificationCenter;
 
 // Task reminders (one at each future later date in Do) and hourly notifications
@@ -18,9 +18,13 @@ public:
 
     CLRTaskNotificationsController(CLRUserNotificationCenter *center, CLRNotificationSounds &sounds);
 
-    // Schedules every reminder and hourly notification of the current Do list;
-    // the caller has removed the earlier ones.
-    void scheduleAllTasks(CLRManagedObjectContext *context);
+    // Schedules the reminders and hourly notifications of the current Do list
+    // due before the horizon; the caller has removed the earlier ones and
+    // rebuilds the schedule when the horizon is reached.
+    void scheduleAllTasks(CLRManagedObjectContext *context, const QDateTime &horizon);
+    // How far ahead the schedule reaches from now: the day start after next
+    // (one to two days), so a rebuild reads the head of Do, never all of it.
+    static QDateTime horizon(const QDateTime &now);
 
     // The full hour after the hour of the date (14:00 and 14:37 give 15:00).
     static QDateTime nextHourDate(const QDateTime &date);
@@ -34,7 +38,7 @@ private:
     // A notification about the task at the date; otherTasks counts the titled
     // tasks listed before it. Only a reminder names its task, so that its
     // snooze buttons act on it.
-    void scheduleTaskNotification(const Run &run, const CLRTask &task, const QDateTime &date,
+    void scheduleTaskNotification(const Run &run, const CLRTaskRecord &task, const QDateTime &date,
                                   qsizetype otherTasks, bool isHour);
     // The hourly notifications between two reminders; returns the budget left.
     int scheduleHourNotifications(const Run &run, const QDateTime &from, qsizetype otherTasks,

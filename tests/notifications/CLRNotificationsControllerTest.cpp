@@ -41,8 +41,8 @@ TEST_F(CLRNotificationsControllerTest, RebuildingTwiceLeavesTheScheduleOfOne)
     doTask("Pay rent", at(11, 9));
     hub->askForPermissionsAndRescheduleAll();
     const QList<CLRUserNotification> once = center.withoutHandles();
-    // Reminders, a full budget of hourly notifications less what the gaps gave up, a report.
-    EXPECT_EQ(once.size(), 2 + 38 + 1);
+    // Reminders, the hourly notifications up to the horizon (the 12th, 08:00), a report.
+    EXPECT_EQ(once.size(), 2 + 33 + 1);
     hub->rescheduleAll();
     EXPECT_EQ(center.withoutHandles(), once);
 }

@@ -75,7 +75,7 @@ TEST_F(CLRTaskNotificationsControllerTest, SoundFollowsThePreference)
     }
 }
 
-TEST_F(CLRTaskNotificationsControllerTest, RemindersOffHourlyOnFillsOneGapOfFortyOutsideTheNight)
+TEST_F(CLRTaskNotificationsControllerTest, RemindersOffHourlyOnFillsOneGapUpToTheHorizonOutsideTheNight)
 {
     options.setNotificationsEnabled(false);
     options.setHourNotifications(true);
@@ -85,14 +85,16 @@ TEST_F(CLRTaskNotificationsControllerTest, RemindersOffHourlyOnFillsOneGapOfFort
 
     const QList<CLRUserNotification> scheduled = center.scheduled;
     EXPECT_TRUE(reminders().isEmpty());
-    ASSERT_EQ(scheduled.size(), CLRTaskNotificationsController::hourBudget);
+    // The schedule reaches the day start after next (the 12th, 08:00), short of the budget of 40.
+    EXPECT_EQ(hub->horizon(), at(12, 8));
+    ASSERT_EQ(scheduled.size(), 36);
     // The top task's date has passed: counted from the current hour, and one
     // hour more is skipped as two titled tasks wait.
     EXPECT_EQ(scheduled.first().deliveryDate, at(10, 12));
     EXPECT_EQ(scheduled[15].deliveryDate, at(11, 3));
     EXPECT_EQ(scheduled[16].deliveryDate, at(11, 8)) << "04:00 falls in the night: the day start instead";
     EXPECT_EQ(scheduled[17].deliveryDate, at(11, 9));
-    EXPECT_EQ(scheduled.last().deliveryDate, at(12, 11));
+    EXPECT_EQ(scheduled.last().deliveryDate, at(12, 3));
     for (const CLRUserNotification &n : scheduled) {
         EXPECT_EQ(n.title, "!Top");
         EXPECT_EQ(n.informativeText, "Top and 2 items more");
@@ -119,8 +121,9 @@ TEST_F(CLRTaskNotificationsControllerTest, GapsStopAtRemindersAndShareTheBudget)
     EXPECT_FALSE(hours.contains(at(11, 9))) << "no hourly notification at the reminder's own time";
     EXPECT_FALSE(hours.contains(at(11, 10))) << "the final gap skips an hour too";
     EXPECT_EQ(hours[16], at(11, 11));
-    // Each gap that reaches its reminder gives up one of the 40.
-    EXPECT_EQ(hours.size(), CLRTaskNotificationsController::hourBudget - 2);
+    // Each gap that reaches its reminder gives up one of the 40; the final gap
+    // ends at the horizon (the 12th, 08:00), with 17 hours: 11:00 to 03:00.
+    EXPECT_EQ(hours.size(), 16 + 17);
     EXPECT_EQ(hourly().last().informativeText, "Top and 4 items more");
 }
 
@@ -130,10 +133,32 @@ TEST_F(CLRTaskNotificationsControllerTest, AGapThatStartsAtItsReminderCostsOneUn
     doTask("Top", at(10, 10, 30));
     doTask("Soon", at(10, 10, 50));
     hub->rescheduleAll();
-    // The gap from 10:30 to 10:50 holds no full hour; the final gap starts at
-    // 12:00 (11:00 skipped as two titled tasks wait).
+    // The gap from 10:30 to 10:50 holds no full hour, but costs one of the 40;
+    // the final gap starts at 12:00 (11:00 skipped as two titled tasks wait).
+    // A budget of 39 would end on the 12th at 11:00; the horizon ends it first.
     EXPECT_EQ(dates(hourly()).first(), at(10, 12));
-    EXPECT_EQ(hourly().size(), CLRTaskNotificationsController::hourBudget - 1);
+    EXPECT_EQ(dates(hourly()).last(), at(12, 3));
+    EXPECT_EQ(hourly().size(), 36);
+}
+
+TEST_F(CLRTaskNotificationsControllerTest, AReminderBeyondTheHorizonIsScheduledWhenTheHorizonComes)
+{
+    options.setHourNotifications(true);
+    doTask("Soon", at(10, 11));
+    doTask("Dentist", at(13, 15));
+    hub->rescheduleAll();
+    EXPECT_EQ(dates(reminders()), QList<QDateTime>{at(10, 11)}) << "three days out: not held yet";
+    EXPECT_LE(dates(hourly()).last(), at(12, 8));
+
+    // Before the horizon nothing is rebuilt; once the clock reaches it the next two days are held.
+    env.clock().set(at(12, 7, 59));
+    hub->rebuildIfPastHorizon();
+    EXPECT_EQ(dates(reminders()), QList<QDateTime>{at(10, 11)});
+    env.clock().set(at(12, 8));
+    hub->rebuildIfPastHorizon();
+    EXPECT_EQ(hub->horizon(), at(14, 8));
+    EXPECT_EQ(dates(reminders()), QList<QDateTime>{at(13, 15)});
+    EXPECT_EQ(dates(hourly()).first(), at(12, 9));
 }
 
 struct HourCase
