@@ -70,7 +70,8 @@ class CLRSyncControl;
     X(bool, blinker2,                 setBlinker2,                 "Blinker2",                        false) \
     X(int,  closeWithoutTray,         setCloseWithoutTray,         "NIVRA_CLOSE_WITHOUT_TRAY",        0) \
     X(QByteArray, mainWindowGeometry, setMainWindowGeometry,       "NIVRA_MAIN_WINDOW_GEOMETRY",      QByteArray()) \
-    X(QString, pendingNewTask,        setPendingNewTask,           "NIVRA_PENDING_NEW_TASK",          QString())
+    X(QString, pendingNewTask,        setPendingNewTask,           "NIVRA_PENDING_NEW_TASK",          QString()) \
+    X(QString, remindersFolder,       setRemindersFolder,          "remindersFolder",                 QString())
 // clang-format on
 
 // The single owner of the user's settings. Values are read from the settings
