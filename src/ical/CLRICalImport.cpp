@@ -66,13 +66,25 @@ bool isAncestorOrSelf(const CLRTask *ancestor, const CLRTask *task)
     return false;
 }
 
+// The order other clients keep: their sort order, where it is missing the
+// creation time in seconds since 2001-01-01 (what those clients assume then).
+double sortOrder(const CLRVTodo &item)
+{
+    static const QDateTime epoch(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    if (item.sortOrder)
+        return *item.sortOrder;
+    const QVariant created = item.value(CLRTaskKey::CreatedDate);
+    return created.isNull() ? std::numeric_limits<double>::max()
+                            : static_cast<double>(epoch.secsTo(created.toDateTime()));
+}
+
 // Positions for the items that come without one: after their siblings, in
-// the order other clients keep (sort order, then UID).
+// the order other clients keep, then by UID.
 void place(std::vector<std::pair<const CLRVTodo *, CLRTask *>> &unplaced, CLRManagedObjectContext *context)
 {
     std::stable_sort(unplaced.begin(), unplaced.end(), [](const auto &a, const auto &b) {
-        const double left = a.first->sortOrder.value_or(std::numeric_limits<double>::max());
-        const double right = b.first->sortOrder.value_or(std::numeric_limits<double>::max());
+        const double left = sortOrder(*a.first);
+        const double right = sortOrder(*b.first);
         return left != right ? left < right : a.first->uniqueIdentifier() < b.first->uniqueIdentifier();
     });
     for (const auto &[item, task] : unplaced)

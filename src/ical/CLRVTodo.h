@@ -16,8 +16,8 @@ struct CLRVTodo
     CLRTask::Values values;
     QString parentIdentifier; // RELATED-TO, the parent's UID
     QString habitIdentifier;  // on a completed copy of a habit: the habit's UID
-    // The order other clients keep among siblings (X-APPLE-SORT-ORDER, else
-    // CREATED as seconds since 2001-01-01); placing an item without a position uses it.
+    // The order other clients keep among siblings (X-APPLE-SORT-ORDER); placing
+    // an item without a position uses it, or CREATED where it is missing.
     std::optional<double> sortOrder;
 
     QString uniqueIdentifier() const { return value(CLRTaskKey::UniqueIdentifier).toString(); }

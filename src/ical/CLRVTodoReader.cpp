@@ -21,9 +21,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("CLRVTodoReader", text);
 }
 
-// Where CREATED stands in for an order that other clients never set.
-const QDateTime sortOrderEpoch(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-
 QString nameOf(icalproperty *property)
 {
     return QString::fromUtf8(icalproperty_get_property_name(property));
@@ -287,9 +284,6 @@ CLRVTodo ItemReader::read()
         keep(due); // a completed task is in Done, which holds no later date; the item keeps its DUE
     else if (due)
         m_item.value(CLRTaskKey::LaterDate) = date(due);
-    if (!m_item.sortOrder && !m_item.value(CLRTaskKey::CreatedDate).isNull())
-        m_item.sortOrder =
-            static_cast<double>(sortOrderEpoch.secsTo(m_item.value(CLRTaskKey::CreatedDate).toDateTime()));
     for (icalcomponent *c = icalcomponent_get_first_component(m_todo, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(m_todo, ICAL_ANY_COMPONENT))
         m_kept += CLRICalHandle::take(icalcomponent_as_ical_string_r(c));

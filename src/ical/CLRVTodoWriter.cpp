@@ -216,6 +216,10 @@ QByteArray write(const CLRVTodo &item)
             icalcomponent_add_property(todo,
                                        xProperty(CLRICalFields::appleSortOrder, numberText(value, kind)));
     }
+    if (item.value(CLRTaskKey::VisibleOrder).isNull() && item.sortOrder)
+        icalcomponent_add_property(
+            todo, xProperty(CLRICalFields::appleSortOrder,
+                            QString::number(*item.sortOrder, 'g', QLocale::FloatingPointShortest)));
     if (!item.habitIdentifier.isEmpty())
         icalcomponent_add_property(todo, xProperty(CLRICalFields::habitCopyOf, item.habitIdentifier));
     addKept(todo, kept);
