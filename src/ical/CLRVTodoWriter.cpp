@@ -65,15 +65,30 @@ QString numberText(const QVariant &value, CLRValueKind kind)
     return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
 }
 
-// The zone's name where the wall clock says the instant exactly; a time of the
-// hour that the fall change repeats goes in UTC, which no reader can take for the other one.
+// Whether the zone shows another instant with the same wall clock (the hour
+// the fall change repeats).
+bool isRepeated(const QDateTime &instant, const QTimeZone &zone)
+{
+    const qint64 wall = instant.toMSecsSinceEpoch() + zone.offsetFromUtc(instant) * 1000LL;
+    for (const QDateTime &near : {instant.addDays(-1), instant.addDays(1)}) {
+        const int offset = zone.offsetFromUtc(near);
+        const QDateTime other = QDateTime::fromMSecsSinceEpoch(wall - offset * 1000LL, Qt::UTC);
+        if (other != instant && zone.offsetFromUtc(other) == offset)
+            return true;
+    }
+    return false;
+}
+
+// The zone's name where the wall clock says the instant alone; a time of the
+// hour that the fall change repeats goes in UTC, since readers differ in which
+// of the two they take.
 void addDue(icalcomponent *calendar, icalcomponent *todo, const QVariant &value)
 {
     const QDateTime due = clamped(value);
     const QTimeZone zone = CLRLocalTime::zone();
     const QDateTime local = due.toTimeZone(zone);
-    const bool named = zone.id() != "UTC" && QTimeZone::isTimeZoneIdAvailable(zone.id()) &&
-                       CLRLocalTime::compose(local.date(), local.time(), zone) == due;
+    const bool named =
+        zone.id() != "UTC" && QTimeZone::isTimeZoneIdAvailable(zone.id()) && !isRepeated(due, zone);
     icalproperty *property = icalproperty_new_due(wallClock(named ? local : due, !named));
     if (named) {
         icalproperty_add_parameter(property, icalparameter_new_tzid(zone.id().constData()));

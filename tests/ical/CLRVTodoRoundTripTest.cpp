@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, VTodoRoundTripTest,
                                  .toStdString();
                          });
 
-// The repeated hour's second 02:30 cannot be said with the zone's name: the
-// readers would take the first. It goes in UTC; every other time by the zone.
+// A time of the repeated hour cannot be said with the zone's name: readers
+// differ in which 02:30 they take. It goes in UTC; every other time by the zone.
 TEST_F(StoreFixture, DueNamesTheUsersZoneUnlessTheWallClockIsAmbiguous)
 {
     TestEnvironment::setTimeZone("Europe/Berlin");
@@ -115,8 +115,10 @@ TEST_F(StoreFixture, DueNamesTheUsersZoneUnlessTheWallClockIsAmbiguous)
         const char *due;
         const char *line;
     } cases[] = {
-        {"2026-10-25T00:30:00Z", "DUE;TZID=Europe/Berlin:20261025T023000"},
+        {"2026-10-25T00:30:00Z", "DUE:20261025T003000Z"},
+        {"2026-10-24T23:59:00Z", "DUE;TZID=Europe/Berlin:20261025T015900"},
         {"2026-10-25T01:30:00Z", "DUE:20261025T013000Z"},
+        {"2026-10-25T02:00:00Z", "DUE;TZID=Europe/Berlin:20261025T030000"},
         {"2026-03-29T01:00:00Z", "DUE;TZID=Europe/Berlin:20260329T030000"},
     };
     for (const auto &c : cases) {
