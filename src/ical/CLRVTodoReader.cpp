@@ -3,7 +3,9 @@
 #include "ical/CLRICalError.h"
 #include "ical/CLRICalFields.h"
 #include "ical/CLRICalHandle.h"
+#include "ical/CLRICalIdentity.h"
 #include "ical/CLRICalRecurrence.h"
+#include "ical/CLRICalText.h"
 #include "ical/CLRICalTimeZone.h"
 #include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CLRVTodoReader {
@@ -56,10 +59,7 @@ private:
     void readNivraField(const CLRICalField &field, icalproperty *property);
     bool readXProperty(icalproperty *property);
     void readRecurrence();
-    void keep(icalproperty *property)
-    {
-        m_kept += CLRICalHandle::take(icalproperty_as_ical_string_r(property));
-    }
+    void keep(icalproperty *property);
 
     icalcomponent *m_todo;
     icalcomponent *m_calendar;
@@ -68,12 +68,25 @@ private:
     icalproperty *m_rrule = nullptr;
     bool m_statusCompleted = false;
     QDateTime m_stamp;
+    QString m_exactTitle;
 };
 
 void ItemReader::fail(const QString &message) const
 {
     const QString uid = m_item.uniqueIdentifier();
     throw CLRICalError(uid.isEmpty() ? message : tr("Item %1: %2").arg(uid, message));
+}
+
+void ItemReader::keep(icalproperty *property)
+{
+    // Written back as it came, it must read back: a name of letters, digits and hyphens.
+    const QString name = nameOf(property);
+    const bool wellFormed = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.isLetterOrNumber() && c.unicode() < 128 ? true : c == QLatin1Char('-');
+    });
+    if (!wellFormed)
+        fail(tr("a line is malformed: %1").arg(name));
+    m_kept += CLRICalHandle::take(icalproperty_as_ical_string_r(property));
 }
 
 QDateTime ItemReader::wallClockDate(icalproperty *property, const icaltimetype &time) const
@@ -165,13 +178,15 @@ void ItemReader::readNivraField(const CLRICalField &field, icalproperty *propert
 bool ItemReader::readXProperty(icalproperty *property)
 {
     const QByteArray name = QByteArray(icalproperty_get_x_name(property)).toUpper();
-    if (name == "X-LIC-ERROR")
-        fail(tr("a line is malformed: %1").arg(textOf(property)));
     for (const CLRICalField &field : CLRICalFields::nivraFields) {
         if (name == field.property) {
             readNivraField(field, property);
             return true;
         }
+    }
+    if (name == CLRICalFields::exactTitle) {
+        m_exactTitle = QString::fromUtf8(QByteArray::fromPercentEncoding(textOf(property).toLatin1()));
+        return true;
     }
     if (name == CLRICalFields::habitCopyOf) {
         m_item.habitIdentifier = textOf(property);
@@ -264,6 +279,8 @@ CLRVTodo ItemReader::read()
             else
                 m_rrule = p;
             break;
+        case ICAL_XLICERROR_PROPERTY:
+            fail(tr("a line is malformed: %1").arg(textOf(p)));
         case ICAL_X_PROPERTY:
             if (!readXProperty(p))
                 keep(p);
@@ -274,6 +291,15 @@ CLRVTodo ItemReader::read()
         }
     }
     readRecurrence();
+    // Links are written back as they are: they must be identities a task can keep.
+    for (const QString &link : {m_item.parentIdentifier, m_item.habitIdentifier,
+                                m_item.value(CLRTaskKey::SourceIdentifier).toString()}) {
+        if (!link.isEmpty() && !CLRICalIdentity::isUsable(link))
+            fail(tr("a related UID cannot be kept: %1").arg(link));
+    }
+    // Nivra's exact title, unless another client has changed the summary since.
+    if (!m_exactTitle.isNull() && CLRICalText::withoutControls(m_exactTitle) == m_item.title())
+        m_item.value(CLRTaskKey::Title) = m_exactTitle;
     if (m_statusCompleted && m_item.value(CLRTaskKey::CompletedDate).isNull()) {
         const QDateTime when = m_item.value(CLRTaskKey::ModifiedDate).toDateTime();
         m_item.value(CLRTaskKey::CompletedDate) = when.isValid()      ? when

@@ -3,6 +3,7 @@
 #include "ical/CLRICalFields.h"
 #include "ical/CLRICalHandle.h"
 #include "ical/CLRICalRecurrence.h"
+#include "ical/CLRICalText.h"
 #include "ical/CLRICalTimeZone.h"
 #include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
@@ -15,18 +16,18 @@
 namespace CLRVTodoWriter {
 namespace {
 
-icaltimetype wallClock(const QDateTime &local, bool utc)
+// A date-time value as text: libical's own date arithmetic stops at the year 3000.
+QByteArray dateTimeText(const QDateTime &wallClock, bool utc)
 {
-    icaltimetype time = icaltime_null_time();
-    time.year = local.date().year();
-    time.month = local.date().month();
-    time.day = local.date().day();
-    time.hour = local.time().hour();
-    time.minute = local.time().minute();
-    time.second = local.time().second();
-    time.is_date = 0;
-    time.zone = utc ? icaltimezone_get_utc_timezone() : nullptr;
-    return time;
+    return wallClock.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1() + (utc ? "Z" : "");
+}
+
+icalproperty *dateProperty(icalproperty_kind kind, const QDateTime &wallClock, bool utc)
+{
+    icalproperty *property = icalproperty_new(kind);
+    icalproperty_set_value(
+        property, icalvalue_new_from_string(ICAL_DATETIME_VALUE, dateTimeText(wallClock, utc).constData()));
+    return property;
 }
 
 void addMilliseconds(icalproperty *property, const QDateTime &date)
@@ -43,10 +44,10 @@ QDateTime clamped(const QVariant &date)
     return CLRIsoDate::clampedToSpan(date.toDateTime()).toUTC();
 }
 
-icalproperty *utcProperty(icalproperty *(*make)(icaltimetype), const QVariant &date)
+icalproperty *utcProperty(icalproperty_kind kind, const QVariant &date)
 {
     const QDateTime utc = clamped(date);
-    icalproperty *property = make(wallClock(utc, true));
+    icalproperty *property = dateProperty(kind, utc, true);
     addMilliseconds(property, utc);
     return property;
 }
@@ -87,9 +88,12 @@ void addDue(icalcomponent *calendar, icalcomponent *todo, const QVariant &value)
     const QDateTime due = clamped(value);
     const QTimeZone zone = CLRLocalTime::zone();
     const QDateTime local = due.toTimeZone(zone);
-    const bool named =
-        zone.id() != "UTC" && QTimeZone::isTimeZoneIdAvailable(zone.id()) && !isRepeated(due, zone);
-    icalproperty *property = icalproperty_new_due(wallClock(named ? local : due, !named));
+    // Read back through the zone, the wall clock must give the same instant (far
+    // years may lie beyond what the zone data covers).
+    const bool named = zone.id() != "UTC" && QTimeZone::isTimeZoneIdAvailable(zone.id()) && local.isValid() &&
+                       !isRepeated(due, zone) &&
+                       CLRLocalTime::compose(local.date(), local.time(), zone) == due;
+    icalproperty *property = dateProperty(ICAL_DUE_PROPERTY, named ? local : due, !named);
     if (named) {
         icalproperty_add_parameter(property, icalparameter_new_tzid(zone.id().constData()));
         const QByteArray text = CLRICalTimeZone::vtimezone(zone, due);
@@ -108,7 +112,8 @@ bool isWrittenByNivra(icalproperty *property)
         if (name == field.property)
             return true;
     }
-    return name == CLRICalFields::habitCopyOf || name == CLRICalFields::appleSortOrder;
+    return name == CLRICalFields::habitCopyOf || name == CLRICalFields::appleSortOrder ||
+           name == CLRICalFields::exactTitle;
 }
 
 // The kept properties and components, back into the item; those of a kind
@@ -184,20 +189,27 @@ QByteArray write(const CLRVTodo &item)
     const QVariant stamp = !modified.isNull()  ? modified
                            : !created.isNull() ? created
                                                : QVariant(Clock::now());
-    icalcomponent_add_property(todo, utcProperty(icalproperty_new_dtstamp, stamp));
+    icalcomponent_add_property(todo, utcProperty(ICAL_DTSTAMP_PROPERTY, stamp));
     if (!created.isNull())
-        icalcomponent_add_property(todo, utcProperty(icalproperty_new_created, created));
+        icalcomponent_add_property(todo, utcProperty(ICAL_CREATED_PROPERTY, created));
     if (!modified.isNull())
-        icalcomponent_add_property(todo, utcProperty(icalproperty_new_lastmodified, modified));
-    if (!item.value(CLRTaskKey::Title).isNull())
-        icalcomponent_add_property(todo, icalproperty_new_summary(item.title().toUtf8().constData()));
+        icalcomponent_add_property(todo, utcProperty(ICAL_LASTMODIFIED_PROPERTY, modified));
+    if (!item.value(CLRTaskKey::Title).isNull()) {
+        const QString title = item.title();
+        const QString summary = CLRICalText::withoutControls(title);
+        icalcomponent_add_property(todo, icalproperty_new_summary(summary.toUtf8().constData()));
+        if (summary != title)
+            icalcomponent_add_property(todo,
+                                       xProperty(CLRICalFields::exactTitle,
+                                                 QString::fromLatin1(title.toUtf8().toPercentEncoding())));
+    }
     if (!item.value(CLRTaskKey::LaterDate).isNull())
         addDue(calendar.get(), todo, item.value(CLRTaskKey::LaterDate));
     const QString kept = item.value(CLRTaskKey::ICalendarProperties).toString();
     if (item.isCompleted()) {
         icalcomponent_add_property(todo, icalproperty_new_status(ICAL_STATUS_COMPLETED));
         icalcomponent_add_property(
-            todo, utcProperty(icalproperty_new_completed, item.value(CLRTaskKey::CompletedDate)));
+            todo, utcProperty(ICAL_COMPLETED_PROPERTY, item.value(CLRTaskKey::CompletedDate)));
     } else if (!keptHasStatus(kept)) {
         icalcomponent_add_property(todo, icalproperty_new_status(ICAL_STATUS_NEEDSACTION));
     }
@@ -214,8 +226,7 @@ QByteArray write(const CLRVTodo &item)
             continue;
         if (kind == CLRValueKind::Date) {
             const QDateTime utc = clamped(value);
-            icalproperty *property = xProperty(
-                field.property, CLRICalHandle::take(icaltime_as_ical_string_r(wallClock(utc, true))));
+            icalproperty *property = xProperty(field.property, QString::fromLatin1(dateTimeText(utc, true)));
             addMilliseconds(property, utc);
             icalcomponent_add_property(todo, property);
         } else if (kind == CLRValueKind::Text) {

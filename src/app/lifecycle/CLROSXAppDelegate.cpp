@@ -7,6 +7,7 @@
 #include "focus/CLRFocusController.h"
 #include "focus/views/CLRDestressFullScreenWindowController.h"
 #include "focus/views/CLRFocusTimerFullScreenWindowController.h"
+#include "ical/CLRRemindersImport.h"
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
@@ -170,6 +171,15 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     });
     // The whole store is checked once the window is up, on a thread of its own.
     QTimer::singleShot(storeCheckDelayMs, m_store, &CLRCoreDataController::verifyInBackground);
+    if (m_store->ready())
+        m_reminders = std::make_unique<CLRRemindersImport>(context);
+    catchSiriReminders();
+}
+
+void CLROSXAppDelegate::catchSiriReminders()
+{
+    if (m_reminders)
+        m_reminders->catchSiriReminders();
 }
 
 void CLROSXAppDelegate::applicationDidBecomeActive()
@@ -177,6 +187,7 @@ void CLROSXAppDelegate::applicationDidBecomeActive()
     m_notificationCenter->removeAllDeliveredNotifications();
     m_badge->setCorrectBadge();
     CLRTask::refreshDoTasks(m_store->managedObjectContext());
+    catchSiriReminders();
     m_hub->rescheduleAll();
 }
 

@@ -15,6 +15,7 @@ class CLRFocusTimerFullScreenWindowController;
 class CLRMainWindow;
 class CLRNotificationResponder;
 class CLRNotificationsController;
+class CLRRemindersImport;
 class CLRSingleInstance;
 class CLRSoundController;
 class LauncherEntryBadge;
@@ -49,6 +50,9 @@ public:
     // Brings the main window to the front.
     void showMainWindow();
     void newDocument();
+    // Takes the open reminders of the reminders folder into Do (when switched on):
+    // at launch, at every activation, and when the preference is turned on.
+    void catchSiriReminders();
 
     CLRMainWindow *window() const { return m_window.get(); }
     CLRAppMenuController *appMenuController() const { return m_appMenuController.get(); }
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<CLRFocusTimerFullScreenWindowController> m_focusDoneWindowController;
     std::unique_ptr<CLRDestressFullScreenWindowController> m_destressWindowController;
     std::unique_ptr<CLRNotificationResponder> m_responder;
+    std::unique_ptr<CLRRemindersImport> m_reminders;
     QMenu *m_trayMenu = nullptr; // owned by the main window
     QPointer<QSystemTrayIcon> m_tray;
 };
