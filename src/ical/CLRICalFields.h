@@ -45,8 +45,8 @@ inline constexpr std::array<CLRICalField, 14> nivraFields = {{
     {"X-NIVRA-SOURCE-UID", CLRTaskKey::SourceIdentifier, 0, 0},
 }};
 
-// A title holding characters no iCalendar text may hold (controls other than
-// tab and line feed): exact, percent-encoded, beside a SUMMARY without them.
+// A title that SUMMARY cannot carry exactly (controls other than tab and line
+// feed, texts libical's escaping loses): exact, percent-encoded, beside it.
 inline constexpr const char *exactTitle = "X-NIVRA-TITLE";
 // The habit a completed copy was made from, by UID.
 inline constexpr const char *habitCopyOf = "X-NIVRA-HABIT-COPY-OF";

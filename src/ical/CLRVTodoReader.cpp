@@ -298,7 +298,7 @@ CLRVTodo ItemReader::read()
             fail(tr("a related UID cannot be kept: %1").arg(link));
     }
     // Nivra's exact title, unless another client has changed the summary since.
-    if (!m_exactTitle.isNull() && CLRICalText::withoutControls(m_exactTitle) == m_item.title())
+    if (!m_exactTitle.isNull() && CLRICalText::summaryOf(m_exactTitle) == m_item.title())
         m_item.value(CLRTaskKey::Title) = m_exactTitle;
     if (m_statusCompleted && m_item.value(CLRTaskKey::CompletedDate).isNull()) {
         const QDateTime when = m_item.value(CLRTaskKey::ModifiedDate).toDateTime();

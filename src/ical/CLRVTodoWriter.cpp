@@ -196,9 +196,9 @@ QByteArray write(const CLRVTodo &item)
         icalcomponent_add_property(todo, utcProperty(ICAL_LASTMODIFIED_PROPERTY, modified));
     if (!item.value(CLRTaskKey::Title).isNull()) {
         const QString title = item.title();
-        const QString summary = CLRICalText::withoutControls(title);
-        icalcomponent_add_property(todo, icalproperty_new_summary(summary.toUtf8().constData()));
-        if (summary != title)
+        icalcomponent_add_property(
+            todo, icalproperty_new_summary(CLRICalText::withoutControls(title).toUtf8().constData()));
+        if (CLRICalText::summaryOf(title) != title)
             icalcomponent_add_property(todo,
                                        xProperty(CLRICalFields::exactTitle,
                                                  QString::fromLatin1(title.toUtf8().toPercentEncoding())));
