@@ -3,7 +3,7 @@
 #include "cli/CLRCliError.h"
 #include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
-#include "time/CLRLocalTime.h"
+#include "time/CLROutsideDate.h"
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"
 
@@ -53,12 +53,16 @@ QDateTime fromSnoozeWord(const QString &word)
 QDateTime fromIso(const QString &text)
 {
     QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!date.isValid() || date.timeSpec() == Qt::LocalTime) {
-        // Local time goes through the day model's rules: a time the clocks skip
-        // gives the first instant after the gap, one they repeat its first occurrence.
+    // Local dates follow the app's rules for every date from outside: a date
+    // alone is its day start, a skipped time the first instant after the jump,
+    // a repeated one its first occurrence.
+    // QDate reads the date at the front of a longer text too: a date alone is ten characters.
+    const QDate day = text.size() == 10 ? QDate::fromString(text, Qt::ISODate) : QDate();
+    if (day.isValid()) {
+        date = CLROutsideDate::instant(day, std::nullopt);
+    } else if (!date.isValid() || date.timeSpec() == Qt::LocalTime) {
         const QDateTime wallClock = QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODateWithMs);
-        if (wallClock.isValid())
-            date = CLRLocalTime::compose(wallClock.date(), wallClock.time());
+        date = wallClock.isValid() ? CLROutsideDate::instant(wallClock.date(), wallClock.time()) : QDateTime();
     }
     if (!date.isValid())
         throw CLRCliError(QCoreApplication::translate(

@@ -11,8 +11,9 @@ namespace CLRCliDates {
 QString snoozeWords();
 // The instant a snooze word stands for, from now; a CLRCliError for any other word.
 QDateTime fromSnoozeWord(const QString &word);
-// An ISO 8601 date and time; without an offset it is local time (a time the
-// clocks skip gives the first instant after the gap). A CLRCliError
+// An ISO 8601 date and time; without an offset it is local time (CLROutsideDate:
+// a date alone is its day start, a time the clocks skip gives the first instant
+// after the gap, a repeated one its first occurrence). A CLRCliError
 // when invalid or outside the years a task's date may hold (CLRIsoDate).
 QDateTime fromIso(const QString &text);
 // "2026-03-10 18:00" in local time.

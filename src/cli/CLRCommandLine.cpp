@@ -2,9 +2,12 @@
 
 #include "cli/CLRAddCommand.h"
 #include "cli/CLRCliError.h"
+#include "cli/CLRCliOptionSwitch.h"
 #include "cli/CLRCliSession.h"
 #include "cli/CLRExportCommand.h"
 #include "cli/CLRHabitCommand.h"
+#include "cli/CLRIcsExportCommand.h"
+#include "cli/CLRIcsImportCommand.h"
 #include "cli/CLRImportCommand.h"
 #include "cli/CLRListCommand.h"
 #include "cli/CLRReportCommand.h"
@@ -49,8 +52,14 @@ std::map<QString, Entry> commands()
     all[QStringLiteral("remove")] = {std::make_unique<CLRTaskOperationCommand>(Operation::Remove),
                                      Access::Existing};
     all[QStringLiteral("habit")] = {std::make_unique<CLRHabitCommand>(), Access::Existing};
-    all[QStringLiteral("import")] = {std::make_unique<CLRImportCommand>(), Access::MayCreate};
-    all[QStringLiteral("export")] = {std::make_unique<CLRExportCommand>(), Access::Existing};
+    all[QStringLiteral("import")] = {
+        std::make_unique<CLRCliOptionSwitch>(QStringLiteral("ics"), std::make_unique<CLRIcsImportCommand>(),
+                                             std::make_unique<CLRImportCommand>()),
+        Access::MayCreate};
+    all[QStringLiteral("export")] = {
+        std::make_unique<CLRCliOptionSwitch>(QStringLiteral("ics"), std::make_unique<CLRIcsExportCommand>(),
+                                             std::make_unique<CLRExportCommand>()),
+        Access::Existing};
     all[QStringLiteral("report")] = {std::make_unique<CLRReportCommand>(), Access::Existing};
     return all;
 }

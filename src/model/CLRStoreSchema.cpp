@@ -44,6 +44,13 @@ constexpr std::array<const char *, currentVersion> steps = {
     // copied from another store shows another identity than the main file.
     "CREATE TABLE store_identity (identity TEXT NOT NULL);"
     "INSERT INTO store_identity VALUES (hex(randomblob(16)));",
+    // 4: what the iCalendar items of a task need kept: the reminder it came
+    // from, the properties Nivra does not map, a parent not yet in the store.
+    "ALTER TABLE tasks ADD COLUMN sourceIdentifier TEXT;"
+    "ALTER TABLE tasks ADD COLUMN iCalendarProperties TEXT;"
+    "ALTER TABLE tasks ADD COLUMN pendingParent TEXT;"
+    "CREATE INDEX tasks_source_identifier ON tasks(sourceIdentifier) WHERE sourceIdentifier IS NOT NULL;"
+    "CREATE INDEX tasks_pending_parent ON tasks(pendingParent) WHERE pendingParent IS NOT NULL;",
 };
 
 int storedVersion(SqliteDatabase &db, bool *ok)

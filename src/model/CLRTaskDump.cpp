@@ -144,7 +144,9 @@ QVariant fromJson(const CLRTaskColumn &c, const QJsonValue &json, qsizetype inde
     case CLRValueKind::TaskReference:
         if (!json.isString())
             break;
-        if (c.key != CLRTaskKey::Title && !isIdentifier(json.toString()))
+        // Titles and the kept iCalendar lines are free text; every other text names something.
+        if (c.key != CLRTaskKey::Title && c.key != CLRTaskKey::ICalendarProperties &&
+            !isIdentifier(json.toString()))
             fail(index,
                  tr("\"%1\" is not an identifier (1 to %2 characters, no spaces or control characters).")
                      .arg(field)

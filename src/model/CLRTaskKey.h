@@ -30,6 +30,10 @@ enum class CLRTaskKey {
     RelaxTime,
     RelaxElapsed,
     FocusStartingDate,
+    // Kept for the iCalendar items a task came from or goes to.
+    SourceIdentifier,
+    ICalendarProperties,
+    PendingParent,
     // Derived: no column.
     ArrangedChildren,
     DoFriendlyDate,
@@ -46,7 +50,7 @@ struct CLRTaskColumn
     CLRValueKind kind;
 };
 
-inline constexpr int CLRTaskStoredKeyCount = static_cast<int>(CLRTaskKey::FocusStartingDate) + 1;
+inline constexpr int CLRTaskStoredKeyCount = static_cast<int>(CLRTaskKey::PendingParent) + 1;
 
 // The stored attributes in column order; the one place that names them.
 inline constexpr std::array<CLRTaskColumn, CLRTaskStoredKeyCount> CLRTaskColumns = {{
@@ -72,6 +76,13 @@ inline constexpr std::array<CLRTaskColumn, CLRTaskStoredKeyCount> CLRTaskColumns
     {CLRTaskKey::RelaxTime, "relaxTime", CLRValueKind::Real},
     {CLRTaskKey::RelaxElapsed, "relaxElapsed", CLRValueKind::Real},
     {CLRTaskKey::FocusStartingDate, "focusStartingDate", CLRValueKind::Date},
+    // The UID of the reminder a task was imported from: the same reminder is never taken twice.
+    {CLRTaskKey::SourceIdentifier, "sourceIdentifier", CLRValueKind::Text},
+    // The properties and components of the task's VTODO that Nivra does not map,
+    // as iCalendar text, written back unchanged.
+    {CLRTaskKey::ICalendarProperties, "iCalendarProperties", CLRValueKind::Text},
+    // The UID of a parent that is not in the store yet; the task waits at the root.
+    {CLRTaskKey::PendingParent, "pendingParent", CLRValueKind::Text},
 }};
 
 inline constexpr const CLRTaskColumn &column(CLRTaskKey key)

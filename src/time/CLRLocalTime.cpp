@@ -34,7 +34,11 @@ QDate CLRLocalTime::date(const QDateTime &instant)
 
 QDateTime CLRLocalTime::compose(QDate date, QTime time)
 {
-    const QTimeZone tz = zone();
+    return compose(date, time, zone());
+}
+
+QDateTime CLRLocalTime::compose(QDate date, QTime time, const QTimeZone &tz)
+{
     const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
     // A wall time maps to an instant under the offset in force on either side
     // of it; whichever of those is self-consistent is a real occurrence.

@@ -18,6 +18,8 @@ public:
     // skips (spring forward) gives the first instant after the gap; a time that
     // occurs twice (fall back) gives its first occurrence.
     static QDateTime compose(QDate date, QTime time);
+    // The same rules in another zone (an iCalendar item's TZID).
+    static QDateTime compose(QDate date, QTime time, const QTimeZone &zone);
     // Hour and minute are taken as given: 25:00 is 01:00 of the next day.
     static QDateTime compose(QDate date, int hour, int minute);
 

@@ -68,7 +68,7 @@ public: // the cases of a table reach them
     void makeStore(const QString &file)
     {
         const Result made = nivraOnDefaultStore(
-            {QStringLiteral("--store"), file, QStringLiteral("import"), QStringLiteral("-")}, outline(400));
+            {QStringLiteral("--store"), file, QStringLiteral("import"), QStringLiteral("-")}, outline(300));
         ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     }
 
@@ -105,7 +105,7 @@ TEST_F(CLRCommandLineStoreTest, ARefusedStoreIsNamedWithItsCauseAndLeftAsItWas)
          },
          {QStringLiteral("list"), QStringLiteral("do")},
          "Cannot open the store %1: it was written by a newer version of Nivra (schema 99; this one reads up "
-         "to 3).\n"},
+         "to 4).\n"},
         {"not a store",
          [](CLRCommandLineStoreTest &t) {
              QFile file(t.storePath());

@@ -9,6 +9,7 @@
 #include "focus/CLRFocusController.h"
 #include "focus/views/CLRDestressFullScreenWindowController.h"
 #include "focus/views/CLRFocusTimerFullScreenWindowController.h"
+#include "ical/CLRRemindersImport.h"
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
@@ -122,7 +123,7 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     m_alwaysOnTop = std::make_unique<CLROSXOptionsController>(*options, m_window.get());
     m_alwaysOnTop->bindMenuItem(m_appMenuController->action("alwaysOnTopItem"));
     m_preferences =
-        std::make_unique<CLRPreferencesController>(*options, *CLRColorsController::sharedController());
+        std::make_unique<CLRPreferencesController>(*options, *CLRColorsController::sharedController(), this);
     connect(m_appMenuController.get(), &CLRAppMenuController::preferencesRequested, this,
             &CLROSXAppDelegate::showPreferencesWindow);
     // "Quit" answers on the next turn of the event loop, once the question has closed.
@@ -201,6 +202,15 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     });
     // The whole store is checked once the window is up, on a thread of its own.
     QTimer::singleShot(storeCheckDelayMs, m_store, &CLRCoreDataController::verifyInBackground);
+    if (m_store->ready())
+        m_reminders = std::make_unique<CLRRemindersImport>(context);
+    catchSiriReminders();
+}
+
+void CLROSXAppDelegate::catchSiriReminders()
+{
+    if (m_reminders)
+        m_reminders->catchSiriReminders();
 }
 
 void CLROSXAppDelegate::applicationDidBecomeActive()
@@ -208,6 +218,7 @@ void CLROSXAppDelegate::applicationDidBecomeActive()
     m_notificationCenter->removeAllDeliveredNotifications();
     m_badge->setCorrectBadge();
     CLRTask::refreshDoTasks(m_store->managedObjectContext());
+    catchSiriReminders();
     m_hub->rescheduleAll();
 }
 

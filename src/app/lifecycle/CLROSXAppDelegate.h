@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preferences/CLRRemindersImporting.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -18,6 +20,7 @@ class CLRNotificationResponder;
 class CLRNotificationsController;
 class CLROSXOptionsController;
 class CLRPreferencesController;
+class CLRRemindersImport;
 class CLRSingleInstance;
 class CLRSoundController;
 class CLRWelcomeViewController;
@@ -33,7 +36,7 @@ class QSystemTrayIcon;
 // schedule one last time on quit. Closing the window leaves Nivra running in
 // the tray (without a tray, the window asks once). Every quit (menu, Ctrl+Q,
 // tray) ends the process.
-class CLROSXAppDelegate : public QObject
+class CLROSXAppDelegate : public QObject, public CLRRemindersImporting
 {
     Q_OBJECT
 public:
@@ -55,6 +58,9 @@ public:
     void newDocument();
     void showPreferencesWindow();
     void showWelcomeController();
+    // Takes the open reminders of the reminders folder into Do (when switched on):
+    // at launch, at every activation, and when the preference is turned on.
+    void catchSiriReminders() override;
 
     CLRMainWindow *window() const { return m_window.get(); }
     CLRAppMenuController *appMenuController() const { return m_appMenuController.get(); }
@@ -91,6 +97,7 @@ private:
     std::unique_ptr<CLRPreferencesController> m_preferences;
     std::unique_ptr<CLRWelcomeViewController> m_welcomeWindowController;
     std::unique_ptr<CLRAnalyticsController> m_analytics;
+    std::unique_ptr<CLRRemindersImport> m_reminders;
     QMenu *m_trayMenu = nullptr; // owned by the main window
     QPointer<QSystemTrayIcon> m_tray;
 };

@@ -1,0 +1,145 @@
+#include "ical/CLRRemindersImport.h"
+
+#include "ical/CLRICalError.h"
+#include "ical/CLRICalIdentity.h"
+#include "ical/CLRVTodoReader.h"
+#include "ical/CLRVdirFolder.h"
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRTab.h"
+#include "model/CLRTask.h"
+#include "model/CLRTaskCollaborators.h"
+#include "notifications/CLRNotificationScheduling.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "time/CLROptionsController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+
+namespace {
+
+bool isOpen(const CLRVTodo &item)
+{
+    return !item.isCompleted() && !item.value(CLRTaskKey::ICalendarProperties)
+                                       .toString()
+                                       .contains(QLatin1String("STATUS:CANCELLED"), Qt::CaseInsensitive);
+}
+
+CLRTask *taskFrom(const QString &uid, CLRManagedObjectContext *context)
+{
+    CLRFetchRequest request;
+    request.predicate =
+        CLRPredicate::compare(CLRTaskKey::SourceIdentifier, CLRPredicate::Operator::Equal, uid);
+    request.fetchLimit = 1;
+    return context->executeFetchRequest(request).first();
+}
+
+} // namespace
+
+CLRRemindersImport::CLRRemindersImport(CLRManagedObjectContext *mainContext, QObject *parent)
+    : QObject(parent), m_context(mainContext)
+{
+    m_reader.setMaxThreadCount(1);
+}
+
+CLRRemindersImport::~CLRRemindersImport()
+{
+    m_reader.waitForDone();
+}
+
+void CLRRemindersImport::catchSiriReminders()
+{
+    CLROptionsController *options = CLROptionsController::sharedController();
+    const QString folder = options->remindersFolder();
+    if (!options->remindersCatch() || folder.isEmpty())
+        return;
+    if (m_running) {
+        m_again = true;
+        return;
+    }
+    m_running = true;
+    m_reader.start([this, folder] {
+        std::vector<Reminder> reminders = readFolder(folder);
+        QMetaObject::invokeMethod(
+            this, [this, reminders = std::move(reminders)] { importReminders(reminders); },
+            Qt::QueuedConnection);
+    });
+}
+
+std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::readFolder(const QString &folder)
+{
+    std::vector<Reminder> reminders;
+    const CLRVdirFolder vdir(folder);
+    for (const QString &name : vdir.itemFiles()) {
+        const QString path = QDir(folder).filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            nivraLog(QStringLiteral("Reminders: skipped %1: %2").arg(path, file.errorString()));
+            continue;
+        }
+        try {
+            const std::vector<CLRVTodo> items = CLRVTodoReader::read(file.readAll());
+            for (const CLRVTodo &item : items) {
+                if (isOpen(item))
+                    reminders.push_back({path, item, items.size() > 1});
+            }
+        } catch (const CLRICalError &error) {
+            nivraLog(QStringLiteral("Reminders: skipped %1: %2").arg(path, error.message()));
+        }
+    }
+    return reminders;
+}
+
+void CLRRemindersImport::importReminders(const std::vector<Reminder> &reminders)
+{
+    QPointer<CLRRemindersImport> self(this);
+    CLRManagedObjectContext *context = m_context;
+    context->enqueue([self, context, reminders] {
+        // Files whose item the store holds once this action is committed.
+        QStringList taken;
+        int imported = 0;
+        for (const Reminder &reminder : reminders) {
+            const QString uid = reminder.item.uniqueIdentifier();
+            if (!CLRICalIdentity::isUsable(uid)) {
+                nivraLog(QStringLiteral("Reminders: skipped %1: its UID cannot be kept").arg(reminder.file));
+                continue;
+            }
+            if (!taskFrom(uid, context)) {
+                CLRTask *task =
+                    CLRTask::insertSubTaskAtRoot(reminder.item.title(), CLRTabDo, false, 0, 0, context);
+                const QDateTime due = reminder.item.laterDate();
+                task->setLaterDate(due.isValid() ? due : Clock::now());
+                task->setValue(CLRTaskKey::SourceIdentifier, uid);
+                ++imported;
+            }
+            if (!reminder.fileHoldsMore)
+                taken << reminder.file;
+        }
+        // After the placements the insertions queued: the action's work is all done.
+        context->enqueue([self, context, taken, imported, any = !reminders.empty()] {
+            QString error;
+            if (context->save(&error) && !context->hasUnsavedChanges()) {
+                for (const QString &file : taken) {
+                    if (!QFile::remove(file))
+                        nivraLog(QStringLiteral("Reminders: could not remove %1").arg(file));
+                }
+            } else if (!taken.isEmpty()) {
+                nivraLog(QStringLiteral("Reminders: the files stay until the store saves: %1").arg(error));
+            }
+            if (CLRNotificationScheduling *notifications = CLRTaskCollaborators::shared().notifications;
+                any && notifications)
+                notifications->rescheduleAll();
+            if (self)
+                self->runFinished(imported);
+        });
+    });
+}
+
+void CLRRemindersImport::runFinished(int imported)
+{
+    m_running = false;
+    emit finished(imported);
+    if (std::exchange(m_again, false))
+        catchSiriReminders();
+}

@@ -1,0 +1,140 @@
+// The reminders list is a vdir folder: its open items become Do tasks, and an
+// item's file goes only once the store has committed its task.
+#include "support/StoreFixture.h"
+
+#include "ical/CLRRemindersImport.h"
+#include "model/sqlite/SqliteDatabase.h"
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray item(const QByteArray &uid, const QByteArray &title, const QByteArray &more = {})
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTODO\r\nUID:" + uid + "\r\nSUMMARY:" + title + "\r\n" +
+           more + "END:VTODO\r\nEND:VCALENDAR\r\n";
+}
+
+class RemindersImportTest : public StoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::setTimeZone("Europe/Berlin");
+        StoreFixture::SetUp();
+        folder = env.path(QStringLiteral("reminders"));
+        QDir().mkpath(folder);
+    }
+
+    void put(const QString &name, const QByteArray &text)
+    {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QStringList files() const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+    void importNow(CLRRemindersImport &import)
+    {
+        import.importReminders(CLRRemindersImport::readFolder(folder));
+        runQueued();
+    }
+    QString laterDate(const QString &title)
+    {
+        for (CLRTask *task : CLRTask::allTasks(context())) {
+            if (task->title() == title)
+                return task->laterDate().toUTC().toString(Qt::ISODate);
+        }
+        return QStringLiteral("missing");
+    }
+
+    QString folder;
+};
+
+TEST_F(RemindersImportTest, OpenItemsBecomeDoTasksAndLeaveTheFolder)
+{
+    put(QStringLiteral("a1@laptop.ics"), item("a1@laptop", "Buy milk", "DUE;VALUE=DATE:20261220\r\n"));
+    put(QStringLiteral("b2.ics"), item("b2", "Call Anna", "DUE;TZID=Europe/Berlin:20261025T023000\r\n"));
+    put(QStringLiteral("c3.ics"), item("c3", "No date"));
+    put(QStringLiteral("done.ics"),
+        item("done", "Done already", "STATUS:COMPLETED\r\nCOMPLETED:20260301T100000Z\r\n"));
+    put(QStringLiteral("cancelled.ics"), item("cancelled", "Not any more", "STATUS:CANCELLED\r\n"));
+    put(QStringLiteral("broken.ics"),
+        "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:No UID\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    QStringList log;
+    setNivraLogObserver([&log](const QString &line) { log << line; });
+    CLRRemindersImport import(context());
+    QSignalSpy finished(&import, &CLRRemindersImport::finished);
+
+    importNow(import);
+    setNivraLogObserver(nullptr);
+
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(laterDate(QStringLiteral("Buy milk")), QStringLiteral("2026-12-20T07:00:00Z")); // the day start
+    EXPECT_EQ(laterDate(QStringLiteral("Call Anna")), QStringLiteral("2026-10-25T00:30:00Z"));
+    EXPECT_EQ(laterDate(QStringLiteral("No date")),
+              env.clock().currentDateTime().toUTC().toString(Qt::ISODate));
+    EXPECT_EQ(CLRTask::allTasksCount(context()), 3);
+    for (CLRTask *task : CLRTask::allRootTasks(context())) {
+        // Fresh identities; the item's UID is kept beside.
+        EXPECT_EQ(task->uniqueIdentifier().size(), 36);
+        EXPECT_FALSE(task->value(CLRTaskKey::SourceIdentifier).toString().isEmpty());
+    }
+    EXPECT_EQ(files(), QStringList({QStringLiteral("broken.ics"), QStringLiteral("cancelled.ics"),
+                                    QStringLiteral("done.ics")}));
+    EXPECT_TRUE(log.filter(QStringLiteral("broken.ics")).size() == 1)
+        << log.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(RemindersImportTest, AStoreThatCannotSaveLeavesEveryFileAndNothingIsTakenTwice)
+{
+    openStore(20);
+    context()->setSaveRetryInterval(0);
+    put(QStringLiteral("a.ics"), item("a", "First"));
+    put(QStringLiteral("b.ics"), item("b", "Second"));
+    SqliteDatabase other;
+    ASSERT_TRUE(other.open(controller->storeURL(), false));
+    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    CLRRemindersImport import(context());
+
+    importNow(import);
+    EXPECT_TRUE(context()->hasUnsavedChanges());
+    EXPECT_EQ(files(), QStringList({QStringLiteral("a.ics"), QStringLiteral("b.ics")}));
+
+    other.exec(QStringLiteral("ROLLBACK"));
+    importNow(import);
+    EXPECT_FALSE(context()->hasUnsavedChanges());
+    EXPECT_EQ(files(), QStringList());
+    // The same item back in the folder (a sync put it back) is not taken again.
+    put(QStringLiteral("a.ics"), item("a", "First"));
+    importNow(import);
+    EXPECT_EQ(files(), QStringList());
+    openStore();
+    EXPECT_EQ(titles(CLRTask::allTasks(context())).size(), 2);
+}
+
+TEST_F(RemindersImportTest, RunsOnlyWhenSwitchedOnWithAFolder)
+{
+    put(QStringLiteral("a.ics"), item("a", "First"));
+    CLRRemindersImport import(context());
+    QSignalSpy finished(&import, &CLRRemindersImport::finished);
+
+    import.catchSiriReminders();
+    options.setRemindersCatch(true);
+    import.catchSiriReminders(); // no folder yet
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.size(), 0);
+
+    options.setRemindersFolder(folder);
+    import.catchSiriReminders();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(titles(CLRTask::doTasks(context()).toList()), QStringList({QStringLiteral("First")}));
+    EXPECT_EQ(files(), QStringList());
+}
+
+} // namespace
