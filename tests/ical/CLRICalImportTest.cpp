@@ -4,6 +4,9 @@
 
 #include "ical/CLRICalError.h"
 #include "ical/CLRICalImport.h"
+#include "model/CLRTaskDump.h"
+
+#include <QJsonDocument>
 
 namespace {
 
@@ -69,3 +72,20 @@ TEST_F(ICalImportTest, RefusesWhatWouldBreakTheStoreBeforeChangingAnything)
 }
 
 } // namespace
+
+TEST_F(ICalImportTest, ATaskWithKeptLinesSurvivesABackupAndRestore)
+{
+    CLRVTodo todo = item("kept@phone", "Kept");
+    todo.value(CLRTaskKey::ICalendarProperties) = QStringLiteral("X-PHONE-COLOR:deep blue\r\nX-LONG:") +
+                                                  QString(300, QLatin1Char('x'));
+    CLRICalImport::apply({todo}, context());
+    runQueued();
+    const QByteArray backup = QJsonDocument(CLRTaskDump::dump(context())).toJson();
+
+    CLRTask *task = stored(context(), "kept@phone");
+    ASSERT_TRUE(task);
+    task->setValue(CLRTaskKey::ICalendarProperties, QVariant());
+    runQueued();
+    CLRTaskDump::restore(CLRTaskDump::read(backup), context());
+    EXPECT_EQ(task->value(CLRTaskKey::ICalendarProperties), todo.value(CLRTaskKey::ICalendarProperties));
+}
