@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+#include <functional>
+
 CLRPreferencePane::CLRPreferencePane(CLROptionsController &options, const QString &title, const QString &icon,
                                      QWidget *parent)
     : QWidget(parent), m_options(options), m_title(title), m_icon(icon), m_form(new QFormLayout(this))
@@ -30,7 +32,9 @@ QCheckBox *CLRPreferencePane::addSwitch(const char *property, const QString &tit
     auto *box = new QCheckBox(title, this);
     box->setObjectName(QString::fromLatin1(property));
     box->setChecked((m_options.*getter)());
-    connect(box, &QCheckBox::toggled, this, [this, setter](bool on) { (m_options.*setter)(on); });
+    // Bound, not called through the member pointer in a lambda: GCC's sanitizer
+    // build warns about the latter (a false "may be used uninitialized").
+    connect(box, &QCheckBox::toggled, this, std::bind_front(setter, &m_options));
     m_form->addRow(QString(), box);
     return box;
 }
@@ -59,7 +63,7 @@ QSpinBox *CLRPreferencePane::addNumber(const char *property, const QString &titl
     box->setPrefix(QStringLiteral("+"));
     box->setSuffix(QLatin1Char(' ') + unit);
     box->setValue((m_options.*getter)());
-    connect(box, &QSpinBox::valueChanged, this, [this, setter](int value) { (m_options.*setter)(value); });
+    connect(box, &QSpinBox::valueChanged, this, std::bind_front(setter, &m_options));
     m_form->addRow(title, box);
     return box;
 }
@@ -72,10 +76,12 @@ QTimeEdit *CLRPreferencePane::addTime(const char *property, const QString &title
     // The locale's short time format: its own order and its 12- or 24-hour clock.
     edit->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
     edit->setTime(QTime((m_options.*hour)(), (m_options.*minute)()));
-    connect(edit, &QTimeEdit::timeChanged, this, [this, setHour, setMinute](QTime time) {
-        (m_options.*setHour)(time.hour());
-        (m_options.*setMinute)(time.minute());
-    });
+    connect(edit, &QTimeEdit::timeChanged, this,
+            [writeHour = std::bind_front(setHour, &m_options),
+             writeMinute = std::bind_front(setMinute, &m_options)](QTime time) {
+                writeHour(time.hour());
+                writeMinute(time.minute());
+            });
     m_form->addRow(title, edit);
     return edit;
 }
