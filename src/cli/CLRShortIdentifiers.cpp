@@ -83,10 +83,7 @@ QList<CLRTask *> CLRShortIdentifiers::matching(const QString &id, CLRManagedObje
     if (id.isEmpty())
         return {};
     for (const QString &text : {id, id.toUpper()}) {
-        CLRFetchRequest exact;
-        exact.predicate = CLRPredicate::compare(CLRTaskKey::UniqueIdentifier, Op::Equal, text);
-        exact.fetchLimit = 1;
-        if (CLRTask *task = context->executeFetchRequest(exact).first())
+        if (CLRTask *task = CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, text, context))
             return {task};
         // A prefix shorter than any short id is too likely to name the wrong task.
         if (text.size() < minimumLength)

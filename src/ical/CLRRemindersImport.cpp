@@ -26,15 +26,6 @@ bool isOpen(const CLRVTodo &item)
                                        .contains(QLatin1String("STATUS:CANCELLED"), Qt::CaseInsensitive);
 }
 
-CLRTask *taskFrom(const QString &uid, CLRManagedObjectContext *context)
-{
-    CLRFetchRequest request;
-    request.predicate =
-        CLRPredicate::compare(CLRTaskKey::SourceIdentifier, CLRPredicate::Operator::Equal, uid);
-    request.fetchLimit = 1;
-    return context->executeFetchRequest(request).first();
-}
-
 } // namespace
 
 CLRRemindersImport::CLRRemindersImport(CLRManagedObjectContext *mainContext, QObject *parent)
@@ -105,7 +96,7 @@ void CLRRemindersImport::importReminders(const std::vector<Reminder> &reminders)
                 nivraLog(QStringLiteral("Reminders: skipped %1: its UID cannot be kept").arg(reminder.file));
                 continue;
             }
-            if (!taskFrom(uid, context)) {
+            if (!CLRTask::taskWithValue(CLRTaskKey::SourceIdentifier, uid, context)) {
                 CLRTask *task =
                     CLRTask::insertSubTaskAtRoot(reminder.item.title(), CLRTabDo, false, 0, 0, context);
                 const QDateTime due = reminder.item.laterDate();

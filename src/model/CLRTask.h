@@ -49,6 +49,8 @@ public:
     static CLRTask *doTopTask(CLRManagedObjectContext *context);
     static CLRTask *anyTask(CLRManagedObjectContext *context);
     static CLRTask *oldestTask(CLRManagedObjectContext *context);
+    // A task whose stored attribute equals the value (an identity: at most one is expected).
+    static CLRTask *taskWithValue(CLRTaskKey key, const QVariant &value, CLRManagedObjectContext *context);
     // The latest task completed at or before the date.
     static CLRTask *taskBeforeDate(const QDateTime &date, CLRManagedObjectContext *context);
 

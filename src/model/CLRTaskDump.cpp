@@ -184,15 +184,6 @@ const CLRTaskColumn *columnNamed(const QString &name)
     return nullptr;
 }
 
-CLRTask *storedTask(const QString &identifier, CLRManagedObjectContext *context)
-{
-    CLRFetchRequest request;
-    request.predicate =
-        CLRPredicate::compare(CLRTaskKey::UniqueIdentifier, CLRPredicate::Operator::Equal, identifier);
-    request.fetchLimit = 1;
-    return context->executeFetchRequest(request).first();
-}
-
 QString text(const CLRTask::Values &task, CLRTaskKey key)
 {
     return task[slot(key)].toString();
@@ -251,7 +242,7 @@ void checkParents(const Dump &dump, const Identities &ids, CLRManagedObjectConte
     auto parentOf = [&](const QString &identifier) -> QString {
         if (const qsizetype at = ids.inDump.value(identifier, -1); at >= 0)
             return text(dump.tasks[static_cast<std::size_t>(at)], CLRTaskKey::Parent);
-        const CLRTask *stored = context ? storedTask(identifier, context) : nullptr;
+        const CLRTask *stored = context ? CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, identifier, context) : nullptr;
         const CLRTask *parent = stored ? stored->parent() : nullptr;
         return parent ? parent->uniqueIdentifier() : QString();
     };
@@ -311,7 +302,7 @@ std::vector<int> missingPositions(const Dump &dump, const Identities &ids, CLRMa
             countedStore.insert(parent, true);
             const bool storeHasParent = parent.isEmpty() || ids.isStored(parent);
             if (storeHasParent) {
-                const CLRTask *stored = parent.isEmpty() ? nullptr : storedTask(parent, context);
+                const CLRTask *stored = parent.isEmpty() ? nullptr : CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, parent, context);
                 after = std::max(after, CLRSiblingPosition::afterLast(stored, context));
             }
         }

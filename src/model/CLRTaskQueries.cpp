@@ -137,6 +137,13 @@ QList<CLRTask *> CLRTask::allRootTasks(CLRManagedObjectContext *context)
     return context->executeFetchRequest(allRootTasksFetchRequest()).toList();
 }
 
+CLRTask *CLRTask::taskWithValue(CLRTaskKey key, const QVariant &value, CLRManagedObjectContext *context)
+{
+    CLRFetchRequest request;
+    request.predicate = CLRPredicate::compare(key, Op::Equal, value);
+    return firstOf(request, context);
+}
+
 QList<CLRTask *> CLRTask::allTasks(CLRManagedObjectContext *context)
 {
     CLRFetchRequest request;
