@@ -29,6 +29,7 @@ public:
     CLRCliSession &operator=(const CLRCliSession &) = delete;
 
     CLRManagedObjectContext *context() const;
+    CLRCoreDataController &store() const { return *m_store; }
     // The task an id typed by the user names; unknown or ambiguous is a CLRCliError.
     CLRTask *task(const QString &id) const;
     // Runs the work the task operations queued, then makes sure all of it is

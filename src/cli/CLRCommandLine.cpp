@@ -12,6 +12,7 @@
 #include "cli/CLRListCommand.h"
 #include "cli/CLRReportCommand.h"
 #include "cli/CLRSnoozeCommand.h"
+#include "cli/CLRSyncCommand.h"
 #include "cli/CLRTaskOperationCommand.h"
 #include "model/CLRCoreDataController.h"
 #include "platform/Clock.h"
@@ -38,7 +39,7 @@ struct Entry
     Access access;
 };
 
-std::map<QString, Entry> commands()
+std::map<QString, Entry> commands(CLRSyncCommand::ConnectorLoader calDav = nullptr)
 {
     using Operation = CLRTaskOperationCommand::Operation;
     std::map<QString, Entry> all;
@@ -61,6 +62,7 @@ std::map<QString, Entry> commands()
                                              std::make_unique<CLRExportCommand>()),
         Access::Existing};
     all[QStringLiteral("report")] = {std::make_unique<CLRReportCommand>(), Access::Existing};
+    all[QStringLiteral("sync")] = {std::make_unique<CLRSyncCommand>(calDav), Access::MayCreate};
     return all;
 }
 
@@ -139,7 +141,7 @@ bool isCommandLine(int argc, char **argv)
     return isHelp(first) || isVersion(first) || isStoreOption(first) || commands().count(first) > 0;
 }
 
-int run(int argc, char **argv, const Clock &clock)
+int run(int argc, char **argv, const Clock &clock, CLRCalDavConnector *(*calDav)())
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Nivra"));
@@ -148,7 +150,7 @@ int run(int argc, char **argv, const Clock &clock)
     // The command's own messages say what went wrong; diagnostics still reach the journal.
     setNivraLogEchoesToStderr(false);
     QTextStream err(stderr);
-    const std::map<QString, Entry> all = commands();
+    const std::map<QString, Entry> all = commands(calDav);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     try {

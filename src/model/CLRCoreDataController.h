@@ -65,6 +65,9 @@ public:
     void mergeExternalChanges();
 
     CLRManagedObjectContext *managedObjectContext() const { return m_context.get(); }
+    // The open store's connection, for the sync bookkeeping beside the tasks; null
+    // when the store did not open.
+    SqliteDatabase *database() const { return m_ready ? m_db.get() : nullptr; }
     bool ready() const { return m_ready; }
     // The message for the user when the store could not be opened; empty otherwise.
     QString loadErrorMessage() const { return m_loadError; }

@@ -51,6 +51,14 @@ constexpr std::array<const char *, currentVersion> steps = {
     "ALTER TABLE tasks ADD COLUMN pendingParent TEXT;"
     "CREATE INDEX tasks_source_identifier ON tasks(sourceIdentifier) WHERE sourceIdentifier IS NOT NULL;"
     "CREATE INDEX tasks_pending_parent ON tasks(pendingParent) WHERE pendingParent IS NOT NULL;",
+    // 5: sync bookkeeping, kept apart from the tasks so that a deleted task's
+    // last synced copy is still known: per item its name in the collection, its
+    // version tag and the copy both sides last agreed on; the tasks changed
+    // since the last sync (filled by triggers while sync is on); the sync token.
+    "CREATE TABLE sync_items (uniqueIdentifier TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
+    " etag TEXT NOT NULL, base TEXT NOT NULL);"
+    "CREATE TABLE sync_changed (seq INTEGER PRIMARY KEY, uniqueIdentifier TEXT NOT NULL UNIQUE);"
+    "CREATE TABLE sync_state (key TEXT PRIMARY KEY, value TEXT);",
 };
 
 int storedVersion(SqliteDatabase &db, bool *ok)

@@ -77,6 +77,21 @@ QList<CLRTask *> CLRTask::tasksFromFile(const QString &resourceName, CLRManagedO
     return tasksFromString(QString::fromUtf8(file.readAll()), context);
 }
 
+namespace {
+
+// The tutorial's tasks get the same identifiers on every device, so a second
+// device that syncs unites its tutorial with the first one's instead of adding a copy.
+void giveTutorialIdentifiers(const QList<CLRTask *> &tasks, const QString &prefix, CLRManagedObjectContext *context)
+{
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const QString identifier = QStringLiteral("%1-%2").arg(prefix).arg(i + 1);
+        tasks[i]->setUniqueIdentifier(identifier);
+        giveTutorialIdentifiers(CLRTask::subtasks(tasks[i], context), identifier, context);
+    }
+}
+
+} // namespace
+
 void CLRTask::fillIfEmpty(CLRManagedObjectContext *mainContext)
 {
     // Whether this is the first launch is decided now: the app records the
@@ -88,14 +103,19 @@ void CLRTask::fillIfEmpty(CLRManagedObjectContext *mainContext)
         if (!guard || allTasksCount(guard) > 0)
             return;
         auto child = guard->newChildContext();
-        tasksFromFile(QStringLiteral("initOrganize"), child.get());
+        const QList<CLRTask *> organize = tasksFromFile(QStringLiteral("initOrganize"), child.get());
         const QDateTime verySoon =
             CLRTimeController::sharedController()->dateWithSnooze(CLRSnoozeVerySoon, Clock::now());
-        for (CLRTask *task : tasksFromFile(QStringLiteral("initDo"), child.get()))
+        const QList<CLRTask *> toDo = tasksFromFile(QStringLiteral("initDo"), child.get());
+        for (CLRTask *task : toDo)
             task->setLaterDate(verySoon);
         const QDateTime yesterday = Clock::now().addDays(-1);
-        for (CLRTask *task : tasksFromFile(QStringLiteral("initDone"), child.get()))
+        const QList<CLRTask *> done = tasksFromFile(QStringLiteral("initDone"), child.get());
+        for (CLRTask *task : done)
             task->setCompletedDate(yesterday);
+        giveTutorialIdentifiers(organize, QStringLiteral("NIVRA-TUTORIAL-ORGANIZE"), child.get());
+        giveTutorialIdentifiers(toDo, QStringLiteral("NIVRA-TUTORIAL-DO"), child.get());
+        giveTutorialIdentifiers(done, QStringLiteral("NIVRA-TUTORIAL-DONE"), child.get());
         child->save();
     });
 }

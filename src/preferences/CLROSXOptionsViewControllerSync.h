@@ -2,10 +2,26 @@
 
 #include "preferences/CLRPreferencePane.h"
 
-// Sync on or off, and whether the main window shows its progress line.
+class QLabel;
+class QLineEdit;
+class CLREnsemblesController;
+
+// Sync on or off and with what (a CalDAV server or a folder), the password,
+// a connection test, the sync state, the wipe, and whether the main window
+// shows the progress line.
 class CLROSXOptionsViewControllerSync : public CLRPreferencePane
 {
     Q_OBJECT
 public:
     explicit CLROSXOptionsViewControllerSync(CLROptionsController &options, QWidget *parent = nullptr);
+
+private:
+    QLineEdit *addEntry(const char *property, const QString &title, const QString &text,
+                        void (CLROptionsController::*setter)(QString));
+    void chooseFolder();
+    void wipeiCloudData();
+    void showState();
+
+    CLREnsemblesController *m_sync;
+    QLabel *m_state;
 };

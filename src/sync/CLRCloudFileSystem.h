@@ -38,8 +38,11 @@ public:
 
     // For the status line and logs: the server and collection, or the folder.
     virtual QString description() const = 0;
-    // Finds or makes the collection; called before the first list() of a step.
-    virtual void prepare() = 0;
+    // Finds the collection; called before the first list() of a step. Makes it
+    // only when `mayCreate` (nothing synced yet): a collection that vanished after
+    // syncing throws CollectionGone rather than coming back empty, which would
+    // read as every task deleted elsewhere.
+    virtual void prepare(bool mayCreate) = 0;
     // The changes since `token`; an empty token lists everything. A token the
     // back end no longer accepts throws TokenRejected.
     virtual CLRCloudListing list(const QString &token) = 0;

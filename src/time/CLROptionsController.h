@@ -57,6 +57,10 @@ class CLRSyncControl;
     X(bool, remindersCatch,           setRemindersCatch,           "CLR_REMINDERS_CATCH",             false) \
     X(QString, remindersFolder,       setRemindersFolder,          "CLR_REMINDERS_FOLDER",            QString()) \
     X(bool, showSyncProgress,         setShowSyncProgress,         "CLR_SHOW_SYNC_PROGRESS",          true) \
+    X(QString, syncFolder,            setSyncFolder,               "NIVRA_SYNC_FOLDER",               QString()) \
+    X(QString, syncServer,            setSyncServer,               "NIVRA_SYNC_SERVER",               QString()) \
+    X(QString, syncUser,              setSyncUser,                 "NIVRA_SYNC_USER",                 QString()) \
+    X(QString, syncCollection,        setSyncCollection,           "NIVRA_SYNC_COLLECTION",           QString()) \
     X(bool, disableScreenSleeping,    setDisableScreenSleeping,    "CLR_SLEEP_SCREEN",                true) \
     X(bool, springBounce,             setSpringBounce,             "CLR_SPRING_BOUNCE",               false) \
     X(bool, vibrate,                  setVibrate,                  "CLR_VIBRATE",                     true) \

@@ -105,7 +105,7 @@ TEST_F(CLRCommandLineStoreTest, ARefusedStoreIsNamedWithItsCauseAndLeftAsItWas)
          },
          {QStringLiteral("list"), QStringLiteral("do")},
          "Cannot open the store %1: it was written by a newer version of Nivra (schema 99; this one reads up "
-         "to 4).\n"},
+         "to 5).\n"},
         {"not a store",
          [](CLRCommandLineStoreTest &t) {
              QFile file(t.storePath());

@@ -88,6 +88,13 @@ TEST_F(CLRSeedTest, TheFirstLaunchImportsTheThreeTutorialsWithTheirDates)
     // A line break at the end of a tutorial file would make an untitled task.
     EXPECT_FALSE(titleSet(CLRTask::allTasks(context())).contains(QString()));
     expectCountsMatchListedChildren(context());
+    // Every tutorial task, subtasks too, has the same identity on every device:
+    // a second device that syncs unites its tutorial with the first one's.
+    for (const CLRTask *task : CLRTask::allTasks(context())) {
+        const QString expected = task->parent() ? task->parent()->uniqueIdentifier() + "-" : "NIVRA-TUTORIAL-";
+        EXPECT_TRUE(task->uniqueIdentifier().startsWith(expected)) << task->uniqueIdentifier().toStdString();
+    }
+    EXPECT_TRUE(CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, "NIVRA-TUTORIAL-ORGANIZE-1", context()));
 
     // Saved, and the next launch finds a store that is no longer empty.
     openStore();

@@ -29,11 +29,15 @@
 #include "preferences/CLROSXOptionsController.h"
 #include "preferences/CLRPreferencesController.h"
 #include "sound/CLRSoundController.h"
+#include "sync/CLREnsemblesController.h"
+#include "app/outline/CLROutlineViewController.h"
 #include "time/CLROptionsController.h"
 #include "welcome/CLRWelcomeViewController.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
@@ -44,6 +48,7 @@ CLROSXAppDelegate *sharedInstance = nullptr;
 constexpr int storeBusyTimeoutMs = 100;
 constexpr int saveRetryIntervalMs = 1000;
 constexpr int quitBusyTimeoutMs = 5000;
+constexpr int quitSyncTimeoutMs = 10000;
 // Long enough for the window's first paint to come first.
 constexpr int storeCheckDelayMs = 1000;
 // The window manager has placed the window by then.
@@ -61,6 +66,8 @@ CLROSXAppDelegate::~CLROSXAppDelegate()
     // Task operations and settings must not reach parts that are going away.
     CLRTaskCollaborators::shared() = CLRTaskCollaborators();
     CLROptionsController::sharedController()->setNotificationScheduling(nullptr);
+    CLROptionsController::sharedController()->setSyncControl(nullptr);
+    CLREnsemblesController::setSharedController(nullptr);
     CLRFocusController::setSharedController(nullptr);
     CLRSoundController::setSharedController(nullptr);
     if (sharedInstance == this)
@@ -81,6 +88,12 @@ void CLROSXAppDelegate::applicationWillFinishLaunching()
     // The window never waits long for another writer: a refused save stays pending
     // (the lists still show it) and is tried again shortly.
     m_store->setBusyTimeout(storeBusyTimeoutMs);
+    // Sync is set up as the store opens, and follows the sync switch from then on.
+    m_sync = std::make_unique<CLREnsemblesController>(*m_store, *options);
+    CLREnsemblesController::setSharedController(m_sync.get());
+    m_store->setSyncControl(m_sync.get());
+    options->setSyncControl(m_sync.get());
+    CLRTaskCollaborators::shared().sync = m_sync.get();
     m_store->setup();
     m_store->managedObjectContext()->setSaveRetryInterval(saveRetryIntervalMs);
 }
@@ -134,6 +147,7 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
                 CLRFeedbackMail::send(form, *options, BuildInfo::versionText());
             });
 
+    connectSync();
     nivraLog(QStringLiteral("DONE"));
     QTimer::singleShot(alwaysOnTopDelayMs, m_alwaysOnTop.get(),
                        qOverload<>(&CLROSXOptionsController::refreshAlwaysOnTop));
@@ -207,6 +221,40 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     catchSiriReminders();
 }
 
+void CLROSXAppDelegate::connectSync()
+{
+    m_appMenuController->addApplicationAction("syncNowItem", tr("Sync Now"), [this] {
+        if (!CLROptionsController::sharedController()->iCloudEnabled()) {
+            showPreferencesWindow();
+            return;
+        }
+        m_sync->syncWithCompletion();
+    });
+    // What a step brought in shows in all three lists.
+    connect(m_sync.get(), &CLREnsemblesController::mergedChangesSaved, this, [] {
+        for (int tab = 1; tab <= 3; ++tab) {
+            if (CLROutlineViewController *outline = CLROutlineViewController::outlineControllerForTab(tab))
+                outline->showData();
+        }
+    });
+    connect(m_sync.get(), &CLREnsemblesController::firstSyncNoticeNeeded, this, [this] {
+        QMessageBox notice(QMessageBox::Information, QStringLiteral("Nivra"), tr("First sync in progress..."),
+                           QMessageBox::Ok, m_window.get());
+        notice.setInformativeText(tr("Please wait a few minutes for the sync to start fully working."));
+        notice.exec();
+    });
+    connect(m_sync.get(), &CLREnsemblesController::passwordNeeded, this, [this](const QString &message) {
+        bool given = false;
+        const QString password = QInputDialog::getText(
+            m_window.get(), tr("Sync"),
+            tr("The server refused the password (%1).\nPassword for %2:")
+                .arg(message, CLROptionsController::sharedController()->syncUser()),
+            QLineEdit::Password, QString(), &given);
+        if (given && !password.isEmpty())
+            m_sync->setPassword(password);
+    });
+}
+
 void CLROSXAppDelegate::catchSiriReminders()
 {
     if (m_reminders)
@@ -220,6 +268,7 @@ void CLROSXAppDelegate::applicationDidBecomeActive()
     CLRTask::refreshDoTasks(m_store->managedObjectContext());
     catchSiriReminders();
     m_hub->rescheduleAll();
+    m_sync->syncWithCompletion();
 }
 
 void CLROSXAppDelegate::applicationDidResignActive()
@@ -239,6 +288,8 @@ void CLROSXAppDelegate::applicationWillTerminate()
     if (!m_store->saveContext())
         QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"),
                               tr("Your latest changes could not be saved: %1.").arg(m_store->lastWriteFailure().cause()));
+    // A sync under way carries the last changes out; a logout never waits long for it.
+    m_sync->mergeBeforeQuit(quitSyncTimeoutMs);
     m_hub->rescheduleAll();
 }
 

@@ -23,6 +23,7 @@ class CLRPreferencesController;
 class CLRRemindersImport;
 class CLRSingleInstance;
 class CLRSoundController;
+class CLREnsemblesController;
 class CLRWelcomeViewController;
 class LauncherEntryBadge;
 class LinuxNotificationCenter;
@@ -76,6 +77,8 @@ public:
     QMenu *trayMenu() const { return m_trayMenu; }
 
 private:
+    // The sync controller's menu entry, notices and what a step that brought changes updates.
+    void connectSync();
     void createTrayIcon();
 
     std::unique_ptr<OpenALAudioEngine> m_audio;
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<CLRWelcomeViewController> m_welcomeWindowController;
     std::unique_ptr<CLRAnalyticsController> m_analytics;
     std::unique_ptr<CLRRemindersImport> m_reminders;
+    std::unique_ptr<CLREnsemblesController> m_sync;
     QMenu *m_trayMenu = nullptr; // owned by the main window
     QPointer<QSystemTrayIcon> m_tray;
 };

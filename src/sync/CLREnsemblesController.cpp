@@ -1,0 +1,427 @@
+#include "sync/CLREnsemblesController.h"
+
+#include "focus/CLRFocusController.h"
+#include "model/CLRCoreDataController.h"
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRTask.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "sound/CLRSoundController.h"
+#include "sync/CLRSyncEngine.h"
+#include "time/CLROptionsController.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileSystemWatcher>
+#include <QLocale>
+#include <QProcess>
+
+#include <algorithm>
+
+namespace {
+
+CLREnsemblesController *shared = nullptr;
+
+constexpr int debounceMs = 2000;      // a burst of saves is one step
+constexpr int pollMs = 60 * 1000;     // a server has no push: ask every minute
+constexpr int retryMs = 5000;         // the first retry after a failed step
+constexpr int longestRetryMs = 300 * 1000;
+constexpr int detachRetryMs = 3000;   // steps asked for while detaching
+constexpr int fatalRetryMs = 5000;    // attach again after the collection was lost
+constexpr int soundIntervalSecs = 60; // at most one sync sound a minute
+constexpr int quitProgressSecs = 5;   // recent progress: worth waiting for at quit
+
+const QString firstSyncKey = QStringLiteral("FirstSync");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("CLREnsemblesController", text);
+}
+
+} // namespace
+
+CLREnsemblesController::CLREnsemblesController(CLRCoreDataController &store, CLROptionsController &options,
+                                               QObject *parent)
+    : QObject(parent), m_store(store), m_options(options), m_program(QCoreApplication::applicationFilePath())
+{
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(debounceMs);
+    connect(&m_debounce, &QTimer::timeout, this, [this] { syncWithCompletion(); });
+    m_poll.setInterval(pollMs);
+    connect(&m_poll, &QTimer::timeout, this, [this] { syncWithCompletion(); });
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (m_on)
+            syncWithCompletion();
+    });
+}
+
+CLREnsemblesController::~CLREnsemblesController()
+{
+    if (m_step) {
+        m_step->disconnect(this);
+        m_step->kill();
+        m_step->waitForFinished(1000);
+    }
+    if (shared == this)
+        shared = nullptr;
+}
+
+CLREnsemblesController *CLREnsemblesController::sharedController()
+{
+    return shared;
+}
+
+void CLREnsemblesController::setSharedController(CLREnsemblesController *controller)
+{
+    shared = controller;
+}
+
+void CLREnsemblesController::setup()
+{
+    nivraLog(QStringLiteral("Ensembles Setup"));
+    if (m_options.iCloudEnabled()) {
+        initialize();
+        listenAndSync();
+    }
+}
+
+void CLREnsemblesController::initialize()
+{
+    nivraLog(QStringLiteral("Ensembles Init"));
+    m_on = true;
+    m_retryMs = 0;
+    m_waitingForPassword = false;
+    setState(CLRSyncEngine::lastSync(m_store).isValid() ? State::Idle : State::Attaching);
+}
+
+void CLREnsemblesController::optIn()
+{
+    nivraLog(QStringLiteral("Outin"));
+    initialize();
+    listenAndSync();
+    if (!m_options.userDefault(firstSyncKey).toBool()) {
+        m_options.setUserDefault(firstSyncKey, true);
+        emit firstSyncNoticeNeeded();
+    }
+}
+
+void CLREnsemblesController::optOut()
+{
+    nivraLog(QStringLiteral("Outout"));
+    stopListening();
+    m_on = false;
+    m_retry.stop();
+    if (m_step) {
+        setState(State::Detaching);
+        m_step->disconnect(this);
+        m_step->kill(); // a step killed at any moment leaves store and server consistent
+        m_step->waitForFinished(2000);
+        m_step->deleteLater();
+    }
+    // Forgotten, not undone: the server keeps its items for the other devices.
+    if (!CLRSyncEngine::forget(m_store))
+        nivraLog(QStringLiteral("Could not forget the sync state of the store"));
+    m_password.clear();
+    m_lastError.clear();
+    setState(State::Off);
+}
+
+void CLREnsemblesController::listenAndSync()
+{
+    if (!m_listening) {
+        m_listening = true;
+        connect(m_store.managedObjectContext(), &CLRManagedObjectContext::didSave, this, [this] {
+            nivraLog(QStringLiteral("LOCAL SAVE"));
+            m_debounce.start();
+        });
+        const QString folder = m_options.syncFolder();
+        if (!folder.isEmpty()) {
+            m_watcher = std::make_unique<QFileSystemWatcher>(QStringList{folder});
+            connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
+                nivraLog(QStringLiteral("CLOUD CHANGE"));
+                m_debounce.start();
+            });
+        } else {
+            m_poll.start();
+        }
+    }
+    syncWithCompletion();
+}
+
+void CLREnsemblesController::stopListening()
+{
+    if (!m_listening)
+        return;
+    m_listening = false;
+    disconnect(m_store.managedObjectContext(), &CLRManagedObjectContext::didSave, this, nullptr);
+    m_watcher.reset();
+    m_poll.stop();
+    m_debounce.stop();
+}
+
+void CLREnsemblesController::syncWithCompletion(const std::function<void()> &done)
+{
+    if (!m_on || m_waitingForPassword) {
+        if (done)
+            done();
+        return;
+    }
+    if (m_state == State::Detaching) {
+        nivraLog(QStringLiteral("DELEECH"));
+        QTimer::singleShot(detachRetryMs, this, [this, done] { syncWithCompletion(done); });
+        return;
+    }
+    if (m_step) // a step runs: it carries what this one would
+        return;
+    if (done)
+        m_completions.push_back(done);
+    ++m_syncStarts;
+    nivraLog(QStringLiteral("MERGE"));
+    startStep({});
+}
+
+void CLREnsemblesController::deleteCloudContainer()
+{
+    const QStringList wipe{QStringLiteral("--wipe")};
+    m_options.setICloudEnabled(false); // opts out first
+    stopListening();
+    m_on = true; // long enough for the wipe's own step
+    startStep(wipe);
+    m_on = false;
+}
+
+void CLREnsemblesController::backEndChanged()
+{
+    m_lastError.clear();
+    if (!m_on)
+        return emit stateChanged();
+    stopListening();
+    listenAndSync();
+}
+
+void CLREnsemblesController::testConnection(const std::function<void(bool, const QString &)> &answer)
+{
+    if (!hasBackEnd())
+        return answer(false, translated("Choose a server or a folder to sync with."));
+    auto *probe = new QProcess(this);
+    connect(probe, &QProcess::finished, this, [probe, answer] {
+        const QString output = QString::fromUtf8(probe->readAllStandardOutput());
+        const QString error = QString::fromUtf8(probe->readAllStandardError()).trimmed();
+        probe->deleteLater();
+        const qsizetype at = output.indexOf(QLatin1String("checked "));
+        if (probe->exitCode() == 0 && at >= 0)
+            return answer(true, QCoreApplication::translate(
+                                    "CLREnsemblesController", "Connected: %n items there.", nullptr,
+                                    output.mid(at + 8).section(QLatin1Char('\n'), 0, 0).toInt()));
+        answer(false, error.startsWith(QLatin1String("nivra: ")) ? error.mid(7) : error);
+    });
+    connect(probe, &QProcess::errorOccurred, this, [probe, answer](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            probe->deleteLater();
+            answer(false, probe->errorString());
+        }
+    });
+    const QStringList arguments = stepArguments({QStringLiteral("--check")});
+    probe->start(m_program, arguments);
+    if (arguments.contains(QStringLiteral("--password-stdin")))
+        probe->write(m_password.toUtf8() + '\n');
+    probe->closeWriteChannel();
+}
+
+bool CLREnsemblesController::hasBackEnd() const
+{
+    return !m_options.syncFolder().isEmpty() || !m_options.syncServer().isEmpty();
+}
+
+void CLREnsemblesController::setPassword(const QString &password)
+{
+    m_password = password;
+    m_waitingForPassword = false;
+    if (m_on)
+        syncWithCompletion();
+}
+
+QString CLREnsemblesController::stateText() const
+{
+    switch (m_state) {
+    case State::Off:
+        return translated("Sync is off.");
+    case State::Attaching:
+        return translated("Syncing for the first time...");
+    case State::Merging:
+        return translated("Syncing...");
+    case State::Detaching:
+        return translated("Turning sync off...");
+    case State::Idle:
+        break;
+    }
+    if (!m_lastError.isEmpty())
+        return translated("Last sync failed: %1").arg(m_lastError);
+    const QDateTime last = CLRSyncEngine::lastSync(m_store);
+    return last.isValid()
+               ? translated("Last synced %1.").arg(QLocale().toString(last.toLocalTime(), QLocale::ShortFormat))
+               : translated("Not synced yet.");
+}
+
+void CLREnsemblesController::mergeBeforeQuit(int timeoutMs)
+{
+    if (!m_options.iCloudEnabled() || !m_on)
+        return;
+    const QDateTime now = Clock::now();
+    if (m_lastProgressDate.isValid() && m_lastProgressDate.secsTo(now) >= quitProgressSecs)
+        return;
+    QEventLoop wait;
+    bool finished = false;
+    syncWithCompletion([&] {
+        finished = true;
+        wait.quit();
+    });
+    if (!m_step || finished)
+        return;
+    connect(m_step, &QProcess::finished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &wait, &QEventLoop::quit);
+    wait.exec();
+    // Whatever is left is dropped with the process: a step stopped at any point
+    // leaves store and server consistent for the next one.
+    m_completions.clear();
+}
+
+QStringList CLREnsemblesController::stepArguments(const QStringList &mode) const
+{
+    QStringList arguments{QStringLiteral("--store"), m_store.storeURL(), QStringLiteral("sync"),
+                          QStringLiteral("--machine")};
+    if (!m_options.syncFolder().isEmpty()) {
+        arguments << QStringLiteral("--folder") << m_options.syncFolder();
+    } else {
+        arguments << QStringLiteral("--server") << m_options.syncServer() << QStringLiteral("--user")
+                  << m_options.syncUser();
+        if (!m_options.syncCollection().isEmpty())
+            arguments << QStringLiteral("--collection") << m_options.syncCollection();
+        if (!m_password.isEmpty())
+            arguments << QStringLiteral("--password-stdin");
+    }
+    return arguments + mode;
+}
+
+void CLREnsemblesController::startStep(const QStringList &mode)
+{
+    if (!hasBackEnd()) {
+        m_lastError = translated("Choose a server or a folder to sync with.");
+        emit stateChanged();
+        return;
+    }
+    setState(CLRSyncEngine::lastSync(m_store).isValid() ? State::Merging : State::Attaching);
+    m_stepOutput.clear();
+    m_stepError.clear();
+    m_stepChangedStore = false;
+    m_step = new QProcess(this);
+    m_step->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(m_step, &QProcess::readyReadStandardOutput, this, &CLREnsemblesController::readStepOutput);
+    connect(m_step, &QProcess::finished, this, &CLREnsemblesController::stepFinished);
+    connect(m_step, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            stepFinished();
+    });
+    const QStringList arguments = stepArguments(mode);
+    m_step->start(m_program, arguments);
+    if (arguments.contains(QStringLiteral("--password-stdin")))
+        m_step->write(m_password.toUtf8() + '\n');
+    m_step->closeWriteChannel();
+}
+
+void CLREnsemblesController::readStepOutput()
+{
+    m_stepOutput += m_step->readAllStandardOutput();
+    qsizetype end;
+    while ((end = m_stepOutput.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(m_stepOutput.left(end));
+        m_stepOutput.remove(0, end + 1);
+        if (line.startsWith(QLatin1String("progress "))) {
+            const double fraction = line.mid(9).toDouble();
+            nivraLog(QStringLiteral("%1 PROGRESS").arg(fraction, 0, 'f', 6));
+            m_lastProgressDate = Clock::now();
+            emit progressed(fraction);
+        } else if (line.startsWith(QLatin1String("done "))) {
+            const QStringList counts = line.mid(5).split(QLatin1Char(' '));
+            m_stepChangedStore = counts.size() >= 2 && counts.at(0).toInt() + counts.at(1).toInt() > 0;
+        } else if (line.startsWith(QLatin1String("error "))) {
+            m_stepError = line.mid(6);
+        }
+    }
+}
+
+void CLREnsemblesController::stepFinished()
+{
+    if (!m_step)
+        return;
+    readStepOutput();
+    const bool failed = m_step->exitStatus() != QProcess::NormalExit || m_step->exitCode() != 0 ||
+                        m_step->error() == QProcess::FailedToStart;
+    const QString stderrText = QString::fromUtf8(m_step->readAllStandardError()).trimmed();
+    m_step->deleteLater();
+    m_step = nullptr;
+    const bool attaching = m_state == State::Attaching;
+    if (failed) {
+        const QString kind = m_stepError.section(QLatin1Char(' '), 0, 0);
+        QString message = m_stepError.section(QLatin1Char(' '), 1);
+        if (message.isEmpty())
+            message = stderrText.isEmpty() ? translated("the sync step stopped") : stderrText;
+        nivraLog((attaching ? QStringLiteral("Error in leech: %1") : QStringLiteral("Error in merge: %1")).arg(message));
+        m_lastError = message;
+        setState(State::Idle);
+        if (kind == QLatin1String("credentials")) {
+            // Asked once; the next step waits for the user's answer.
+            m_waitingForPassword = true;
+            m_password.clear();
+            emit passwordNeeded(message);
+        } else if (kind == QLatin1String("gone") || kind == QLatin1String("token")) {
+            retryLater(fatalRetryMs); // the step forgot the lost collection: this attaches afresh
+        } else if (m_on) {
+            nivraLog(QStringLiteral("MERGE AGAIN!"));
+            m_retryMs = m_retryMs == 0 ? retryMs : std::min(m_retryMs * 2, longestRetryMs);
+            retryLater(m_retryMs);
+        }
+    } else {
+        m_lastError.clear();
+        m_retryMs = 0;
+        setState(m_on ? State::Idle : State::Off);
+        if (m_stepChangedStore)
+            applyMergedSave();
+    }
+    const std::vector<std::function<void()>> completions = std::move(m_completions);
+    m_completions.clear();
+    for (const std::function<void()> &done : completions)
+        done();
+    nivraLog(QStringLiteral("COMPLETED MERGE"));
+}
+
+void CLREnsemblesController::applyMergedSave()
+{
+    nivraLog(QStringLiteral("MERGED SAVE"));
+    const QDateTime now = Clock::now();
+    if (m_lastSoundDate.isValid() && m_lastSoundDate.secsTo(now) >= soundIntervalSecs) {
+        if (CLRSoundController *sound = CLRSoundController::sharedController())
+            sound->playCloudSync();
+    } else {
+        nivraLog(QStringLiteral("Skipping sound"));
+    }
+    m_lastSoundDate = now;
+    setWereChanges(true);
+    m_store.mergeExternalChanges();
+    CLRTask::refreshDoTasks(m_store.managedObjectContext());
+    if (CLRFocusController *focus = CLRFocusController::sharedController())
+        focus->resumeCurrentTaskIfNeeded();
+    emit mergedChangesSaved();
+}
+
+void CLREnsemblesController::retryLater(int milliseconds)
+{
+    m_retry.start(milliseconds);
+}
+
+void CLREnsemblesController::setState(State state)
+{
+    m_state = state;
+    emit stateChanged();
+}
