@@ -57,17 +57,6 @@ class CLRCommandLineICalendarTest : public CliRunner
 protected:
     void SetUp() override { timeZone = "Europe/Berlin"; }
 
-    // On another store than the test's own.
-    Result nivraOn(const QString &storeFile, const QStringList &arguments) const
-    {
-        return nivraOnDefaultStore(QStringList{QStringLiteral("--store"), path(storeFile)} + arguments);
-    }
-    QString okOn(const QString &storeFile, const QStringList &arguments) const
-    {
-        const Result result = nivraOn(storeFile, arguments);
-        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        return result.out;
-    }
 };
 
 TEST_F(CLRCommandLineICalendarTest, AnExportedFolderImportsIntoAFreshStoreAsTheSameTasks)

@@ -7,6 +7,16 @@
 
 std::unique_ptr<QProcess> CliRunner::start(const QStringList &arguments, const QByteArray &input) const
 {
+    return start(arguments, input, true);
+}
+
+std::unique_ptr<QProcess> CliRunner::startOnRealClock(const QStringList &arguments) const
+{
+    return start(arguments, {}, false);
+}
+
+std::unique_ptr<QProcess> CliRunner::start(const QStringList &arguments, const QByteArray &input, bool fakeClock) const
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
@@ -20,8 +30,11 @@ std::unique_ptr<QProcess> CliRunner::start(const QStringList &arguments, const Q
     environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
-    process->start(QStringLiteral("faketime"),
-                   QStringList{QStringLiteral("-f"), now, QStringLiteral(NIVRA_BINARY)} + arguments);
+    if (fakeClock)
+        process->start(QStringLiteral("faketime"),
+                       QStringList{QStringLiteral("-f"), now, QStringLiteral(NIVRA_BINARY)} + arguments);
+    else // nivra itself, so that a kill reaches it
+        process->start(QStringLiteral(NIVRA_BINARY), arguments);
     if (process->waitForStarted()) {
         process->write(input);
         process->closeWriteChannel();
@@ -63,6 +76,19 @@ CliRunner::Result CliRunner::nivra(const QStringList &arguments, const QByteArra
 CliRunner::Result CliRunner::nivraOnDefaultStore(const QStringList &arguments, const QByteArray &input) const
 {
     return run(arguments, input);
+}
+
+CliRunner::Result CliRunner::nivraOn(const QString &storeFile, const QStringList &arguments) const
+{
+    return nivraOnDefaultStore(QStringList{QStringLiteral("--store"), path(storeFile)} + arguments);
+}
+
+QString CliRunner::okOn(const QString &storeFile, const QStringList &arguments) const
+{
+    const Result result = nivraOn(storeFile, arguments);
+    EXPECT_EQ(result.exitCode, 0) << arguments.join(QLatin1Char(' ')).toStdString() << ": "
+                                  << result.err.toStdString();
+    return result.out;
 }
 
 QString CliRunner::ok(const QStringList &arguments, const QByteArray &input) const

@@ -33,7 +33,14 @@ protected:
     std::vector<Result> nivraAtOnce(const std::vector<QStringList> &commands) const;
     // Runs a command that must succeed; its stdout.
     QString ok(const QStringList &arguments, const QByteArray &input = {}) const;
+    // The same on another store than the test's own (a file in the test's folder).
+    Result nivraOn(const QString &storeFile, const QStringList &arguments) const;
+    QString okOn(const QString &storeFile, const QStringList &arguments) const;
     QJsonDocument json(const QStringList &arguments) const;
+
+    // Starts nivra itself on the wall clock (no faketime process in between, so a
+    // kill reaches it); the arguments name the store.
+    std::unique_ptr<QProcess> startOnRealClock(const QStringList &arguments) const;
 
     QString storePath() const { return m_dir.filePath(QStringLiteral("tasks.sqlite")); }
     QString path(const QString &relative) const { return m_dir.filePath(relative); }
@@ -47,6 +54,7 @@ protected:
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &arguments, const QByteArray &input) const;
+    std::unique_ptr<QProcess> start(const QStringList &arguments, const QByteArray &input, bool fakeClock) const;
     static Result finish(QProcess &process);
     Result run(const QStringList &arguments, const QByteArray &input) const;
 

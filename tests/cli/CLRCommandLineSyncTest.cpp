@@ -1,0 +1,74 @@
+// `nivra sync` with a folder: turning it on, carrying tasks to a second store,
+// turning it off, and a step killed at any moment.
+#include "CliRunner.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+namespace {
+
+class CLRCommandLineSyncTest : public CliRunner
+{
+protected:
+    QString folder() const { return path("cloud"); }
+    qsizetype itemsInFolder() const { return QDir(folder()).entryList({"*.ics"}, QDir::Files).size(); }
+    static QString tasksOf(const QJsonDocument &dump)
+    {
+        return QString::fromUtf8(dump.toJson());
+    }
+};
+
+TEST_F(CLRCommandLineSyncTest, AFolderCarriesTasksToAnotherStoreUntilSyncIsOff)
+{
+    ok({"add", "Buy milk"});
+    EXPECT_EQ(nivra({"sync"}).err, "nivra: Sync is off; turn it on with --server URL --user NAME or --folder PATH.\n");
+    EXPECT_EQ(ok({"sync", "--folder", folder()}),
+              "Synced with " + folder() + ": 0 received, 0 deleted here, 1 sent, 0 deleted there.\n");
+    EXPECT_EQ(itemsInFolder(), 1);
+    EXPECT_EQ(ok({"sync", "--status"}), "Sync: on\nFolder: " + folder() + "\nLast sync: 3/10/26 10:20 AM\n");
+
+    // The settings are shared: the other store syncs with the same folder.
+    EXPECT_EQ(okOn("other.sqlite", {"sync"}),
+              "Synced with " + folder() + ": 1 received, 0 deleted here, 0 sent, 0 deleted there.\n");
+    EXPECT_EQ(masked(okOn("other.sqlite", {"list", "organize"})), "ID  Buy milk\n");
+
+    EXPECT_EQ(ok({"sync", "--off"}),
+              "Sync is off. The tasks on the server or in the folder are left as they are.\n");
+    EXPECT_EQ(ok({"sync", "--status"}), "Sync: off\n");
+    EXPECT_EQ(itemsInFolder(), 1);
+    const Result refused = nivra({"sync", "--folder", folder(), "--status"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "nivra: Give one of --server, --folder, --status and --off.\n");
+}
+
+TEST_F(CLRCommandLineSyncTest, AStepKilledAtAnyMomentLeavesStoreAndFolderConsistent)
+{
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += QStringLiteral("Task %1\n    Step %1\n").arg(i);
+    ok({"import", "-"}, text.toUtf8());
+    ok({"sync", "--folder", folder()});
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 5; ++round) {
+        // New work on both sides, then a step that dies part way.
+        ok({"add", QStringLiteral("Round %1").arg(round)});
+        okOn("other.sqlite", {"add", QStringLiteral("Other round %1").arg(round)});
+        std::unique_ptr<QProcess> step =
+            startOnRealClock({"--store", round % 2 ? path("other.sqlite") : storePath(), "sync"});
+        QThread::msleep(random.bounded(250));
+        step->kill();
+        step->waitForFinished();
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        ok({"sync"});
+        okOn("other.sqlite", {"sync"});
+    }
+    EXPECT_EQ(tasksOf(json({"export", "--json"})), tasksOf(QJsonDocument::fromJson(okOn("other.sqlite", {"export", "--json"}).toUtf8())));
+    EXPECT_EQ(itemsInFolder(), 60 * 2 + 5 * 2);
+}
+
+} // namespace
