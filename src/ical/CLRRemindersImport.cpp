@@ -45,6 +45,13 @@ void CLRRemindersImport::catchSiriReminders()
     const QString folder = options->remindersFolder();
     if (!options->remindersCatch() || folder.isEmpty())
         return;
+    // The sync folder's items are the store's own tasks: importing them would
+    // delete them there and add them again here.
+    const QString syncFolder = options->syncFolder();
+    if (!syncFolder.isEmpty() && QDir(folder).canonicalPath() == QDir(syncFolder).canonicalPath()) {
+        nivraLog(QStringLiteral("Reminders: %1 is the sync folder, not a reminders list; nothing imported").arg(folder));
+        return;
+    }
     if (m_running) {
         m_again = true;
         return;

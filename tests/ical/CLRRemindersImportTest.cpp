@@ -117,7 +117,7 @@ TEST_F(RemindersImportTest, AStoreThatCannotSaveLeavesEveryFileAndNothingIsTaken
     EXPECT_EQ(titles(CLRTask::allTasks(context())).size(), 2);
 }
 
-TEST_F(RemindersImportTest, RunsOnlyWhenSwitchedOnWithAFolder)
+TEST_F(RemindersImportTest, RunsOnlyWhenSwitchedOnWithAFolderThatIsNotTheSyncFolder)
 {
     put(QStringLiteral("a.ics"), item("a", "First"));
     CLRRemindersImport import(context());
@@ -129,7 +129,15 @@ TEST_F(RemindersImportTest, RunsOnlyWhenSwitchedOnWithAFolder)
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.size(), 0);
 
+    // The folder the store syncs through is no reminders list.
     options.setRemindersFolder(folder);
+    options.setSyncFolder(folder + "/");
+    import.catchSiriReminders();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.size(), 0);
+    EXPECT_EQ(files(), QStringList({"a.ics"}));
+
+    options.setSyncFolder(QString());
     import.catchSiriReminders();
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_EQ(finished.at(0).at(0).toInt(), 1);
