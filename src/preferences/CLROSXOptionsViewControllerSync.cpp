@@ -12,6 +12,13 @@
 
 #include <functional>
 
+namespace {
+
+// Room for a server address or a folder path, and for the state line.
+constexpr int entryWidth = 300;
+
+} // namespace
+
 CLROSXOptionsViewControllerSync::CLROSXOptionsViewControllerSync(CLROptionsController &options,
                                                                  QWidget *parent)
     : CLRPreferencePane(options, tr("Sync"), QStringLiteral("emblem-synchronizing"), parent),
@@ -28,6 +35,7 @@ CLROSXOptionsViewControllerSync::CLROSXOptionsViewControllerSync(CLROptionsContr
     auto *password = new QLineEdit(this);
     password->setObjectName(QStringLiteral("syncPassword"));
     password->setEchoMode(QLineEdit::Password);
+    password->setMinimumWidth(entryWidth);
     password->setAccessibleName(tr("Password"));
     connect(password, &QLineEdit::editingFinished, this, [this, password] {
         if (m_sync && !password->text().isEmpty())
@@ -52,6 +60,7 @@ CLROSXOptionsViewControllerSync::CLROSXOptionsViewControllerSync(CLROptionsContr
     form()->addRow(QString(), test);
     m_state->setObjectName(QStringLiteral("syncState"));
     m_state->setWordWrap(true);
+    m_state->setMinimumWidth(entryWidth);
     form()->addRow(tr("State:"), m_state);
     auto *wipe = new QPushButton(tr("Delete Synced Tasks..."), this);
     wipe->setObjectName(QStringLiteral("wipeiCloudData"));
@@ -73,6 +82,7 @@ QLineEdit *CLROSXOptionsViewControllerSync::addEntry(const char *property, const
     // Written when the entry is done, not per key: each write points sync elsewhere.
     auto *edit = new QLineEdit(text, this);
     edit->setObjectName(QString::fromLatin1(property));
+    edit->setMinimumWidth(entryWidth);
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, write = std::bind_front(setter, &options())] {
         write(edit->text().trimmed());
         if (m_sync)

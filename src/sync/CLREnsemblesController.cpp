@@ -135,18 +135,27 @@ void CLREnsemblesController::listenAndSync()
             nivraLog(QStringLiteral("LOCAL SAVE"));
             m_debounce.start();
         });
-        const QString folder = m_options.syncFolder();
-        if (!folder.isEmpty()) {
-            m_watcher = std::make_unique<QFileSystemWatcher>(QStringList{folder});
-            connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
-                nivraLog(QStringLiteral("CLOUD CHANGE"));
-                m_debounce.start();
-            });
-        } else {
+        if (m_options.syncFolder().isEmpty())
             m_poll.start();
-        }
+        else
+            watchFolder();
     }
     syncWithCompletion();
+}
+
+void CLREnsemblesController::watchFolder()
+{
+    // The first step makes the folder: watched from then on.
+    const QString folder = m_options.syncFolder();
+    if (!m_listening || folder.isEmpty() || (m_watcher && !m_watcher->directories().isEmpty()))
+        return;
+    m_watcher = std::make_unique<QFileSystemWatcher>();
+    if (!m_watcher->addPath(folder))
+        return;
+    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
+        nivraLog(QStringLiteral("CLOUD CHANGE"));
+        m_debounce.start();
+    });
 }
 
 void CLREnsemblesController::stopListening()
@@ -386,6 +395,7 @@ void CLREnsemblesController::stepFinished()
         m_lastError.clear();
         m_retryMs = 0;
         setState(m_on ? State::Idle : State::Off);
+        watchFolder();
         if (m_stepChangedStore)
             applyMergedSave();
     }

@@ -80,6 +80,7 @@ signals:
 private:
     QStringList stepArguments(const QStringList &mode) const;
     bool hasBackEnd() const;
+    void watchFolder();
     void startStep(const QStringList &mode);
     void readStepOutput();
     void stepFinished();
