@@ -1,0 +1,129 @@
+// The CalDAV back end against a real server: discovery, listing by sync
+// token, writes that never overwrite another device's, and the errors the
+// sync controller acts on.
+#include "CalDavFixture.h"
+
+#include "ical/CLRVTodoReader.h"
+#include "ical/CLRVdirFolder.h"
+
+using Kind = CLRCloudError::Kind;
+
+namespace {
+
+class CalDavFileSystemTest : public CalDavFixture
+{
+};
+
+TEST_F(CalDavFileSystemTest, PrepareMakesNivrasTaskListOnceAndFindsItAgain)
+{
+    CLRCalDavFileSystem first(account());
+    EXPECT_TRUE(first.taskCollections().empty());
+    first.prepare();
+    ASSERT_FALSE(first.collection().isEmpty());
+
+    CLRCalDavFileSystem second(account());
+    const auto collections = second.taskCollections();
+    ASSERT_EQ(collections.size(), 1u);
+    EXPECT_EQ(collections.front().displayName, QStringLiteral("Nivra"));
+    EXPECT_EQ(collections.front().url, first.collection());
+    second.prepare();
+    EXPECT_EQ(second.collection(), first.collection());
+
+    // The list's own address is a task list: it is used as it is.
+    CLRCalDavAccount direct = account();
+    direct.server = first.collection();
+    CLRCalDavFileSystem third(direct);
+    third.prepare();
+    EXPECT_EQ(third.collection(), first.collection());
+    EXPECT_FALSE(third.description().contains(server.password()));
+}
+
+TEST_F(CalDavFileSystemTest, ItemsRoundTripAndListIncrementally)
+{
+    const auto fileSystem = prepared();
+    const QString name = CLRVdirFolder::fileNameFor(QStringLiteral("a1@laptop"));
+    const QByteArray etag =
+        fileSystem->put(name, item(QStringLiteral("a1@laptop"), QStringLiteral("Call Bob")), {});
+    fileSystem->put(QStringLiteral("b2@laptop.ics"),
+                    item(QStringLiteral("b2@laptop"), QStringLiteral("Buy milk")), {});
+
+    const CLRCloudListing all = fileSystem->list({});
+    EXPECT_TRUE(all.complete);
+    EXPECT_EQ(all.changed.size(), 2);
+    EXPECT_EQ(all.changed.value(name), etag);
+    ASSERT_FALSE(all.token.isEmpty());
+
+    const auto items = fileSystem->fetch({name, QStringLiteral("gone.ics")});
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().name, name);
+    EXPECT_EQ(items.front().etag, etag);
+    EXPECT_EQ(CLRVTodoReader::read(items.front().data).front().title(), QStringLiteral("Call Bob"));
+
+    const QByteArray newer =
+        fileSystem->put(name, item(QStringLiteral("a1@laptop"), QStringLiteral("Call Bob back")), etag);
+    fileSystem->remove(QStringLiteral("b2@laptop.ics"), all.changed.value(QStringLiteral("b2@laptop.ics")));
+    fileSystem->remove(QStringLiteral("b2@laptop.ics"), {}); // already gone
+
+    const CLRCloudListing since = fileSystem->list(all.token);
+    EXPECT_FALSE(since.complete);
+    EXPECT_EQ(since.changed.keys(), QStringList{name});
+    EXPECT_EQ(since.changed.value(name), newer);
+    EXPECT_EQ(since.removed, QStringList{QStringLiteral("b2@laptop.ics")});
+    EXPECT_TRUE(fileSystem->list(since.token).changed.isEmpty());
+
+    fileSystem->removeAll();
+    EXPECT_TRUE(fileSystem->list({}).changed.isEmpty());
+}
+
+TEST_F(CalDavFileSystemTest, AWriteNeverOverwritesAnotherDevices)
+{
+    const auto fileSystem = prepared();
+    const QString name = QStringLiteral("c3@laptop.ics");
+    const QByteArray first =
+        fileSystem->put(name, item(QStringLiteral("c3@laptop"), QStringLiteral("One")), {});
+    fileSystem->put(name, item(QStringLiteral("c3@laptop"), QStringLiteral("Two")), first);
+
+    EXPECT_EQ(errorOf([&] {
+                  fileSystem->put(name, item(QStringLiteral("c3@laptop"), QStringLiteral("Three")), first);
+              }),
+              Kind::PreconditionFailed);
+    EXPECT_EQ(
+        errorOf([&] { fileSystem->put(name, item(QStringLiteral("c3@laptop"), QStringLiteral("New")), {}); }),
+        Kind::PreconditionFailed);
+    EXPECT_EQ(errorOf([&] { fileSystem->remove(name, first); }), Kind::PreconditionFailed);
+    EXPECT_EQ(CLRVTodoReader::read(fileSystem->fetch({name}).front().data).front().title(),
+              QStringLiteral("Two"));
+}
+
+TEST_F(CalDavFileSystemTest, TheErrorsTellWhatToDo)
+{
+    const auto fileSystem = prepared();
+    EXPECT_EQ(errorOf([&] { fileSystem->list(QStringLiteral("http://radicale.org/ns/sync/0000")); }),
+              Kind::TokenRejected);
+
+    CLRCalDavAccount wrong = account();
+    wrong.password = QStringLiteral("wrong horse");
+    CLRCalDavFileSystem refused(wrong);
+    try {
+        refused.prepare();
+        ADD_FAILURE() << "a wrong password was taken";
+    } catch (const CLRCloudError &error) {
+        EXPECT_EQ(error.kind(), Kind::CredentialsRefused);
+        EXPECT_FALSE(error.message().contains(QStringLiteral("horse")));
+    }
+
+    CLRCalDavAccount gone = account(server.url().resolved(QUrl(QStringLiteral("ada/deleted/"))));
+    CLRCalDavFileSystem missing(gone);
+    missing.prepare();
+    EXPECT_EQ(errorOf([&] { missing.list({}); }), Kind::CollectionGone);
+
+    // Plain http only to this machine: Basic auth would send the password in the clear.
+    CLRCalDavAccount remote = account();
+    remote.server = QUrl(QStringLiteral("http://tasks.example.org/"));
+    EXPECT_EQ(errorOf([&] { CLRCalDavFileSystem(remote).prepare(); }), Kind::Refused);
+
+    server.stop();
+    EXPECT_EQ(errorOf([&] { fileSystem->list({}); }), Kind::Transient);
+}
+
+} // namespace
