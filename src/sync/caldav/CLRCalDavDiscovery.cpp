@@ -72,6 +72,9 @@ QUrl CLRCalDavDiscovery::home(const QUrl &address, std::optional<CLRCalDavCollec
 
     const auto itself = describe(m_session, address, 0, &reply);
     if (itself && itself->resources.front().isCalendar) {
+        if (!takesTasks(itself->resources.front()))
+            throw CLRCloudError(Kind::Refused, QStringLiteral("%1 is a calendar that cannot hold tasks.")
+                                                   .arg(CLRCalDavSession::displayed(reply.url)));
         *calendar = collectionOf(reply.url, itself->resources.front());
         return {};
     }

@@ -4,7 +4,10 @@
 #include "CalDavFixture.h"
 
 #include "ical/CLRVTodoReader.h"
+
 #include "ical/CLRVdirFolder.h"
+#include <QTcpServer>
+#include <QThread>
 
 using Kind = CLRCloudError::Kind;
 
@@ -124,6 +127,35 @@ TEST_F(CalDavFileSystemTest, TheErrorsTellWhatToDo)
 
     server.stop();
     EXPECT_EQ(errorOf([&] { fileSystem->list({}); }), Kind::Transient);
+}
+
+TEST_F(CalDavFileSystemTest, AServerThatNeverAnswersTimesOut)
+{
+    QTcpServer silent; // takes the connection, never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    CLRCalDavAccount account{QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())),
+                             server.user(),
+                             server.password(),
+                             {}};
+    EXPECT_EQ(errorOf([&] { CLRCalDavFileSystem(account, 200).prepare(); }), Kind::Transient);
+}
+
+// The app syncs from a worker thread, `nivra sync` from its main thread.
+TEST_F(CalDavFileSystemTest, CallsWorkFromAWorkerThreadToo)
+{
+    const auto fileSystem = prepared();
+    fileSystem->put(QStringLiteral("f6@laptop.ics"),
+                    item(QStringLiteral("f6@laptop"), QStringLiteral("Main")), {});
+    CLRCloudListing listed;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        fileSystem->put(QStringLiteral("g7@laptop.ics"),
+                        item(QStringLiteral("g7@laptop"), QStringLiteral("Worker")), {});
+        listed = fileSystem->list({});
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(listed.changed.size(), 2);
+    EXPECT_EQ(fileSystem->list({}).changed.size(), 2);
 }
 
 } // namespace
