@@ -7,7 +7,8 @@
 
 // A Radicale CalDAV server of the test's own on 127.0.0.1 and a free port,
 // storing in a temp folder, with one htpasswd user. Debian's Python runs it
-// (python3-radicale).
+// (python3-radicale). Start it on a thread that outlives it: the server ends
+// with that thread, so a crashed test leaves none behind.
 class RadicaleServer
 {
 public:

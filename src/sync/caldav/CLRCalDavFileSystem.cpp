@@ -12,6 +12,11 @@ const QString etagListing = QStringLiteral("getetag");
 // Items per calendar-multiget.
 constexpr qsizetype fetchBatch = 100;
 
+int defaultPort(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("https") ? 443 : 80;
+}
+
 bool isSuccess(const CLRCalDavReply &reply)
 {
     return reply.status >= 200 && reply.status < 300;
@@ -82,7 +87,7 @@ QString CLRCalDavFileSystem::memberName(const QUrl &base, const QString &href) c
 {
     const QUrl url = base.resolved(QUrl::fromEncoded(href.toUtf8()));
     if (url.host().compare(m_collection.host(), Qt::CaseInsensitive) != 0 ||
-        url.port() != m_collection.port())
+        url.port(defaultPort(url)) != m_collection.port(defaultPort(m_collection)))
         return {};
     const QString folder = m_collection.path(QUrl::FullyDecoded);
     const QString path = url.path(QUrl::FullyDecoded);

@@ -115,6 +115,11 @@ TEST_F(CalDavFileSystemTest, TheErrorsTellWhatToDo)
         EXPECT_FALSE(error.message().contains(QStringLiteral("horse")));
     }
 
+    // Another user's list: the server refuses this user.
+    CLRCalDavFileSystem others(account(server.url().resolved(QUrl(QStringLiteral("bob/tasks/")))));
+    others.prepare();
+    EXPECT_EQ(errorOf([&] { others.list({}); }), Kind::CredentialsRefused);
+
     CLRCalDavAccount gone = account(server.url().resolved(QUrl(QStringLiteral("ada/deleted/"))));
     CLRCalDavFileSystem missing(gone);
     missing.prepare();
