@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
+#include <QTimer>
 
 using Kind = CLRCloudError::Kind;
 
@@ -68,7 +69,6 @@ CLRCalDavReply CLRCalDavSession::send(const QByteArray &verb, const QUrl &url, c
 {
     checkSecure(url);
     QNetworkRequest request(url);
-    request.setTransferTimeout(m_timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setRawHeader("Authorization", m_authorization);
     request.setRawHeader("User-Agent", "Nivra/" NIVRA_VERSION);
@@ -78,9 +78,23 @@ CLRCalDavReply CLRCalDavSession::send(const QByteArray &verb, const QUrl &url, c
         request.setRawHeader(name, value);
 
     std::unique_ptr<QNetworkReply> reply(manager().sendCustomRequest(request, verb, body));
+    // A transfer that stalls is aborted. Not QNetworkRequest's transfer
+    // timeout: a redirected request does not keep it.
+    bool timedOut = false;
     if (!reply->isFinished()) {
         QEventLoop loop;
+        QTimer stalled;
+        stalled.setSingleShot(true);
+        QObject::connect(&stalled, &QTimer::timeout, reply.get(), [&] {
+            timedOut = true;
+            reply->abort();
+        });
+        const auto progress = [&stalled, this] { stalled.start(m_timeoutMs); };
+        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &stalled, progress);
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &stalled, progress);
+        QObject::connect(reply.get(), &QNetworkReply::redirected, &stalled, progress);
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        stalled.start(m_timeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
@@ -88,8 +102,7 @@ CLRCalDavReply CLRCalDavSession::send(const QByteArray &verb, const QUrl &url, c
     answer.url = reply->url();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
-        const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError ||
-                              reply->error() == QNetworkReply::TimeoutError;
+        timedOut |= reply->error() == QNetworkReply::TimeoutError;
         if (reply->error() == QNetworkReply::SslHandshakeFailedError)
             throw CLRCloudError(Kind::Refused, QStringLiteral("The secure connection to %1 failed: %2")
                                                    .arg(displayed(url), reply->errorString()));

@@ -7,6 +7,7 @@
 
 #include "ical/CLRVdirFolder.h"
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 
 using Kind = CLRCloudError::Kind;
@@ -161,6 +162,47 @@ TEST_F(CalDavFileSystemTest, CallsWorkFromAWorkerThreadToo)
     worker->wait();
     EXPECT_EQ(listed.changed.size(), 2);
     EXPECT_EQ(fileSystem->list({}).changed.size(), 2);
+}
+
+// A redirect to another origin is not followed: the password stays with the
+// server the user named.
+TEST(CalDavRedirectTest, CredentialsNeverFollowARedirectToAnotherOrigin)
+{
+    TestEnvironment env;
+    QTcpServer elsewhere;
+    QByteArray seenElsewhere;
+    ASSERT_TRUE(elsewhere.listen(QHostAddress::LocalHost));
+    QObject::connect(&elsewhere, &QTcpServer::newConnection, [&] {
+        QTcpSocket *socket = elsewhere.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] { seenElsewhere += socket->readAll(); });
+    });
+    QTcpServer named; // answers every request with a redirect to `elsewhere`
+    ASSERT_TRUE(named.listen(QHostAddress::LocalHost));
+    QObject::connect(&named, &QTcpServer::newConnection, [&] {
+        QTcpSocket *socket = named.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            socket->readAll();
+            socket->write(
+                QStringLiteral("HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.1:%1/dav/\r\n"
+                               "Content-Length: 0\r\n\r\n")
+                    .arg(elsewhere.serverPort())
+                    .toLatin1());
+        });
+    });
+
+    const CLRCalDavAccount account{QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(named.serverPort())),
+                                   QStringLiteral("ada"),
+                                   QStringLiteral("s3cret"),
+                                   {}};
+    try {
+        CLRCalDavFileSystem(account, 2000).prepare();
+        ADD_FAILURE() << "the redirect was followed";
+    } catch (const CLRCloudError &error) {
+        EXPECT_EQ(error.kind(), Kind::Refused);
+        EXPECT_TRUE(error.message().contains(QString::number(elsewhere.serverPort())))
+            << error.message().toStdString();
+    }
+    EXPECT_FALSE(seenElsewhere.contains("Authorization")) << seenElsewhere.toStdString();
 }
 
 } // namespace
