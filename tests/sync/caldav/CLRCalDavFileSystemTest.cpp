@@ -2,12 +2,11 @@
 // token, writes that never overwrite another device's, and the errors the
 // sync controller acts on.
 #include "CalDavFixture.h"
+#include "ScriptedHttpServer.h"
 
 #include "ical/CLRVTodoReader.h"
 
 #include "ical/CLRVdirFolder.h"
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 
 using Kind = CLRCloudError::Kind;
@@ -135,17 +134,6 @@ TEST_F(CalDavFileSystemTest, TheErrorsTellWhatToDo)
     EXPECT_EQ(errorOf([&] { fileSystem->list({}); }), Kind::Transient);
 }
 
-TEST_F(CalDavFileSystemTest, AServerThatNeverAnswersTimesOut)
-{
-    QTcpServer silent; // takes the connection, never answers
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    CLRCalDavAccount account{QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())),
-                             server.user(),
-                             server.password(),
-                             {}};
-    EXPECT_EQ(errorOf([&] { CLRCalDavFileSystem(account, 200).prepare(); }), Kind::Transient);
-}
-
 // The app syncs from a worker thread, `nivra sync` from its main thread.
 TEST_F(CalDavFileSystemTest, CallsWorkFromAWorkerThreadToo)
 {
@@ -166,43 +154,74 @@ TEST_F(CalDavFileSystemTest, CallsWorkFromAWorkerThreadToo)
 
 // A redirect to another origin is not followed: the password stays with the
 // server the user named.
-TEST(CalDavRedirectTest, CredentialsNeverFollowARedirectToAnotherOrigin)
+TEST(CalDavScriptedServerTest, CredentialsNeverFollowARedirectToAnotherOrigin)
 {
     TestEnvironment env;
-    QTcpServer elsewhere;
-    QByteArray seenElsewhere;
-    ASSERT_TRUE(elsewhere.listen(QHostAddress::LocalHost));
-    QObject::connect(&elsewhere, &QTcpServer::newConnection, [&] {
-        QTcpSocket *socket = elsewhere.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] { seenElsewhere += socket->readAll(); });
-    });
-    QTcpServer named; // answers every request with a redirect to `elsewhere`
-    ASSERT_TRUE(named.listen(QHostAddress::LocalHost));
-    QObject::connect(&named, &QTcpServer::newConnection, [&] {
-        QTcpSocket *socket = named.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
-            socket->readAll();
-            socket->write(
-                QStringLiteral("HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.1:%1/dav/\r\n"
-                               "Content-Length: 0\r\n\r\n")
-                    .arg(elsewhere.serverPort())
-                    .toLatin1());
-        });
+    ScriptedHttpServer elsewhere(
+        [](const QByteArray &) { return ScriptedHttpServer::answer("404 Not Found"); });
+    ScriptedHttpServer named([&](const QByteArray &) {
+        return ScriptedHttpServer::answer("301 Moved Permanently", {},
+                                          "Location: " + elsewhere.url().toEncoded() + "dav/\r\n");
     });
 
-    const CLRCalDavAccount account{QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(named.serverPort())),
-                                   QStringLiteral("ada"),
-                                   QStringLiteral("s3cret"),
-                                   {}};
+    const CLRCalDavAccount account{named.url(), QStringLiteral("ada"), QStringLiteral("s3cret"), {}};
     try {
         CLRCalDavFileSystem(account, 2000).prepare();
         ADD_FAILURE() << "the redirect was followed";
     } catch (const CLRCloudError &error) {
         EXPECT_EQ(error.kind(), Kind::Refused);
-        EXPECT_TRUE(error.message().contains(QString::number(elsewhere.serverPort())))
+        EXPECT_TRUE(error.message().contains(elsewhere.url().toDisplayString() + QStringLiteral("dav/")))
             << error.message().toStdString();
     }
-    EXPECT_FALSE(seenElsewhere.contains("Authorization")) << seenElsewhere.toStdString();
+    EXPECT_FALSE(elsewhere.requests.join().contains("Authorization"))
+        << elsewhere.requests.join().toStdString();
+}
+
+TEST(CalDavScriptedServerTest, AServerThatNeverAnswersTimesOut)
+{
+    TestEnvironment env;
+    ScriptedHttpServer silent([](const QByteArray &) { return QByteArray(); });
+    const CLRCalDavAccount account{silent.url(), QStringLiteral("ada"), QStringLiteral("s3cret"), {}};
+    try {
+        CLRCalDavFileSystem(account, 200).prepare();
+        ADD_FAILURE() << "no timeout";
+    } catch (const CLRCloudError &error) {
+        EXPECT_EQ(error.kind(), Kind::Transient);
+        EXPECT_TRUE(error.message().contains(QStringLiteral("in time"))) << error.message().toStdString();
+    }
+}
+
+// A server without sync-collection is listed by its members' ETags, every
+// time in full, and only the .ics items count.
+TEST(CalDavScriptedServerTest, AServerWithoutSyncCollectionIsListedByEtag)
+{
+    TestEnvironment env;
+    ScriptedHttpServer server([](const QByteArray &request) {
+        if (request.startsWith("REPORT"))
+            return ScriptedHttpServer::answer("501 Not Implemented");
+        return ScriptedHttpServer::answer("207 Multi-Status", R"(<?xml version="1.0"?>
+<multistatus xmlns="DAV:"><response><href>/cal/tasks/</href><propstat><prop><getetag>"c"</getetag>
+<resourcetype><collection/></resourcetype></prop><status>HTTP/1.1 200 OK</status></propstat></response>
+<response><href>/cal/tasks/buy%20milk.ics</href><propstat><prop><getetag>"1"</getetag><resourcetype/></prop>
+<status>HTTP/1.1 200 OK</status></propstat></response>
+<response><href>/cal/tasks/notes.txt</href><propstat><prop><getetag>"2"</getetag></prop>
+<status>HTTP/1.1 200 OK</status></propstat></response></multistatus>)");
+    });
+    CLRCalDavFileSystem fileSystem({server.url(), QStringLiteral("ada"), QStringLiteral("s3cret"),
+                                    server.url().resolved(QUrl(QStringLiteral("cal/tasks/")))});
+    fileSystem.prepare();
+
+    const CLRCloudListing first = fileSystem.list({});
+    EXPECT_TRUE(first.complete);
+    EXPECT_EQ(first.changed.keys(), QStringList{QStringLiteral("buy milk.ics")});
+    EXPECT_EQ(first.changed.value(QStringLiteral("buy milk.ics")), QByteArray("\"1\""));
+
+    server.requests.clear();
+    const CLRCloudListing next = fileSystem.list(first.token);
+    EXPECT_TRUE(next.complete);
+    EXPECT_EQ(next.changed, first.changed);
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_TRUE(server.requests.front().startsWith("PROPFIND"));
 }
 
 } // namespace
