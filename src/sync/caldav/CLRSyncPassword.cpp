@@ -38,14 +38,13 @@ bool keyringReachable()
     return false;
 }
 
+const CLRSyncPassword::Result noKeyring{
+    CLRSyncPassword::Status::NoKeyring, {}, QStringLiteral("No keyring is available on this desktop.")};
+
 CLRSyncPassword::Result run(QKeychain::Job &job, const QUrl &server, const QString &user)
 {
-    CLRSyncPassword::Result result;
-    if (!keyringReachable()) {
-        result.status = CLRSyncPassword::Status::NoKeyring;
-        result.error = QStringLiteral("No keyring is available on this desktop.");
-        return result;
-    }
+    if (!keyringReachable())
+        return noKeyring;
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
     job.setKey(keyFor(server, user));
@@ -59,6 +58,7 @@ CLRSyncPassword::Result run(QKeychain::Job &job, const QUrl &server, const QStri
     if (!finished)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
+    CLRSyncPassword::Result result;
     switch (job.error()) {
     case QKeychain::NoError:
         result.status = CLRSyncPassword::Status::Ok;
@@ -68,9 +68,7 @@ CLRSyncPassword::Result run(QKeychain::Job &job, const QUrl &server, const QStri
         return result;
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented:
-        result.status = CLRSyncPassword::Status::NoKeyring;
-        result.error = QStringLiteral("No keyring is available on this desktop.");
-        return result;
+        return noKeyring;
     default:
         result.status = CLRSyncPassword::Status::Failed;
         result.error = QStringLiteral("The keyring failed: %1").arg(job.errorString());
