@@ -101,7 +101,9 @@ CLRVTodo merge(const CLRVTodo *base, const CLRVTodo &local, const CLRVTodo &remo
                                     localIsLater) == localValues;
         merged.value(column.key) = fromLocal ? local.value(column.key) : remote.value(column.key);
     }
-    merged.value(CLRTaskKey::ModifiedDate) = localIsLater ? localModified : remoteModified;
+    // As stored: a task never modified keeps no date rather than an invalid one.
+    merged.value(CLRTaskKey::ModifiedDate) =
+        localIsLater ? local.value(CLRTaskKey::ModifiedDate) : remote.value(CLRTaskKey::ModifiedDate);
     merged.parentIdentifier = pick(base ? &base->parentIdentifier : nullptr, local.parentIdentifier,
                                    remote.parentIdentifier, localIsLater);
     merged.habitIdentifier = pick(base ? &base->habitIdentifier : nullptr, local.habitIdentifier,

@@ -14,10 +14,7 @@ class CLRCommandLineSyncTest : public CliRunner
 protected:
     QString folder() const { return path("cloud"); }
     qsizetype itemsInFolder() const { return QDir(folder()).entryList({"*.ics"}, QDir::Files).size(); }
-    static QString tasksOf(const QJsonDocument &dump)
-    {
-        return QString::fromUtf8(dump.toJson());
-    }
+    static std::string tasksOf(const QJsonDocument &dump) { return dump.toJson().toStdString(); }
 };
 
 TEST_F(CLRCommandLineSyncTest, AFolderCarriesTasksToAnotherStoreUntilSyncIsOff)

@@ -1,6 +1,6 @@
 // Two or three devices sync through a shared folder: what one writes reaches
 // the others, conflicts resolve field by field, and nothing written is lost.
-#include "SyncDevices.h"
+#include "support/SyncDevices.h"
 
 #include "ical/CLRVTodoReader.h"
 #include "ical/CLRVTodoWriter.h"
@@ -114,6 +114,22 @@ TEST_F(SyncEngineTest, AnEditAgainstADeleteKeepsTheEdit)
     syncAll();
     EXPECT_EQ(find(1, childUid)->title(), "Edited again");
     EXPECT_EQ(find(2, childUid)->title(), "Edited again");
+    EXPECT_EQ(dumpOf(1), dumpOf(2));
+}
+
+TEST_F(SyncEngineTest, MergingTasksThatWereNeverModifiedKeepsThemUnmodified)
+{
+    // Tasks made by the text import carry no modifiedDate; both sides hold one
+    // such task before either synced.
+    for (int number : {1, 2}) {
+        CLRTask *task = context(number)->insertNewTask();
+        task->setTitle(number == 1 ? "Imported here" : "Imported there");
+        task->setUniqueIdentifier("IMPORTED");
+        context(number)->drain();
+    }
+    syncAll();
+    for (int number : {1, 2})
+        EXPECT_TRUE(find(number, "IMPORTED")->value(CLRTaskKey::ModifiedDate).isNull());
     EXPECT_EQ(dumpOf(1), dumpOf(2));
 }
 

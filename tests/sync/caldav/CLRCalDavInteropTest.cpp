@@ -4,8 +4,6 @@
 
 #include "ical/CLRVTodoReader.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTimeZone>
 
 namespace {
@@ -13,24 +11,9 @@ namespace {
 class CalDavInteropTest : public CalDavFixture
 {
 protected:
-    // Runs a python3-caldav script with the client `client` and the list `calendar` at hand.
-    QString python(const QUrl &collection, const char *script)
+    QString python(const QUrl &collection, const char *script) const
     {
-        // Debian's own Python, which python3-caldav installs for.
-        const QString python =
-            QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-        QProcess process;
-        process.start(python,
-                      {QStringLiteral("-c"),
-                       QStringLiteral("import sys, caldav, datetime\n"
-                                      "client = caldav.DAVClient(url=sys.argv[1], username=sys.argv[2], "
-                                      "password=sys.argv[3])\n"
-                                      "calendar = client.calendar(url=sys.argv[4])\n") +
-                           QString::fromUtf8(script),
-                       server.url().toString(), server.user(), server.password(), collection.toString()});
-        process.waitForFinished(30000);
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return CalDavFixture::python(server, collection, script);
     }
 };
 
