@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QProcess>
+#include <QTimer>
 
 namespace NivraApplication {
 
@@ -66,8 +67,10 @@ int run(int argc, char **argv)
                          &CLROSXAppDelegate::newDocument);
         delegate.applicationWillFinishLaunching();
         delegate.applicationDidFinishLaunching(showWindow);
+        // Once the event loop runs: the new task's editor keeps the focus that the welcome
+        // window of a new build would otherwise take from it.
         if (startNewTask)
-            delegate.newDocument();
+            QTimer::singleShot(0, &delegate, &CLROSXAppDelegate::newDocument);
         code = app.exec();
     }
     // A damaged store was moved aside: a new Nivra starts on an empty one, once this
