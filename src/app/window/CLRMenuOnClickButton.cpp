@@ -10,6 +10,7 @@ CLRMenuOnClickButton::CLRMenuOnClickButton(QWidget *parent) : QAbstractButton(pa
 {
     setToolTip(tr("Menu"));
     setAccessibleName(tr("Menu"));
+    setAccessibleDescription(tr("Every command, the snooze choices and the superpowers"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
 }
