@@ -3,6 +3,7 @@
 #include "app/window/CLRTabButton.h"
 
 #include <QAccessible>
+#include <QMenu>
 
 #include <functional>
 
@@ -85,4 +86,27 @@ TEST_F(CLRMainWindowAccessibilityTest, ScreenReadersHearTheListsByTheirTabsNames
         names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
     names.sort();
     EXPECT_EQ(names.join(", ").toStdString(), "Completed, Focus timer, Lists, Menu, Reminders");
+}
+
+// The menu holds every command: F10 and a screen reader's press open it, as a click does.
+TEST_F(CLRMainWindowAccessibilityTest, TheMenuOpensFromTheKeyboardAndFromAScreenReader)
+{
+    showWindow();
+    QTest::keyClick(list(1), Qt::Key_F10);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), commands->appMenu());
+    commands->appMenu()->close();
+    settle();
+
+    QAbstractButton *menuButton = nullptr;
+    for (QAbstractButton *button : core()->findChildren<QAbstractButton *>())
+        if (button->accessibleName() == "Menu")
+            menuButton = button;
+    ASSERT_NE(menuButton, nullptr);
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(menuButton)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activePopupWidget() == commands->appMenu(); }, 1000));
 }
