@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QProcess>
+#include <QTimer>
 
 namespace NivraApplication {
 
@@ -35,7 +36,17 @@ int run(int argc, char **argv)
         QStringLiteral("background"),
         QApplication::translate("NivraApplication", "Start in the tray without showing the window."));
     parser.addOption(background);
+    const QCommandLineOption newTask(
+        QStringLiteral("new-task"),
+        QApplication::translate("NivraApplication", "Show the window with a new task to type."));
+    parser.addOption(newTask);
     parser.process(app);
+    const bool startNewTask = parser.isSet(newTask);
+    const bool showWindow = startNewTask || !parser.isSet(background);
+    using Request = CLRSingleInstance::Request;
+    const Request request = startNewTask ? Request::NewTask
+                            : showWindow ? Request::Activate
+                                         : Request::Background;
 
     SystemClock clock;
     Clock::setShared(&clock);
@@ -46,14 +57,20 @@ int run(int argc, char **argv)
         // A second start brings the running Nivra forward instead of opening the store twice;
         // a second start in the background leaves it as it is.
         CLRSingleInstance instance(CLRCoreDataController::sharedController()->storeURL());
-        if (!instance.claim(!parser.isSet(background)))
+        if (!instance.claim(request))
             return 0;
 
         CLROSXAppDelegate delegate;
         QObject::connect(&instance, &CLRSingleInstance::activationRequested, &delegate,
                          &CLROSXAppDelegate::showMainWindow);
+        QObject::connect(&instance, &CLRSingleInstance::newTaskRequested, &delegate,
+                         &CLROSXAppDelegate::newDocument);
         delegate.applicationWillFinishLaunching();
-        delegate.applicationDidFinishLaunching(!parser.isSet(background));
+        delegate.applicationDidFinishLaunching(showWindow);
+        // Once the event loop runs: the new task's editor keeps the focus that the welcome
+        // window of a new build would otherwise take from it.
+        if (startNewTask)
+            QTimer::singleShot(0, &delegate, &CLROSXAppDelegate::newDocument);
         code = app.exec();
     }
     // A damaged store was moved aside: a new Nivra starts on an empty one, once this

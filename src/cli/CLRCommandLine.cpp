@@ -123,6 +123,14 @@ QString help(const std::map<QString, Entry> &all)
     }
     text += QStringLiteral("  nivra version\n  nivra --help\n\n");
     text += QCoreApplication::translate(
+        "CLRCommandLine", "The desktop app:\n"
+                          "  nivra                open the window (a running Nivra comes forward)\n"
+                          "  nivra --background   start in the tray without a window\n"
+                          "  nivra --new-task     open the window with a new task to type\n\n"
+                          "Options:\n"
+                          "  -h, --help           show this help; after a command, its usage\n"
+                          "  --version            show the version, as nivra version does\n\n");
+    text += QCoreApplication::translate(
         "CLRCommandLine", "ID is a task's short id as listed (a longer prefix of its identifier works too).\n"
                           "SNOOZE is one of: now soon hour later afternoon evening tomorrow weekend "
                           "next-week next-month someday\n"

@@ -85,6 +85,14 @@ CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent
     layout->addWidget(createDials(), 0, Qt::AlignTop);
     layout->addLayout(captions, 1);
 
+    // The fields sit under their titles and the button shows a glyph: screen readers get words.
+    m_focusMinutesField->setAccessibleName(tr("Focus minutes"));
+    m_focusMinutesField->setAccessibleDescription(tr("How long a focus period lasts"));
+    m_relaxMinutesField->setAccessibleName(tr("Relax minutes"));
+    m_relaxMinutesField->setAccessibleDescription(tr("How long a relax period lasts"));
+    m_playButton->setAccessibleName(tr("Focus timer"));
+    m_playButton->setAccessibleDescription(tr("Starts or pauses the focus timer"));
+
     connect(m_focusMinutesField, &QLineEdit::textEdited, this,
             &CLROSXDoDashboardViewController::setFocusString);
     connect(m_relaxMinutesField, &QLineEdit::textEdited, this,

@@ -17,6 +17,8 @@ CLROSXOrganizeDashboardViewController::CLROSXOrganizeDashboardViewController(QWi
     m_goalField->setFrameShape(QFrame::NoFrame);
     m_goalField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_goalField->setPlaceholderText(tr("Your goal"));
+    m_goalField->setAccessibleName(tr("Your goal"));
+    m_goalField->setAccessibleDescription(tr("What you are working towards, kept across restarts"));
     m_goalField->viewport()->setAutoFillBackground(false);
     QFont font = m_goalField->font();
     font.setPixelSize(20);

@@ -17,11 +17,28 @@ TEST(CLRBackgroundStartTest, OnlyAPlainSecondStartBringsTheRunningNivraForward)
     QSignalSpy activations(&running, &CLRSingleInstance::activationRequested);
 
     CLRSingleInstance background(store);
-    EXPECT_FALSE(background.claim(false));
+    EXPECT_FALSE(background.claim(CLRSingleInstance::Request::Background));
     QTest::qWait(200);
     EXPECT_EQ(activations.size(), 0);
 
     CLRSingleInstance plain(store);
     EXPECT_FALSE(plain.claim());
     EXPECT_TRUE(QTest::qWaitFor([&] { return activations.size() == 1; }, 2000));
+}
+
+// The desktop entry's "New Task" action started a second time asks for a new task, which
+// brings the window forward by itself.
+TEST(CLRBackgroundStartTest, ANewTaskStartAsksTheRunningNivraForANewTask)
+{
+    TestEnvironment env;
+    const QString store = env.path(QStringLiteral("data/org.nivra.Nivra/Nivra.sqlite"));
+    CLRSingleInstance running(store);
+    ASSERT_TRUE(running.claim());
+    QSignalSpy activations(&running, &CLRSingleInstance::activationRequested);
+    QSignalSpy newTasks(&running, &CLRSingleInstance::newTaskRequested);
+
+    CLRSingleInstance second(store);
+    EXPECT_FALSE(second.claim(CLRSingleInstance::Request::NewTask));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return newTasks.size() == 1; }, 2000));
+    EXPECT_EQ(activations.size(), 0);
 }

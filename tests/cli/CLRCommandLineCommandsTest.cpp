@@ -139,10 +139,13 @@ TEST_F(CLRCommandLineCommandsTest, ReportsAreWordedAsTheNotificationWouldCarryTh
 TEST_F(CLRCommandLineCommandsTest, VersionAndHelp)
 {
     EXPECT_EQ(ok({QStringLiteral("version")}), QStringLiteral("nivra " NIVRA_VERSION "\n"));
+    EXPECT_EQ(ok({QStringLiteral("--version")}), QStringLiteral("nivra " NIVRA_VERSION "\n"));
     const QString help = ok({QStringLiteral("--help")});
+    EXPECT_EQ(ok({QStringLiteral("-h")}), help);
     for (const char *command : {"list", "add", "snooze", "complete", "organize", "remove", "habit", "import",
-                                "export", "report", "version"})
+                                "export", "report", "version", "--background", "--new-task"})
         EXPECT_TRUE(help.contains(QStringLiteral("nivra ") + QLatin1String(command))) << command;
+    EXPECT_TRUE(ok({QStringLiteral("list"), QStringLiteral("--help")}).startsWith(QStringLiteral("nivra list ")));
 }
 
 TEST_F(CLRCommandLineCommandsTest, WithoutStoreTheAppsStoreIsUsedAndNeverSeeded)

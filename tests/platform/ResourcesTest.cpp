@@ -4,7 +4,7 @@
 
 TEST(Resources, FindsBundledFilesAndRefusesPaths)
 {
-    EXPECT_FALSE(Resources::path(QStringLiteral("org.nivra.Nivra"), QStringLiteral("desktop")).isEmpty());
+    EXPECT_FALSE(Resources::path(QStringLiteral("nivra-info"), QStringLiteral("txt")).isEmpty());
     EXPECT_TRUE(Resources::path(QStringLiteral("no-such-resource"), QStringLiteral("txt")).isEmpty());
     EXPECT_TRUE(Resources::path(QStringLiteral("../CMakeLists"), QStringLiteral("txt")).isEmpty());
 }

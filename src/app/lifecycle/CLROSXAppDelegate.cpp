@@ -5,6 +5,7 @@
 #include "app/lifecycle/CLRMainWindow.h"
 #include "app/lifecycle/CLRStoreDamageDialog.h"
 #include "app/window/CLRCoreViewController.h"
+#include "app/window/CLRTabViewController.h"
 #include "appearance/CLRColorsController.h"
 #include "focus/CLRFocusController.h"
 #include "focus/views/CLRDestressFullScreenWindowController.h"
@@ -309,6 +310,13 @@ void CLROSXAppDelegate::showMainWindow()
 void CLROSXAppDelegate::newDocument()
 {
     showMainWindow();
+    // Started with --new-task, the lists come only once the store is ready: the task waits.
+    CLRTabViewController *tabs = m_window ? m_window->coreViewController()->tabViewController() : nullptr;
+    if (tabs && !tabs->mainListViewController(1)) {
+        connect(tabs, &CLRTabViewController::listsCreated, this, &CLROSXAppDelegate::newDocument,
+                Qt::SingleShotConnection);
+        return;
+    }
     if (m_appMenuController)
         m_appMenuController->addTask();
 }

@@ -16,6 +16,8 @@ namespace {
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
 // A start in the background finds Nivra running and leaves its window as it is.
 const QByteArray backgroundMessage = QByteArrayLiteral("background\n");
+// The desktop entry's "New Task" action: the window comes forward with a new task to type.
+const QByteArray newTaskMessage = QByteArrayLiteral("new-task\n");
 // A first Nivra that is still starting has not begun to listen yet.
 constexpr int activationWaitMs = 3000;
 constexpr int activationRetryMs = 50;
@@ -45,8 +47,11 @@ CLRSingleInstance::CLRSingleInstance(const QString &storeFile, QObject *parent)
                 continue;
             }
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().startsWith(activateMessage.trimmed()))
+                const QByteArray message = socket->readAll();
+                if (message.startsWith(activateMessage.trimmed()))
                     emit activationRequested();
+                else if (message.startsWith(newTaskMessage.trimmed()))
+                    emit newTaskRequested();
                 socket->disconnectFromServer();
             });
         }
@@ -55,7 +60,7 @@ CLRSingleInstance::CLRSingleInstance(const QString &storeFile, QObject *parent)
 
 CLRSingleInstance::~CLRSingleInstance() = default;
 
-bool CLRSingleInstance::claim(bool bringForward)
+bool CLRSingleInstance::claim(Request request)
 {
     if (!m_lock || !m_lock->isOpen()) {
         nivraLog(
@@ -66,12 +71,12 @@ bool CLRSingleInstance::claim(bool bringForward)
         listen();
         return true;
     }
-    if (!activateRunningInstance(bringForward))
+    if (!activateRunningInstance(request))
         nivraLog(QStringLiteral("Error: another Nivra runs on this store but did not answer"));
     return false;
 }
 
-bool CLRSingleInstance::activateRunningInstance(bool bringForward)
+bool CLRSingleInstance::activateRunningInstance(Request request)
 {
     const QDeadlineTimer deadline(activationWaitMs);
     do {
@@ -80,7 +85,9 @@ bool CLRSingleInstance::activateRunningInstance(bool bringForward)
         if (socket.waitForConnected(activationRetryMs)) {
             if (!peerIsSameUser(socket.socketDescriptor()))
                 return false;
-            socket.write(bringForward ? activateMessage : backgroundMessage);
+            socket.write(request == Request::NewTask      ? newTaskMessage
+                         : request == Request::Background ? backgroundMessage
+                                                          : activateMessage);
             socket.waitForBytesWritten(1000);
             socket.waitForDisconnected(1000);
             return true;

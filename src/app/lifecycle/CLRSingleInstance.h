@@ -16,21 +16,25 @@ class CLRSingleInstance : public QObject
 {
     Q_OBJECT
 public:
+    // What a second start asks of the running app.
+    enum class Request { Activate, Background, NewTask };
+
     explicit CLRSingleInstance(const QString &storeFile, QObject *parent = nullptr);
     ~CLRSingleInstance() override;
 
     // True when this process is the store's one app (or nothing can tell, without a
-    // runtime folder): it then listens. False when another app runs; it was asked
-    // to come forward (unless bringForward is false) if it answered.
-    bool claim(bool bringForward = true);
+    // runtime folder): it then listens. False when another app runs; it was given
+    // the request if it answered (Background leaves it as it is).
+    bool claim(Request request = Request::Activate);
     // The socket's path; empty without a private runtime folder.
     QString socketPath() const { return m_socketPath; }
 
 signals:
     void activationRequested();
+    void newTaskRequested();
 
 private:
-    bool activateRunningInstance(bool bringForward);
+    bool activateRunningInstance(Request request);
     void listen();
 
     QString m_socketPath;

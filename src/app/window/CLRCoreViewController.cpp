@@ -32,7 +32,9 @@ namespace {
 CLRCoreViewController *sharedInstance = nullptr;
 constexpr int fadeMs = 1000;
 
-QString tabTitle(int tab)
+} // namespace
+
+QString CLRCoreViewController::tabTitle(int tab)
 {
     switch (tab) {
     case 2:
@@ -44,7 +46,18 @@ QString tabTitle(int tab)
     }
 }
 
-} // namespace
+// What a tab holds, told by screen readers beside its title.
+QString CLRCoreViewController::tabDescription(int tab)
+{
+    switch (tab) {
+    case 2:
+        return tr("Scheduled tasks, under when they are due (Alt+2). A second click opens the focus timer.");
+    case 3:
+        return tr("Completed tasks, by day (Alt+3). A second click opens the tasks done each day.");
+    default:
+        return tr("Tasks without a date (Alt+1). A second click opens your goal.");
+    }
+}
 
 CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidget *parent)
     : QWidget(parent), m_tabViewController(new CLRTabViewController(store, this)),
@@ -58,6 +71,7 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
 
     m_titleView->setAlignment(Qt::AlignCenter);
     m_titleView->setObjectName(QStringLiteral("titleView"));
+    m_titleView->setAccessibleDescription(tr("The list shown, or what Nivra is doing"));
     QFont titleFont = m_titleView->font();
     titleFont.setPixelSize(15);
     titleFont.setBold(true);
@@ -72,9 +86,12 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
     header->addWidget(m_titleView, 1);
     for (int tab = 1; tab <= 3; ++tab) {
         m_tabButtons[tab - 1] = new CLRTabButton(tab, tabTitle(tab), this);
+        m_tabButtons[tab - 1]->setAccessibleDescription(tabDescription(tab));
         connect(m_tabButtons[tab - 1], &QAbstractButton::clicked, this, [this, tab] { tabClicked(tab); });
         header->addWidget(m_tabButtons[tab - 1]);
     }
+    m_topProgressView->setAccessibleName(tr("Focus period"));
+    m_topProgressView->setAccessibleDescription(tr("How much of the focus or relax period is left"));
     m_topProgressView->setFixedHeight(3);
     m_bottomProgressView->setFixedHeight(2);
     // The bars keep their room while hidden, so the content never jumps when one appears.

@@ -26,6 +26,9 @@ public:
     ~CLRCoreViewController() override;
 
     static CLRCoreViewController *sharedController();
+    // "Lists", "Reminders", "Completed": a tab's title, and what it holds.
+    static QString tabTitle(int tab);
+    static QString tabDescription(int tab);
 
     CLRTabViewController *tabViewController() const { return m_tabViewController; }
     // Needs the command controller for the menu button; set once at start-up.

@@ -12,6 +12,7 @@
 #include "model/CLRTask.h"
 #include "time/views/CLRDateAndHabitViewController.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -34,6 +35,34 @@ std::function<CLRFetchRequest()> fetchRequestForTab(int tab)
     }
 }
 
+QString listDescription(int tab)
+{
+    switch (tab) {
+    case CLRTabDo:
+        return QCoreApplication::translate("CLRMainListViewController",
+                                           "Scheduled tasks, under when they are due. Space completes the "
+                                           "selected one, R gives it another date.");
+    case CLRTabDone:
+        return QCoreApplication::translate("CLRMainListViewController", "Completed tasks, by day.");
+    default:
+        return QCoreApplication::translate(
+            "CLRMainListViewController",
+            "Tasks without a date. Return adds a task, Space completes the selected one, R gives it a date.");
+    }
+}
+
+QString dashboardName(int tab)
+{
+    switch (tab) {
+    case CLRTabDo:
+        return QCoreApplication::translate("CLRMainListViewController", "Focus timer");
+    case CLRTabDone:
+        return QCoreApplication::translate("CLRMainListViewController", "Tasks done each day");
+    default:
+        return QCoreApplication::translate("CLRMainListViewController", "Goal");
+    }
+}
+
 } // namespace
 
 CLRMainListViewController::CLRMainListViewController(int tabType, CLRManagedObjectContext *context,
@@ -53,6 +82,11 @@ CLRMainListViewController::CLRMainListViewController(int tabType, CLRManagedObje
     layout->addWidget(m_dashboard);
     layout->addWidget(m_outlineView, 1);
     setFocusProxy(m_outlineView);
+    // Screen readers name the list as its tab does, and the panel above it.
+    setAccessibleName(CLRCoreViewController::tabTitle(tabType));
+    m_outlineView->setAccessibleName(CLRCoreViewController::tabTitle(tabType));
+    m_outlineView->setAccessibleDescription(listDescription(tabType));
+    m_dashboard->setAccessibleName(dashboardName(tabType));
 
     m_dashboardAnimation->setDuration(200);
     m_dashboardAnimation->setEasingCurve(QEasingCurve::InOutQuad);

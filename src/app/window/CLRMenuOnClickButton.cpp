@@ -5,13 +5,19 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 CLRMenuOnClickButton::CLRMenuOnClickButton(QWidget *parent) : QAbstractButton(parent)
 {
     setToolTip(tr("Menu"));
     setAccessibleName(tr("Menu"));
+    setAccessibleDescription(tr("Every command, the snooze choices and the superpowers"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+    // A mouse press opens the menu itself; a click comes from the keyboard or a screen reader.
+    connect(this, &QAbstractButton::clicked, this, &CLRMenuOnClickButton::showMenu);
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(shortcut, &QShortcut::activated, this, &CLRMenuOnClickButton::showMenu);
 }
 
 QSize CLRMenuOnClickButton::sizeHint() const
@@ -19,11 +25,16 @@ QSize CLRMenuOnClickButton::sizeHint() const
     return QSize(32, 32);
 }
 
-void CLRMenuOnClickButton::mousePressEvent(QMouseEvent *event)
+void CLRMenuOnClickButton::showMenu()
 {
     CLROptionsController::sharedController()->setBlinker2(true);
     if (m_menu)
         m_menu->popup(mapToGlobal(QPoint(0, height())));
+}
+
+void CLRMenuOnClickButton::mousePressEvent(QMouseEvent *event)
+{
+    showMenu();
     event->accept();
 }
 

@@ -6,8 +6,9 @@
 
 class QMenu;
 
-// Pops up a menu at the button on press. The first click also records
-// "Blinker2", which ends the first-run blinking for good.
+// Pops up a menu at the button on press, on F10 (the desktops' key for an application's
+// menu) and when a screen reader presses it. The first time also records "Blinker2",
+// which ends the first-run blinking for good.
 class CLRMenuOnClickButton : public QAbstractButton
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
     explicit CLRMenuOnClickButton(QWidget *parent = nullptr);
     void setMenuOnClick(QMenu *menu) { m_menu = menu; }
     QSize sizeHint() const override;
+    void showMenu();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,0 +1,112 @@
+#include "ShellFixture.h"
+
+#include "app/window/CLRTabButton.h"
+
+#include <QAccessible>
+#include <QMenu>
+
+#include <functional>
+
+using CLRMainWindowAccessibilityTest = ShellFixture;
+
+namespace {
+
+// The roles a screen reader stops at and announces with a description; containers, rows
+// and plain texts (read as they are) are left out.
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::StaticText:
+    case QAccessible::Client:
+    case QAccessible::Window:
+    case QAccessible::Pane:
+    case QAccessible::LayeredPane:
+    case QAccessible::Grouping:
+    case QAccessible::TreeItem:
+    case QAccessible::Row:
+    case QAccessible::Cell:
+    case QAccessible::ColumnHeader:
+    case QAccessible::RowHeader:
+    case QAccessible::ScrollBar:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The visible controls under the interface that lack a name or a description.
+QStringList unnamedControls(QAccessibleInterface *node)
+{
+    QStringList unnamed;
+    if (!node || node->state().invisible)
+        return unnamed;
+    if (isControl(node->role()) &&
+        (node->text(QAccessible::Name).isEmpty() || node->text(QAccessible::Description).isEmpty()))
+        unnamed << QStringLiteral("%1 \"%2\"")
+                       .arg(QString::fromLatin1(node->object()->metaObject()->className()),
+                            node->text(QAccessible::Name));
+    // A list's rows are its own business; its children are its items.
+    if (node->role() == QAccessible::Tree)
+        return unnamed;
+    for (int i = 0; i < node->childCount(); ++i)
+        unnamed += unnamedControls(node->child(i));
+    return unnamed;
+}
+
+} // namespace
+
+TEST_F(CLRMainWindowAccessibilityTest, EveryVisibleControlHasANameAndADescriptionOnEachTab)
+{
+    newTask("Alpha", nullptr, 0);
+    showWindow();
+    const QList<CLRTabButton *> tabs = core()->findChildren<CLRTabButton *>();
+    ASSERT_EQ(tabs.size(), 3);
+    for (int tab = 1; tab <= 3; ++tab) {
+        tabs.at(tab - 1)->click();
+        settle();
+        const QStringList unnamed = unnamedControls(QAccessible::queryAccessibleInterface(window.get()));
+        EXPECT_TRUE(unnamed.isEmpty()) << "tab " << tab << ": " << unnamed.join(", ").toStdString();
+    }
+}
+
+TEST_F(CLRMainWindowAccessibilityTest, ScreenReadersHearTheListsByTheirTabsNames)
+{
+    newTask("Alpha", nullptr, 0);
+    showWindow();
+    QAccessibleInterface *organize = QAccessible::queryAccessibleInterface(list(1));
+    ASSERT_NE(organize, nullptr);
+    EXPECT_EQ(organize->role(), QAccessible::Tree);
+    EXPECT_EQ(organize->text(QAccessible::Name), "Lists");
+    EXPECT_TRUE(organize->text(QAccessible::Description).startsWith("Tasks without a date."));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list(3))->text(QAccessible::Name), "Completed");
+
+    // Buttons drawn as glyphs still have words.
+    QStringList names;
+    for (QAbstractButton *button : core()->findChildren<QAbstractButton *>())
+        names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    names.sort();
+    EXPECT_EQ(names.join(", ").toStdString(), "Completed, Focus timer, Lists, Menu, Reminders");
+}
+
+// The menu holds every command: F10 and a screen reader's press open it, as a click does.
+TEST_F(CLRMainWindowAccessibilityTest, TheMenuOpensFromTheKeyboardAndFromAScreenReader)
+{
+    showWindow();
+    QTest::keyClick(list(1), Qt::Key_F10);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), commands->appMenu());
+    commands->appMenu()->close();
+    settle();
+
+    QAbstractButton *menuButton = nullptr;
+    for (QAbstractButton *button : core()->findChildren<QAbstractButton *>())
+        if (button->accessibleName() == "Menu")
+            menuButton = button;
+    ASSERT_NE(menuButton, nullptr);
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(menuButton)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activePopupWidget() == commands->appMenu(); }, 1000));
+}
