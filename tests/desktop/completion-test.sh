@@ -49,7 +49,7 @@ expect() {
   fi
 }
 
-expect "--background --help --new-task --store --version add complete export habit import list organize remove report snooze version" nivra ""
+expect "--background --help --new-task --store --version add complete export habit import list organize remove report snooze sync version" nivra ""
 expect "--new-task" nivra --new
 expect "do done organize" nivra list ""
 expect "--json" nivra list do ""
@@ -61,6 +61,7 @@ expect "--at afternoon evening hour later next-month next-week now someday soon 
 expect "day month week year" nivra habit "$parent" --every 2 --unit ""
 expect "evening morning" nivra report ""
 expect "--ics --json" nivra export ""
+expect "--collection --folder --off --server --status --user" nivra sync ""
 # Without a store there is nothing to list, and nothing goes wrong.
 expect "" nivra --store "$home/none.sqlite" complete ""
 exit "$failures"
