@@ -1,6 +1,7 @@
 // The sync controller runs its steps as `nivra sync --machine` on the app's
 // store: what another device wrote shows in the lists, failures are retried,
 // and the first-sync notice comes once.
+#include "support/RadicaleServer.h"
 #include "support/StoreFixture.h"
 
 #include "platform/Log.h"
@@ -102,6 +103,33 @@ TEST_F(CLRSyncControllerTest, AFailedStepIsRetriedLaterNotInALoop)
     QTest::qWait(1000); // the retry waits five seconds
     EXPECT_EQ(sync->syncStarts(), 1);
     EXPECT_FALSE(sync->stateText().isEmpty());
+}
+
+TEST_F(CLRSyncControllerTest, ARefusedPasswordIsAskedForOnceAndTheAnswerIsUsed)
+{
+    RadicaleServer server;
+    const QString error = server.start();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    options.setSyncFolder(QString());
+    options.setSyncServer(server.url().toString());
+    options.setSyncUser(server.user());
+    // No keyring in the test: the step falls back on the environment, here a wrong password.
+    qputenv("NIVRA_SYNC_PASSWORD", "wrong horse");
+    QSignalSpy asked(sync.get(), &CLREnsemblesController::passwordNeeded);
+    sync->optIn();
+    ASSERT_TRUE(asked.wait(20000)) << log.join('\n').toStdString();
+    QTest::qWait(500);
+    sync->syncWithCompletion(); // a local save, the minute's poll: no new step until the user answered
+    QTest::qWait(500);
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_EQ(sync->syncStarts(), 1);
+    EXPECT_FALSE(asked.at(0).at(0).toString().contains("wrong horse"));
+
+    qunsetenv("NIVRA_SYNC_PASSWORD");
+    sync->setPassword(server.password());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sync->syncStarts() == 2 && sync->state() == CLREnsemblesController::State::Idle; },
+                                20000));
+    EXPECT_TRUE(sync->stateText().startsWith("Last synced")) << sync->stateText().toStdString();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // turning it off, and a step killed at any moment.
 #include "CliRunner.h"
 
+#include "support/RadicaleServer.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -66,6 +68,32 @@ TEST_F(CLRCommandLineSyncTest, AStepKilledAtAnyMomentLeavesStoreAndFolderConsist
     }
     EXPECT_EQ(tasksOf(json({"export", "--json"})), tasksOf(QJsonDocument::fromJson(okOn("other.sqlite", {"export", "--json"}).toUtf8())));
     EXPECT_EQ(itemsInFolder(), 60 * 2 + 5 * 2);
+}
+
+TEST_F(CLRCommandLineSyncTest, AServerTakesThePasswordFromTheEnvironmentAndNamesARefusal)
+{
+    RadicaleServer server;
+    const QString error = server.start();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ok({"add", "Buy milk"});
+    const QStringList turnOn{"sync", "--server", server.url().toString(), "--user", server.user()};
+
+    // No keyring here and no terminal: the environment's password, a wrong one first.
+    qputenv("NIVRA_SYNC_PASSWORD", "wrong horse");
+    const Result refused = nivra(turnOn);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.endsWith("did not accept the user name or password.\n")) << refused.err.toStdString();
+    EXPECT_FALSE(refused.err.contains("wrong horse"));
+    EXPECT_EQ(ok({"sync", "--status"}), "Sync: off\n");
+
+    qputenv("NIVRA_SYNC_PASSWORD", server.password().toUtf8());
+    EXPECT_TRUE(ok(turnOn).endsWith(": 0 received, 0 deleted here, 1 sent, 0 deleted there.\n"));
+    EXPECT_EQ(okOn("other.sqlite", {"sync"}).section(": ", 1), "1 received, 0 deleted here, 0 sent, 0 deleted there.\n");
+    EXPECT_EQ(masked(okOn("other.sqlite", {"list", "organize"})), "ID  Buy milk\n");
+    qunsetenv("NIVRA_SYNC_PASSWORD");
+    const Result noPassword = nivra({"sync"});
+    EXPECT_EQ(noPassword.exitCode, 2);
+    EXPECT_TRUE(noPassword.err.contains("NIVRA_SYNC_PASSWORD is not set")) << noPassword.err.toStdString();
 }
 
 } // namespace
