@@ -100,8 +100,9 @@ void CLRTaskOutlineModel::grow(bool (CLRFetchedResultsController::*fetch)())
     // While frozen the rows stay as they are (a title is being typed).
     if (!canFetchMoreRows() || !((*m_results).*fetch)())
         return;
-    // The results were current: only rows after the loaded ones are new.
-    applyResults(false, {});
+    // The results were current, so the rows after the loaded ones are what is new,
+    // unless time has since moved a task to another section: a full catch-up either way.
+    synchronize(false, {});
     emit fetchedMore();
 }
 
@@ -362,6 +363,8 @@ QModelIndex CLRTaskOutlineModel::findTask(const CLRTask *task, bool grow)
         if (!node)
             node = m_nodesByTask.value(t->objectID());
         if (!node && grow && canFetchMoreRows() && m_results->fetchToInclude(t->objectID())) {
+            // Often asked while the controller restores its selection after a catch-up:
+            // the rows are appended without a second round of catch-up signals.
             applyResults(false, {});
             emit fetchedMore();
             node = m_nodesByTask.value(t->objectID());
