@@ -28,10 +28,9 @@ void listRows(benchmark::State &state, RequestMaker makeRequest, TaskText read, 
     for (auto _ : state) {
         std::unique_ptr<CLRManagedObjectContext> pass = store.context()->newChildContext();
         const CLRFetchResult result =
-            rows == Rows::Head
-                ? ListHeads::head(pass.get(), makeRequest,
-                                  sections ? std::optional(sections()) : std::nullopt)
-                : pass->executeFetchRequest(makeRequest());
+            rows == Rows::Head ? ListHeads::head(pass.get(), makeRequest,
+                                                 sections ? std::optional(sections()) : std::nullopt)
+                               : pass->executeFetchRequest(makeRequest());
         shown = result.size();
         for (qsizetype i = 0; i < shown; ++i)
             benchmark::DoNotOptimize((result.at(i)->*read)());
