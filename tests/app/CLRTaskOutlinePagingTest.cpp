@@ -157,6 +157,12 @@ TEST_F(CLRTaskOutlinePagingTest, AViewLoadsAboutAScreenAndKeysReachTheLastRow)
     EXPECT_TRUE(view.viewport()->rect().intersects(view.visualRect(list.model.index(1, 0))));
     EXPECT_EQ(loadedTitles(list.model).size(), pageRows);
     EXPECT_TRUE(list.model.canFetchMoreRows());
+    // Nor does a collapsed last section load, however short it looks.
+    view.setAnimated(false);
+    view.collapse(list.model.index(1, 0));
+    settle();
+    EXPECT_EQ(loadedTitles(list.model).size(), pageRows);
+    view.expand(list.model.index(1, 0));
 
     // Page Down walks on through pages loaded on the way.
     const QString last = doTitles().constLast();

@@ -161,6 +161,10 @@ void CLROutlineView::fetchNearEnd()
     auto *outline = qobject_cast<CLRTaskOutlineModel *>(model());
     if (!outline || !isVisible() || !outline->canFetchMoreRows())
         return;
+    // Rows appended under a collapsed heading would not move the end: it would never come.
+    const QModelIndex lastTop = outline->index(outline->rowCount() - 1, 0);
+    if (lastTop.data(CLRTaskOutlineModel::IsSectionRole).toBool() && !isExpanded(lastTop))
+        return;
     const QScrollBar *bar = verticalScrollBar();
     if (bar->maximum() - bar->value() < viewport()->height())
         outline->fetchMoreRows();
