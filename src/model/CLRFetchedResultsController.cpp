@@ -36,6 +36,17 @@ CLRFetchedResultsController::CLRFetchedResultsController(RequestFactory request,
             &CLRFetchedResultsController::contextDidChange);
 }
 
+CLRManagedObjectContext *CLRFetchedResultsController::context() const
+{
+    return m_context;
+}
+
+bool CLRFetchedResultsController::canGrow() const
+{
+    // Paused results that missed changes are fetched afresh on resuming, not grown.
+    return m_hasMore && m_context && !(m_paused && m_stale);
+}
+
 void CLRFetchedResultsController::setPageRows(int rows)
 {
     m_pageRows = qMax(rows, 0);

@@ -74,7 +74,7 @@ public:
     // While paused (a list nobody sees) changes are only noted; resuming fetches
     // once if anything changed meanwhile.
     void setPaused(bool paused);
-    CLRManagedObjectContext *context() const { return m_context; }
+    CLRManagedObjectContext *context() const;
     const CLRFetchResult &fetchedObjects() const { return m_result; }
     bool hasSections() const { return m_sectioning.has_value(); }
     // Sections in the order of their first tasks; empty without a section name.
@@ -93,7 +93,7 @@ signals:
 private:
     void contextDidChange(const CLRChangeSet &changes);
     void refetch();
-    bool canGrow() const { return m_hasMore && m_context && !(m_paused && m_stale); }
+    bool canGrow() const;
 
     RequestFactory m_request;
     QPointer<CLRManagedObjectContext> m_context;
