@@ -13,20 +13,25 @@ namespace {
 using RequestMaker = CLRFetchRequest (*)();
 using TaskText = QString (CLRTask::*)() const;
 using Counter = int (*)(CLRManagedObjectContext *);
+using Sections = CLRFetchedResultsController::Sectioning (*)();
 
 enum class Rows { Head, All };
 
-// Runs the list query and reads one text of the rows a view shows. Each pass
+// Runs the list query and reads one text of the rows a view shows: the head as
+// a tab fetches it (its first page, with its sections), or every row. Each pass
 // starts from an empty identity map (a child context), so rows are materialised
 // every time, as on a first showing; dropping them afterwards is not timed.
-void listRows(benchmark::State &state, RequestMaker makeRequest, TaskText read, Rows rows)
+void listRows(benchmark::State &state, RequestMaker makeRequest, TaskText read, Rows rows, Sections sections)
 {
     const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::ReadOnly);
     qsizetype shown = 0;
     for (auto _ : state) {
         std::unique_ptr<CLRManagedObjectContext> pass = store.context()->newChildContext();
-        const CLRFetchResult result = pass->executeFetchRequest(makeRequest());
-        shown = rows == Rows::Head ? ListHeads::shownRows(result) : result.size();
+        const CLRFetchResult result =
+            rows == Rows::Head ? ListHeads::head(pass.get(), makeRequest,
+                                                 sections ? std::optional(sections()) : std::nullopt)
+                               : pass->executeFetchRequest(makeRequest());
+        shown = result.size();
         for (qsizetype i = 0; i < shown; ++i)
             benchmark::DoNotOptimize((result.at(i)->*read)());
         state.PauseTiming();
@@ -47,6 +52,21 @@ void count(benchmark::State &state, Counter counter)
     state.counters["count"] = counted;
 }
 
+// The first count after a change: the rows are counted again, not taken from the cache.
+void countAfterChange(benchmark::State &state, Counter counter)
+{
+    const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::ReadOnly);
+    int counted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.context()->mergeChangesFromStore();
+        state.ResumeTiming();
+        counted = counter(store.context());
+        benchmark::DoNotOptimize(counted);
+    }
+    state.counters["count"] = counted;
+}
+
 int doneTodayCount(CLRManagedObjectContext *context)
 {
     return CLRTask::numberOfDoneTasks(0, context);
@@ -54,19 +74,26 @@ int doneTodayCount(CLRManagedObjectContext *context)
 
 } // namespace
 
-BENCHMARK_CAPTURE(listRows, DoHead, &CLRTask::doFetchRequest, &CLRTask::doFriendlyDate, Rows::Head)
+BENCHMARK_CAPTURE(listRows, DoHead, &CLRTask::doFetchRequest, &CLRTask::doFriendlyDate, Rows::Head,
+                  &CLRFetchedResultsController::doSections)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listRows, OrganizeHead, &CLRTask::allRootTasksFetchRequest, &CLRTask::title, Rows::Head)
+BENCHMARK_CAPTURE(listRows, OrganizeHead, &CLRTask::allRootTasksFetchRequest, &CLRTask::title, Rows::Head,
+                  nullptr)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listRows, DoneHead, &CLRTask::doneFetchRequest, &CLRTask::doneFriendlyDate, Rows::Head)
+BENCHMARK_CAPTURE(listRows, DoneHead, &CLRTask::doneFetchRequest, &CLRTask::doneFriendlyDate, Rows::Head,
+                  &CLRFetchedResultsController::doneSections)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(count, DoCount, &CLRTask::doTasksCount)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(countAfterChange, DoCountAfterChange, &CLRTask::doTasksCount)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
@@ -83,12 +110,12 @@ BENCHMARK_CAPTURE(count, DoneTodayCount, &doneTodayCount)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 // Without and with the section names, to tell materialising from labelling.
-BENCHMARK_CAPTURE(listRows, WholeDoList, &CLRTask::doFetchRequest, &CLRTask::title, Rows::All)
+BENCHMARK_CAPTURE(listRows, WholeDoList, &CLRTask::doFetchRequest, &CLRTask::title, Rows::All, nullptr)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(listRows, WholeDoListWithSections, &CLRTask::doFetchRequest, &CLRTask::doFriendlyDate,
-                  Rows::All)
+                  Rows::All, nullptr)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);

@@ -36,20 +36,81 @@ CLRFetchedResultsController::CLRFetchedResultsController(RequestFactory request,
             &CLRFetchedResultsController::contextDidChange);
 }
 
+CLRManagedObjectContext *CLRFetchedResultsController::context() const
+{
+    return m_context;
+}
+
+bool CLRFetchedResultsController::canGrow() const
+{
+    // Paused results that missed changes are fetched afresh on resuming, not grown.
+    return m_hasMore && m_context && !(m_paused && m_stale);
+}
+
+void CLRFetchedResultsController::setPageRows(int rows)
+{
+    m_pageRows = qMax(rows, 0);
+}
+
+bool CLRFetchedResultsController::fetchMore()
+{
+    if (!canGrow())
+        return false;
+    m_pageRows *= 2;
+    performFetch();
+    return true;
+}
+
+bool CLRFetchedResultsController::fetchToInclude(qint64 id)
+{
+    if (!canGrow() || m_result.objectIDs().contains(id))
+        return false;
+    const CLRFetchRequest request = m_request();
+    if (!m_context->fetchRequestMatches(request, id))
+        return false;
+    // Where it sits takes the whole list's ids once; the page then reaches a little past it.
+    const qsizetype position = m_context->executeFetchRequest(request).objectIDs().indexOf(id);
+    if (position < 0)
+        return false;
+    while (m_pageRows <= position)
+        m_pageRows *= 2;
+    performFetch();
+    return true;
+}
+
+bool CLRFetchedResultsController::fetchAll()
+{
+    if (!canGrow())
+        return false;
+    m_pageRows = 0;
+    performFetch();
+    return true;
+}
+
 void CLRFetchedResultsController::performFetch()
 {
     m_stale = false;
+    m_hasMore = false;
     m_sections.clear();
     if (!m_context) {
         m_result = {};
         return;
     }
-    if (!m_sectioning) {
-        m_result = m_context->executeFetchRequest(m_request());
-        return;
-    }
+    CLRFetchRequest request = m_request();
+    // One row past the page tells whether there are more.
+    const bool paged = m_pageRows > 0 && request.fetchLimit == 0;
+    if (paged)
+        request.fetchLimit = m_pageRows + 1;
     QVariantList dates;
-    m_result = m_context->executeFetchRequest(m_request(), m_sectioning->dateKey, dates);
+    m_result = m_sectioning ? m_context->executeFetchRequest(request, m_sectioning->dateKey, dates)
+                            : m_context->executeFetchRequest(request);
+    if (paged && m_result.size() > m_pageRows) {
+        m_hasMore = true;
+        m_result = CLRFetchResult(m_context, m_result.objectIDs().first(m_pageRows), request.fetchBatchSize);
+        dates = dates.mid(0, m_pageRows);
+    }
+    if (!m_sectioning)
+        return;
     QStringList names;
     const QVector<qsizetype> sectionOfRow = m_sectioning->group(
         m_result.size(),

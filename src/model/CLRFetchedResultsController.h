@@ -57,10 +57,24 @@ public:
                                 std::optional<Sectioning> sectioning = {}, QObject *parent = nullptr);
 
     void performFetch();
+    // Fetches only the first rows of the list, a page at a time, so a long list
+    // shows without reading what is out of sight; 0 (the default): every row.
+    // Sections are then those of the rows fetched, the last one perhaps partial.
+    void setPageRows(int rows);
+    // More rows match than the page holds.
+    bool hasMore() const { return m_hasMore; }
+    // The growing steps fetch again quietly (no change signals: nothing but the
+    // page changed) and return whether they did. The page doubles, so reaching
+    // the end of a long list reads it about twice in all, not once per page.
+    bool fetchMore();
+    // Grows the page to the task when the request matches it.
+    bool fetchToInclude(qint64 id);
+    // Every row from now on.
+    bool fetchAll();
     // While paused (a list nobody sees) changes are only noted; resuming fetches
     // once if anything changed meanwhile.
     void setPaused(bool paused);
-    CLRManagedObjectContext *context() const { return m_context; }
+    CLRManagedObjectContext *context() const;
     const CLRFetchResult &fetchedObjects() const { return m_result; }
     bool hasSections() const { return m_sectioning.has_value(); }
     // Sections in the order of their first tasks; empty without a section name.
@@ -79,6 +93,7 @@ signals:
 private:
     void contextDidChange(const CLRChangeSet &changes);
     void refetch();
+    bool canGrow() const;
 
     RequestFactory m_request;
     QPointer<CLRManagedObjectContext> m_context;
@@ -89,4 +104,6 @@ private:
     QVector<Section> m_sections;
     bool m_paused = false;
     bool m_stale = true; // nothing fetched yet
+    int m_pageRows = 0;  // 0: no page, every row
+    bool m_hasMore = false;
 };

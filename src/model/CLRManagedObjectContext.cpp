@@ -126,6 +126,7 @@ CLRManagedObjectContext::~CLRManagedObjectContext()
 {
     // A child dropped without saving takes its changes with it.
     if (m_savepointOpen && m_db->inTransaction()) {
+        forgetCounts();
         m_db->exec(QStringLiteral("ROLLBACK TO ") + m_savepoint);
         m_db->exec(QStringLiteral("RELEASE ") + m_savepoint);
     }
@@ -312,10 +313,30 @@ int CLRManagedObjectContext::countForFetchRequest(const CLRFetchRequest &request
     QString sql = QStringLiteral("SELECT count(*) FROM tasks");
     QVariantList values;
     request.predicate.appendWhereClause(sql, values);
-    int count = m_db->scalar(sql, values).toInt();
+    // Another connection's commit moves the data version; our own writes clear the cache.
+    const qint64 dataVersion = m_db->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+    CLRCountCache &counts = root()->m_counts;
+    int count = 0;
+    if (const std::optional<int> known = counts.find(sql, values, dataVersion)) {
+        count = *known;
+    } else {
+        count = m_db->scalar(sql, values).toInt();
+        counts.insert(sql, values, dataVersion, count);
+    }
     if (request.fetchLimit > 0)
         count = qMin(count, request.fetchLimit);
     return count;
+}
+
+bool CLRManagedObjectContext::fetchRequestMatches(const CLRFetchRequest &request, qint64 id)
+{
+    QString sql = QStringLiteral("SELECT 1 FROM tasks");
+    QVariantList values;
+    const qsizetype unconditional = sql.size();
+    request.predicate.appendWhereClause(sql, values);
+    sql += sql.size() == unconditional ? QStringLiteral(" WHERE id = ?") : QStringLiteral(" AND id = ?");
+    values << id;
+    return m_db->scalar(sql, values).isValid();
 }
 
 bool CLRManagedObjectContext::prepareToWrite()
@@ -341,6 +362,7 @@ void CLRManagedObjectContext::fallBehind()
     m_sqlInSync = false;
     if (m_db->inTransaction())
         m_db->exec(QStringLiteral("ROLLBACK"));
+    forgetCounts();
     m_overlay.activate();
     for (const CLRStoreChange &change : m_pendingChanges)
         overlay(change);
@@ -348,6 +370,7 @@ void CLRManagedObjectContext::fallBehind()
 
 void CLRManagedObjectContext::overlay(const CLRStoreChange &change)
 {
+    forgetCounts();
     const CLRTask *task = registeredTask(change.id);
     root()->m_overlay.put(change.id, task && !task->isDeleted() ? &task->values() : nullptr);
 }
@@ -387,6 +410,7 @@ bool CLRManagedObjectContext::writeChange(const CLRStoreChange &change)
 
 void CLRManagedObjectContext::record(const CLRStoreChange &change)
 {
+    forgetCounts();
     m_pendingChanges.push_back(change);
     if (m_undoManager)
         m_undoManager->registerChange(change);
@@ -406,6 +430,7 @@ bool CLRManagedObjectContext::resynchronize()
 {
     // The unsaved changes once more, in order, in one transaction that also drops
     // the overlay: a failure rolls both back and leaves things as they were.
+    forgetCounts();
     if (m_db->inTransaction())
         m_db->exec(QStringLiteral("ROLLBACK"));
     if (!m_db->exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -590,6 +615,7 @@ bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut
         return row;
     };
     write(put);
+    forgetCounts();
     if (!failure.isEmpty() || !m_db->exec(QStringLiteral("COMMIT")))
         return refused(failure.isEmpty() ? m_db->errorMessage() : failure);
     mergeChangesFromStore();
@@ -715,6 +741,7 @@ void CLRManagedObjectContext::mergeChangesFromStore()
 {
     if (hasChanges())
         return;
+    forgetCounts();
     if (!m_batchOpen) {
         m_batchOpen = true;
         emit objectsWillChange();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CLRChangeSet.h"
+#include "model/CLRCountCache.h"
 #include "model/CLRFetchRequest.h"
 #include "model/CLRFetchResult.h"
 #include "model/CLRStoreChange.h"
@@ -57,7 +58,10 @@ public:
     // The same, reading one stored attribute of each row alongside (one query).
     CLRFetchResult executeFetchRequest(const CLRFetchRequest &request, CLRTaskKey key,
                                        QVariantList &keyValues);
+    // Counts are kept until the rows can have changed (see CLRCountCache).
     int countForFetchRequest(const CLRFetchRequest &request);
+    // Whether the task with that identity is among the rows the request matches.
+    bool fetchRequestMatches(const CLRFetchRequest &request, qint64 id);
     // One stored attribute of the rows a fetch matches, in order, without loading
     // objects (a whole column is cheap where the objects would not be).
     QVariantList valuesForFetchRequest(const CLRFetchRequest &request, CLRTaskKey key);
@@ -152,6 +156,8 @@ private:
     bool commit(QString *error);
     void reportSaveError(const QString &message, QString *error);
     void setUnsaved(bool unsaved, const QString &message);
+    // Every context of a tree works on one connection: the main context keeps its counts.
+    void forgetCounts() { root()->m_counts.clear(); }
 
     SqliteDatabase *m_db;
     bool m_persistent;
@@ -167,6 +173,7 @@ private:
     // changes. Meanwhile the overlay shows them to this connection's fetches.
     bool m_sqlInSync = true;
     CLRUnsavedOverlay m_overlay;
+    CLRCountCache m_counts;
     bool m_unsaved = false;
     QString m_lastSaveError;
     // A write of the running action was refused: its commit does not wait for the store again.

@@ -28,6 +28,10 @@ CLROutlineView::CLROutlineView(QWidget *parent) : QTreeView(parent)
     setAnimated(true);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    // Once the layout settles, not in the middle of it.
+    m_fetchCheck.setSingleShot(true);
+    m_fetchCheck.setInterval(0);
+    connect(&m_fetchCheck, &QTimer::timeout, this, &CLROutlineView::fetchNearEnd);
 }
 
 void CLROutlineView::scrollToRow(const QModelIndex &index)
@@ -137,4 +141,40 @@ void CLROutlineView::resizeEvent(QResizeEvent *event)
     QTreeView::resizeEvent(event);
     // Heights depend on the width: every row is measured again.
     scheduleDelayedItemsLayout();
+}
+
+void CLROutlineView::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    m_fetchCheck.start();
+}
+
+void CLROutlineView::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    if (dy)
+        m_fetchCheck.start();
+}
+
+void CLROutlineView::fetchNearEnd()
+{
+    auto *outline = qobject_cast<CLRTaskOutlineModel *>(model());
+    if (!outline || !isVisible() || !outline->canFetchMoreRows())
+        return;
+    // Rows appended under a collapsed heading would not move the end: it would never come.
+    const QModelIndex lastTop = outline->index(outline->rowCount() - 1, 0);
+    if (lastTop.data(CLRTaskOutlineModel::IsSectionRole).toBool() && !isExpanded(lastTop))
+        return;
+    const QScrollBar *bar = verticalScrollBar();
+    if (bar->maximum() - bar->value() < viewport()->height())
+        outline->fetchMoreRows();
+}
+
+QModelIndex CLROutlineView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (cursorAction == MoveEnd) {
+        if (auto *outline = qobject_cast<CLRTaskOutlineModel *>(model()))
+            outline->fetchAllRows();
+    }
+    return QTreeView::moveCursor(cursorAction, modifiers);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QTreeView>
 
 #include <functional>
@@ -40,7 +41,15 @@ protected:
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A list loaded by pages: the next page comes while less than a screen of
+    // rows is left below the view, and End loads the rest first.
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    void fetchNearEnd();
+
     std::function<QColor(int level)> m_rowColor;
+    QTimer m_fetchCheck;
 };

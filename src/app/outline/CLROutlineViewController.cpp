@@ -17,6 +17,9 @@ namespace {
 
 CLROutlineViewController *controllersByTab[3] = {};
 
+// A tall window shows some 30 rows; the view asks for more as it scrolls.
+constexpr int firstPageRows = 50;
+
 } // namespace
 
 CLROutlineViewController::CLROutlineViewController(int tabType, std::function<CLRFetchRequest()> fetchRequest,
@@ -41,6 +44,7 @@ CLROutlineViewController::CLROutlineViewController(int tabType, std::function<CL
     connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &CLROutlineViewController::rowsAboutToBeRemoved);
     connect(m_model, &CLRTaskOutlineModel::synchronized, this, &CLROutlineViewController::modelSynchronized);
+    connect(m_model, &CLRTaskOutlineModel::fetchedMore, this, &CLROutlineViewController::restoreExpansion);
     connect(view, &QTreeView::expanded, this, &CLROutlineViewController::itemExpanded);
     view->installEventFilter(this);
     connect(view, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
@@ -92,6 +96,7 @@ void CLROutlineViewController::showData()
     else if (m_tabType == 3)
         sectioning = CLRFetchedResultsController::doneSections();
     auto results = std::make_unique<CLRFetchedResultsController>(m_fetchRequest, m_context, sectioning);
+    results->setPageRows(firstPageRows);
     // A list out of sight fetches when it is first shown.
     if (m_view->isVisible())
         results->performFetch();
@@ -260,10 +265,12 @@ void CLROutlineViewController::restoreExpansion()
 {
     m_restoring = true;
     expandSections();
+    // Rows not loaded yet keep their expansion for when they are.
     for (auto it = m_expandedTasks.begin(); it != m_expandedTasks.end();) {
-        const QModelIndex index = m_model->indexForTask(taskFromID(*it));
+        const CLRTask *task = taskFromID(*it);
+        const QModelIndex index = m_model->loadedIndexForTask(task);
         if (!index.isValid()) {
-            it = m_expandedTasks.erase(it);
+            it = task && m_model->canFetchMoreRows() ? std::next(it) : m_expandedTasks.erase(it);
             continue;
         }
         m_view->expand(index);

@@ -76,6 +76,38 @@ QModelIndex CLRTaskOutlineModel::indexOfNode(Node *node) const
 void CLRTaskOutlineModel::synchronize(bool everyChanged, const QSet<qint64> &changed)
 {
     emit aboutToSynchronize();
+    applyResults(everyChanged, changed);
+    emit synchronized();
+}
+
+bool CLRTaskOutlineModel::canFetchMoreRows() const
+{
+    return m_results && m_results->hasMore() && !m_frozen;
+}
+
+void CLRTaskOutlineModel::fetchMoreRows()
+{
+    grow(&CLRFetchedResultsController::fetchMore);
+}
+
+void CLRTaskOutlineModel::fetchAllRows()
+{
+    grow(&CLRFetchedResultsController::fetchAll);
+}
+
+void CLRTaskOutlineModel::grow(bool (CLRFetchedResultsController::*fetch)())
+{
+    // While frozen the rows stay as they are (a title is being typed).
+    if (!canFetchMoreRows() || !((*m_results).*fetch)())
+        return;
+    // The results were current, so the rows after the loaded ones are what is new,
+    // unless time has since moved a task to another section: a full catch-up either way.
+    synchronize(false, {});
+    emit fetchedMore();
+}
+
+void CLRTaskOutlineModel::applyResults(bool everyChanged, const QSet<qint64> &changed)
+{
     // Past this many row operations a reset costs the view less.
     constexpr int maximumOperations = 200;
     int budget = maximumOperations;
@@ -109,7 +141,6 @@ void CLRTaskOutlineModel::synchronize(bool everyChanged, const QSet<qint64> &cha
         indexNodes(m_root.get());
         announceChanged(m_root.get(), everyChanged, changed);
     }
-    emit synchronized();
 }
 
 bool CLRTaskOutlineModel::synchronizeChildren(Node *parent, const std::vector<Key> &wanted, int &budget)
@@ -134,14 +165,20 @@ bool CLRTaskOutlineModel::synchronizeChildren(Node *parent, const std::vector<Ke
         renumber(i);
         endRemoveRows();
     }
+    QSet<QPair<qint64, QString>> presentKeys;
+    for (const auto &child : children)
+        presentKeys.insert({child->taskID, child->section});
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         if (i < children.size() && keyOf(*children[i]) == wanted[i])
             continue;
         if (--budget < 0)
             return false;
-        std::size_t found = i + 1;
-        while (found < children.size() && !(keyOf(*children[found]) == wanted[i]))
-            ++found;
+        std::size_t found = children.size();
+        if (presentKeys.contains({wanted[i].taskID, wanted[i].section})) {
+            found = i + 1;
+            while (found < children.size() && !(keyOf(*children[found]) == wanted[i]))
+                ++found;
+        }
         if (found < children.size()) {
             beginMoveRows(parentIndex, int(found), int(found), parentIndex, int(i));
             std::unique_ptr<Node> moved = std::move(children[found]);
@@ -150,16 +187,27 @@ bool CLRTaskOutlineModel::synchronizeChildren(Node *parent, const std::vector<Ke
             renumber(i);
             endMoveRows();
         } else {
-            beginInsertRows(parentIndex, int(i), int(i));
-            auto node = std::make_unique<Node>();
-            node->taskID = wanted[i].taskID;
-            node->section = wanted[i].section;
-            node->parent = parent;
-            node->level = parent->level + 1;
-            node->childrenLoaded = !wanted[i].section.isNull() || !wanted[i].taskID;
-            children.insert(children.begin() + std::ptrdiff_t(i), std::move(node));
+            // New rows in a run (a page appended) go in at once.
+            std::size_t end = i + 1;
+            while (end < wanted.size() && !presentKeys.contains({wanted[end].taskID, wanted[end].section}))
+                ++end;
+            beginInsertRows(parentIndex, int(i), int(end - 1));
+            std::vector<std::unique_ptr<Node>> run;
+            run.reserve(end - i);
+            for (std::size_t k = i; k < end; ++k) {
+                auto node = std::make_unique<Node>();
+                node->taskID = wanted[k].taskID;
+                node->section = wanted[k].section;
+                node->parent = parent;
+                node->level = parent->level + 1;
+                node->childrenLoaded = !wanted[k].section.isNull() || !wanted[k].taskID;
+                run.push_back(std::move(node));
+            }
+            children.insert(children.begin() + std::ptrdiff_t(i), std::make_move_iterator(run.begin()),
+                            std::make_move_iterator(run.end()));
             renumber(i);
             endInsertRows();
+            i = end - 1;
         }
     }
     return true;
@@ -283,6 +331,16 @@ CLRTask *CLRTaskOutlineModel::taskForIndex(const QModelIndex &index) const
 
 QModelIndex CLRTaskOutlineModel::indexForTask(const CLRTask *task)
 {
+    return findTask(task, true);
+}
+
+QModelIndex CLRTaskOutlineModel::loadedIndexForTask(const CLRTask *task)
+{
+    return findTask(task, false);
+}
+
+QModelIndex CLRTaskOutlineModel::findTask(const CLRTask *task, bool grow)
+{
     if (!task)
         return {};
     // From the outermost ancestor down: the first one in the tree leads to the task.
@@ -304,6 +362,13 @@ QModelIndex CLRTaskOutlineModel::indexForTask(const CLRTask *task)
         }
         if (!node)
             node = m_nodesByTask.value(t->objectID());
+        if (!node && grow && canFetchMoreRows() && m_results->fetchToInclude(t->objectID())) {
+            // Often asked while the controller restores its selection after a catch-up:
+            // the rows are appended without a second round of catch-up signals.
+            applyResults(false, {});
+            emit fetchedMore();
+            node = m_nodesByTask.value(t->objectID());
+        }
     }
     return node ? createIndex(node->row, 0, node) : QModelIndex();
 }

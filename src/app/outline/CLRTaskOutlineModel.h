@@ -17,6 +17,12 @@ class CLRTask;
 // task's arranged children. Nodes hold task identities, not objects, so a
 // stale tree (while the user types) never reaches a deleted task. Children are
 // loaded when the view first asks for them.
+//
+// A long list shows by pages: the results hold the first rows and grow when
+// the view's end comes near (CLROutlineView asks) or a task beyond them must be
+// shown. QTreeView's own canFetchMore()/fetchMore() are left alone on purpose:
+// the tree calls fetchMore() on every layout of each expanded parent, and every
+// fetch lays the tree out again, so it would read the whole list at once.
 class CLRTaskOutlineModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -38,15 +44,25 @@ public:
     void setFrozen(bool frozen);
     bool hasPendingChange() const { return m_pendingChange; }
 
+    // More rows of the list than are loaded; loading more appends them.
+    bool canFetchMoreRows() const;
+    void fetchMoreRows();
+    void fetchAllRows();
+
 signals:
     // Around each catch-up with the results (row moves, inserts, removals, or a reset).
     void aboutToSynchronize();
     void synchronized();
+    // Rows (and perhaps sections) were appended from the rest of the list.
+    void fetchedMore();
 
 public:
     CLRTask *taskForIndex(const QModelIndex &index) const;
-    // The task's first row, loading the children on its way; invalid when not in the tree.
+    // The task's first row, loading the children on its way and growing the page
+    // to the task; invalid when not in the tree.
     QModelIndex indexForTask(const CLRTask *task);
+    // The same among the rows loaded, growing nothing.
+    QModelIndex loadedIndexForTask(const CLRTask *task);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -74,6 +90,9 @@ private:
     // view keeps its selection, expansion and scroll; false when so many rows moved
     // that a reset was cheaper (and done).
     void synchronize(bool everyChanged, const QSet<qint64> &changed);
+    void applyResults(bool everyChanged, const QSet<qint64> &changed);
+    void grow(bool (CLRFetchedResultsController::*fetch)());
+    QModelIndex findTask(const CLRTask *task, bool grow);
     bool synchronizeChildren(Node *parent, const std::vector<Key> &wanted, int &budget);
     void synchronizeSubtree(Node *node, int &budget);
     void announceChanged(Node *parent, bool everyChanged, const QSet<qint64> &changed);

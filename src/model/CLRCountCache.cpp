@@ -1,0 +1,24 @@
+#include "model/CLRCountCache.h"
+
+std::optional<int> CLRCountCache::find(const QString &sql, const QVariantList &values,
+                                       qint64 dataVersion) const
+{
+    if (dataVersion != m_dataVersion)
+        return std::nullopt;
+    for (const Entry &entry : m_entries) {
+        if (entry.sql == sql && entry.values == values)
+            return entry.count;
+    }
+    return std::nullopt;
+}
+
+void CLRCountCache::insert(const QString &sql, const QVariantList &values, qint64 dataVersion, int count)
+{
+    if (dataVersion != m_dataVersion) {
+        m_entries.clear();
+        m_dataVersion = dataVersion;
+    }
+    if (m_entries.size() == capacity)
+        m_entries.pop_front();
+    m_entries.push_back({sql, values, count});
+}
