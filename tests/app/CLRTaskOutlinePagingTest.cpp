@@ -35,6 +35,18 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// The list in a small window, every section open, as the user first sees it.
+bool showExpanded(CLROutlineView &view, QAbstractItemModel &model)
+{
+    view.setModel(&model);
+    view.expandAll();
+    view.resize(320, 240);
+    view.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&view);
+    settle();
+    return exposed;
+}
+
 } // namespace
 
 // Long lists show by pages: Organize has 130 root tasks; Do has 3 tasks in its
@@ -145,12 +157,7 @@ TEST_F(CLRTaskOutlinePagingTest, AViewLoadsAboutAScreenAndKeysReachTheLastRow)
 {
     DoList list(context());
     CLROutlineView view;
-    view.setModel(&list.model);
-    view.expandAll();
-    view.resize(320, 240);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    settle();
+    ASSERT_TRUE(showExpanded(view, list.model));
 
     // The last section's heading is on screen, yet loading stops at the page.
     ASSERT_EQ(list.model.rowCount(), 2);
@@ -184,12 +191,7 @@ TEST_F(CLRTaskOutlinePagingTest, EndLoadsTheRestAndScrollingDownLoadsFewGrowingP
     {
         DoList list(context());
         CLROutlineView view;
-        view.setModel(&list.model);
-        view.expandAll();
-        view.resize(320, 240);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        settle();
+        ASSERT_TRUE(showExpanded(view, list.model));
         view.setFocus();
         view.setCurrentIndex(list.model.index(0, 0, list.model.index(0, 0)));
         QTest::keyClick(&view, Qt::Key_End);
@@ -198,12 +200,7 @@ TEST_F(CLRTaskOutlinePagingTest, EndLoadsTheRestAndScrollingDownLoadsFewGrowingP
 
     DoList list(context());
     CLROutlineView view;
-    view.setModel(&list.model);
-    view.expandAll();
-    view.resize(320, 240);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    settle();
+    ASSERT_TRUE(showExpanded(view, list.model));
     QSignalSpy fetched(&list.model, &CLRTaskOutlineModel::fetchedMore);
     for (int scrolls = 0; scrolls < 20 && list.model.canFetchMoreRows(); ++scrolls) {
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());

@@ -38,7 +38,7 @@ public:
     explicit TinyFileSystem(const QString &folder) : m_folder(QFile::encodeName(folder))
     {
         QDir().mkpath(folder);
-        m_mounted = ::geteuid() == 0 && ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=256k") == 0;
+        m_mounted = ::geteuid() == 0 && ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=512k") == 0;
     }
     ~TinyFileSystem()
     {
@@ -48,7 +48,7 @@ public:
     bool isMounted() const { return m_mounted; }
     bool makeReadOnly()
     {
-        return ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=256k") == 0;
+        return ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=512k") == 0;
     }
 
 private:
