@@ -43,6 +43,7 @@
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 CLROSXAppDelegate *sharedInstance = nullptr;
@@ -248,8 +249,9 @@ void CLROSXAppDelegate::connectSync()
         bool given = false;
         const QString password = QInputDialog::getText(
             m_window.get(), tr("Sync"),
-            tr("The server refused the password (%1).\nPassword for %2:")
-                .arg(message, CLROptionsController::sharedController()->syncUser()),
+            tr("%1\nPassword for %2 at %3:")
+                .arg(message, CLROptionsController::sharedController()->syncUser(),
+                     QUrl(CLROptionsController::sharedController()->syncServer()).host()),
             QLineEdit::Password, QString(), &given);
         if (given && !password.isEmpty())
             m_sync->setPassword(password);
