@@ -105,6 +105,22 @@ TEST_F(CLRSyncControllerTest, AFailedStepIsRetriedLaterNotInALoop)
     EXPECT_FALSE(sync->stateText().isEmpty());
 }
 
+TEST_F(CLRSyncControllerTest, QuittingWaitsForAStepOnlySoLong)
+{
+    // A step that never ends (a server that hangs): the quit goes on without it.
+    const QString hanging = env.path("hanging-step");
+    QFile script(hanging);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    sync->setProgram(hanging);
+    options.setICloudEnabled(true);
+    sync->optIn();
+    sync->mergeBeforeQuit(300);
+    EXPECT_EQ(sync->state(), CLREnsemblesController::State::Attaching); // still under way
+}
+
 TEST_F(CLRSyncControllerTest, ARefusedPasswordIsAskedForOnceAndTheAnswerIsUsed)
 {
     RadicaleServer server;
