@@ -6,6 +6,7 @@
 #include "model/CLRCoreDataController.h"
 #include "sync/CLRCalDavConnector.h"
 #include "sync/CLRCloudError.h"
+#include "sync/CLRCloudReminders.h"
 #include "sync/CLRSyncEngine.h"
 #include "sync/CLRVdirFileSystem.h"
 #include "time/CLROptionsController.h"
@@ -70,7 +71,8 @@ QString readHidden(const QString &prompt)
 QStringList CLRSyncCommand::usage() const
 {
     return {QStringLiteral("sync"), QStringLiteral("sync --server URL --user NAME [--collection URL]"),
-            QStringLiteral("sync --folder PATH"), QStringLiteral("sync --status"), QStringLiteral("sync --off")};
+            QStringLiteral("sync --folder PATH"), QStringLiteral("sync --status"), QStringLiteral("sync --off"),
+            QStringLiteral("sync --lists"), QStringLiteral("sync --reminders-from URL")};
 }
 
 void CLRSyncCommand::prepare(const QStringList &arguments, bool storeExists)
@@ -86,7 +88,9 @@ void CLRSyncCommand::prepare(const QStringList &arguments, bool storeExists)
                                 {QStringLiteral("machine")},
                                 {QStringLiteral("password-stdin")},
                                 {QStringLiteral("wipe")},
-                                {QStringLiteral("check")}},
+                                {QStringLiteral("check")},
+                                {QStringLiteral("lists")},
+                                {QStringLiteral("reminders-from"), true}},
                                0, 0);
     m_machine = args.isSet(QStringLiteral("machine"));
     m_passwordFromStdin = args.isSet(QStringLiteral("password-stdin"));
@@ -97,6 +101,17 @@ void CLRSyncCommand::prepare(const QStringList &arguments, bool storeExists)
         throw CLRCliError(tr("--machine needs --server or --folder."));
     if ((m_wipe || m_check) && !m_machine)
         throw CLRCliError(tr("--wipe and --check are for the app's preferences only."));
+    m_lists = args.isSet(QStringLiteral("lists"));
+    m_remindersFrom = args.value(QStringLiteral("reminders-from"));
+    if (m_lists || args.isSet(QStringLiteral("reminders-from"))) {
+        if (int(m_lists) + int(args.isSet(QStringLiteral("reminders-from"))) + int(m_wipe) + int(m_check) > 1)
+            throw CLRCliError(tr("Give one of --lists and --reminders-from."));
+        if (args.isSet(QStringLiteral("folder")) || args.isSet(QStringLiteral("status")) ||
+            args.isSet(QStringLiteral("off")) || (args.isSet(QStringLiteral("server")) && !m_machine))
+            throw CLRCliError(tr("--lists and --reminders-from use the sync server of the settings."));
+        if (args.isSet(QStringLiteral("reminders-from")) && m_remindersFrom.isEmpty())
+            throw CLRCliError(tr("--reminders-from needs the address of a task list (see --lists)."));
+    }
     const int modes = int(args.isSet(QStringLiteral("server"))) + int(args.isSet(QStringLiteral("folder"))) +
                       int(args.isSet(QStringLiteral("status"))) + int(args.isSet(QStringLiteral("off")));
     if (modes > 1)
@@ -134,11 +149,15 @@ void CLRSyncCommand::run(CLRCliSession &session, const QStringList &arguments)
         session.out() << tr("Sync is off. The tasks on the server or in the folder are left as they are.") << '\n';
         return;
     }
-    if (m_mode == Mode::Step && !options.iCloudEnabled())
-        throw CLRCliError(tr("Sync is off; turn it on with --server URL --user NAME or --folder PATH."));
 
     QTextStream machine(stdout);
     try {
+        if (m_lists)
+            return lists(session, options);
+        if (!m_remindersFrom.isEmpty())
+            return takeReminders(session, options);
+        if (m_mode == Mode::Step && !options.iCloudEnabled())
+            throw CLRCliError(tr("Sync is off; turn it on with --server URL --user NAME or --folder PATH."));
         if (m_wipe)
             return wipe(session, options);
         if (m_check) {
@@ -263,6 +282,68 @@ void CLRSyncCommand::wipe(CLRCliSession &session, CLROptionsController &options)
     if (!CLRSyncEngine::forget(session.store()))
         throw session.refusedWrite();
     QTextStream(stdout) << "done 0 0 0 0 0" << Qt::endl;
+}
+
+std::unique_ptr<CLRCloudFileSystem> CLRSyncCommand::serverBackEnd(CLROptionsController &options)
+{
+    std::unique_ptr<CLRCloudFileSystem> cloud = backEnd(options);
+    if (!m_folder.isEmpty())
+        throw CLRCliError(tr("Task lists are on a CalDAV server; sync here goes through a folder."));
+    return cloud;
+}
+
+namespace {
+
+// How the sync list shows, to tell it from the others; empty when there is none yet.
+QString syncListOf(CLRCloudFileSystem &sync)
+{
+    try {
+        sync.prepare(false);
+        return sync.description();
+    } catch (const CLRCloudError &error) {
+        if (error.kind() != CLRCloudError::Kind::CollectionGone)
+            throw;
+    }
+    return QString();
+}
+
+} // namespace
+
+void CLRSyncCommand::lists(CLRCliSession &session, CLROptionsController &options)
+{
+    std::unique_ptr<CLRCloudFileSystem> sync = serverBackEnd(options);
+    const QString synced = syncListOf(*sync);
+    QTextStream machine(stdout);
+    for (const CLRCalDavTaskList &list : connector()->taskLists(m_server, m_user, m_password)) {
+        std::unique_ptr<CLRCloudFileSystem> opened = connector()->open(m_server, m_user, m_password, list.url.toString());
+        opened->prepare(false);
+        const bool isSync = opened->description() == synced;
+        if (m_machine)
+            machine << "list " << (isSync ? "sync " : "other ") << list.url.toString() << ' ' << list.name << Qt::endl;
+        else
+            session.out() << list.name << "  " << list.url.toString() << (isSync ? QStringLiteral("  ") + tr("(synced)") : QString())
+                          << '\n';
+    }
+    keepPassword();
+}
+
+void CLRSyncCommand::takeReminders(CLRCliSession &session, CLROptionsController &options)
+{
+    std::unique_ptr<CLRCloudFileSystem> sync = serverBackEnd(options);
+    std::unique_ptr<CLRCloudFileSystem> list = connector()->open(m_server, m_user, m_password, m_remindersFrom);
+    list->prepare(false);
+    // Its items are the store's own tasks: taking them would delete them
+    // there and add them again here.
+    if (list->description() == syncListOf(*sync))
+        throw CLRCliError(tr("%1 is the task list Nivra syncs with; its items are your tasks already.")
+                              .arg(list->description()));
+    const int imported = CLRCloudReminders::take(*list, session.context());
+    session.finish();
+    keepPassword();
+    if (m_machine)
+        QTextStream(stdout) << "done " << imported << Qt::endl;
+    else
+        session.out() << tr("Took %n reminders from %1.", nullptr, imported).arg(list->description()) << '\n';
 }
 
 void CLRSyncCommand::status(CLRCliSession &session, CLROptionsController &options)

@@ -28,6 +28,11 @@ public:
 private:
     enum class Mode { Step, Folder, Server, Status, Off };
     void wipe(CLRCliSession &session, CLROptionsController &options);
+    // The task lists on the sync account, and the reminders import from one.
+    void lists(CLRCliSession &session, CLROptionsController &options);
+    void takeReminders(CLRCliSession &session, CLROptionsController &options);
+    // The sync back end, which must be a server (the task lists are there).
+    std::unique_ptr<CLRCloudFileSystem> serverBackEnd(CLROptionsController &options);
 
     CLRCalDavConnector *connector() const;
     // The back end the settings (or this command's options) name.
@@ -42,6 +47,8 @@ private:
     bool m_passwordFromStdin = false;
     bool m_wipe = false;  // with --machine: the preferences' wipe
     bool m_check = false; // with --machine: the preferences' connection test
+    bool m_lists = false;
+    QString m_remindersFrom; // the task list whose open items become Do tasks
     bool m_passwordFromKeyring = false;
     QString m_folder;
     QUrl m_server;

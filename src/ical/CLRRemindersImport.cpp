@@ -43,12 +43,18 @@ void CLRRemindersImport::catchSiriReminders()
 {
     CLROptionsController *options = CLROptionsController::sharedController();
     const QString folder = options->remindersFolder();
-    if (!options->remindersCatch() || folder.isEmpty())
+    const QString list = options->remindersList();
+    if (!options->remindersCatch() || (folder.isEmpty() && list.isEmpty()))
         return;
+    if (!list.isEmpty() && !m_listImport) {
+        nivraLog(QStringLiteral("Reminders: the task list %1 needs sync with its server; nothing imported").arg(list));
+        return;
+    }
     // The sync folder's items are the store's own tasks: importing them would
     // delete them there and add them again here.
     const QString syncFolder = options->syncFolder();
-    if (!syncFolder.isEmpty() && QDir(folder).canonicalPath() == QDir(syncFolder).canonicalPath()) {
+    if (list.isEmpty() && !syncFolder.isEmpty() &&
+        QDir(folder).canonicalPath() == QDir(syncFolder).canonicalPath()) {
         nivraLog(QStringLiteral("Reminders: %1 is the sync folder, not a reminders list; nothing imported").arg(folder));
         return;
     }
@@ -57,6 +63,13 @@ void CLRRemindersImport::catchSiriReminders()
         return;
     }
     m_running = true;
+    if (!list.isEmpty()) {
+        m_listImport(list, [self = QPointer<CLRRemindersImport>(this)](int imported) {
+            if (self)
+                self->runFinished(std::max(imported, 0));
+        });
+        return;
+    }
     m_reader.start([this, folder] {
         std::vector<Reminder> reminders = readFolder(folder);
         QMetaObject::invokeMethod(
@@ -76,15 +89,24 @@ std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::readFolder(const Q
             nivraLog(QStringLiteral("Reminders: skipped %1: %2").arg(path, file.errorString()));
             continue;
         }
-        try {
-            const std::vector<CLRVTodo> items = CLRVTodoReader::read(file.readAll());
-            for (const CLRVTodo &item : items) {
-                if (isOpen(item))
-                    reminders.push_back({path, item, items.size() > 1});
-            }
-        } catch (const CLRICalError &error) {
-            nivraLog(QStringLiteral("Reminders: skipped %1: %2").arg(path, error.message()));
+        std::vector<Reminder> found = openItems(path, file.readAll());
+        reminders.insert(reminders.end(), std::make_move_iterator(found.begin()),
+                         std::make_move_iterator(found.end()));
+    }
+    return reminders;
+}
+
+std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::openItems(const QString &source, const QByteArray &ics)
+{
+    std::vector<Reminder> reminders;
+    try {
+        const std::vector<CLRVTodo> items = CLRVTodoReader::read(ics);
+        for (const CLRVTodo &item : items) {
+            if (isOpen(item))
+                reminders.push_back({source, item, items.size() > 1});
         }
+    } catch (const CLRICalError &error) {
+        nivraLog(QStringLiteral("Reminders: skipped %1: %2").arg(source, error.message()));
     }
     return reminders;
 }
@@ -92,15 +114,27 @@ std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::readFolder(const Q
 void CLRRemindersImport::importReminders(const std::vector<Reminder> &reminders)
 {
     QPointer<CLRRemindersImport> self(this);
-    CLRManagedObjectContext *context = m_context;
-    context->enqueue([self, context, reminders] {
-        // Files whose item the store holds once this action is committed.
+    takeReminders(m_context, reminders, [self](const QStringList &taken, int imported) {
+        for (const QString &file : taken) {
+            if (!QFile::remove(file))
+                nivraLog(QStringLiteral("Reminders: could not remove %1").arg(file));
+        }
+        if (self)
+            self->runFinished(imported);
+    });
+}
+
+void CLRRemindersImport::takeReminders(CLRManagedObjectContext *context, const std::vector<Reminder> &reminders,
+                                       Committed committed)
+{
+    context->enqueue([context, reminders, committed = std::move(committed)] {
+        // Sources whose item the store holds once this action is committed.
         QStringList taken;
         int imported = 0;
         for (const Reminder &reminder : reminders) {
             const QString uid = reminder.item.uniqueIdentifier();
             if (!CLRICalIdentity::isUsable(uid)) {
-                nivraLog(QStringLiteral("Reminders: skipped %1: its UID cannot be kept").arg(reminder.file));
+                nivraLog(QStringLiteral("Reminders: skipped %1: its UID cannot be kept").arg(reminder.source));
                 continue;
             }
             if (!CLRTask::taskWithValue(CLRTaskKey::SourceIdentifier, uid, context)) {
@@ -111,25 +145,19 @@ void CLRRemindersImport::importReminders(const std::vector<Reminder> &reminders)
                 task->setValue(CLRTaskKey::SourceIdentifier, uid);
                 ++imported;
             }
-            if (!reminder.fileHoldsMore)
-                taken << reminder.file;
+            if (!reminder.sourceHoldsMore)
+                taken << reminder.source;
         }
         // After the placements the insertions queued: the action's work is all done.
-        context->enqueue([self, context, taken, imported, any = !reminders.empty()] {
+        context->enqueue([context, taken, imported, committed, any = !reminders.empty()] {
             QString error;
-            if (context->save(&error) && !context->hasUnsavedChanges()) {
-                for (const QString &file : taken) {
-                    if (!QFile::remove(file))
-                        nivraLog(QStringLiteral("Reminders: could not remove %1").arg(file));
-                }
-            } else if (!taken.isEmpty()) {
-                nivraLog(QStringLiteral("Reminders: the files stay until the store saves: %1").arg(error));
-            }
+            const bool saved = context->save(&error) && !context->hasUnsavedChanges();
+            if (!saved && !taken.isEmpty())
+                nivraLog(QStringLiteral("Reminders: the items stay until the store saves: %1").arg(error));
             if (CLRNotificationScheduling *notifications = CLRTaskCollaborators::shared().notifications;
                 any && notifications)
                 notifications->rescheduleAll();
-            if (self)
-                self->runFinished(imported);
+            committed(saved ? taken : QStringList(), imported);
         });
     });
 }

@@ -7,6 +7,14 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
+
+// A task list on the user's server, as the user knows it.
+struct CLRCalDavTaskList
+{
+    QUrl url;
+    QString name;
+};
 
 // What the CalDAV module offers the rest of Nivra: collections on the user's
 // server and the password in the desktop's secret service. The module (and
@@ -20,6 +28,9 @@ public:
     // named "Nivra" (made when missing, at the first prepare()).
     virtual std::unique_ptr<CLRCloudFileSystem> open(const QUrl &server, const QString &user,
                                                      const QString &password, const QString &collection) = 0;
+    // Every task list of the account, in the server's order. Throws CLRCloudError.
+    virtual std::vector<CLRCalDavTaskList> taskLists(const QUrl &server, const QString &user,
+                                                     const QString &password) = 0;
     // The kept password; none when nothing is kept or there is no keyring (why in *error).
     virtual std::optional<QString> storedPassword(const QUrl &server, const QString &user, QString *error) = 0;
     // False when there is no keyring to keep it in (why in *error): the user is asked next time.

@@ -213,25 +213,64 @@ void CLREnsemblesController::testConnection(const std::function<void(bool, const
 {
     if (!hasBackEnd())
         return answer(false, translated("Choose a server or a folder to sync with."));
+    runOnAccount({QStringLiteral("--check")}, [answer](const QStringList &lines, const QString &error) {
+        if (!lines.isEmpty() && lines.first().startsWith(QLatin1String("checked ")))
+            return answer(true, QCoreApplication::translate("CLREnsemblesController", "Connected: %n items there.",
+                                                            nullptr, lines.first().mid(8).toInt()));
+        answer(false, error);
+    });
+}
+
+void CLREnsemblesController::findTaskLists(const std::function<void(const std::vector<TaskList> &, const QString &)> &answer)
+{
+    if (m_options.syncServer().isEmpty() || !m_options.syncFolder().isEmpty())
+        return answer({}, translated("Task lists come from the sync server: set one in the Sync preferences."));
+    runOnAccount({QStringLiteral("--lists")}, [answer](const QStringList &lines, const QString &error) {
+        std::vector<TaskList> lists;
+        for (const QString &line : lines) {
+            // "list sync|other URL NAME"
+            const QStringList parts = line.split(QLatin1Char(' '));
+            if (parts.size() >= 3 && parts[0] == QLatin1String("list"))
+                lists.push_back({parts[2], line.section(QLatin1Char(' '), 3), parts[1] == QLatin1String("sync")});
+        }
+        answer(lists, error);
+    });
+}
+
+void CLREnsemblesController::takeReminders(const QString &list, const std::function<void(int)> &done)
+{
+    if (m_options.syncServer().isEmpty() || !m_options.syncFolder().isEmpty()) {
+        nivraLog(QStringLiteral("Reminders: the task list %1 needs sync with its server").arg(list));
+        return done(-1);
+    }
+    runOnAccount({QStringLiteral("--reminders-from"), list}, [done](const QStringList &lines, const QString &error) {
+        if (!lines.isEmpty() && lines.last().startsWith(QLatin1String("done ")))
+            return done(lines.last().mid(5).toInt());
+        nivraLog(QStringLiteral("Reminders: %1").arg(error));
+        done(-1);
+    });
+}
+
+void CLREnsemblesController::runOnAccount(const QStringList &mode,
+                                          const std::function<void(const QStringList &, const QString &)> &answer)
+{
     auto *probe = new QProcess(this);
     connect(probe, &QProcess::finished, this, [probe, answer] {
-        const QString output = QString::fromUtf8(probe->readAllStandardOutput());
+        const QStringList lines =
+            QString::fromUtf8(probe->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QString error = QString::fromUtf8(probe->readAllStandardError()).trimmed();
         probe->deleteLater();
-        const qsizetype at = output.indexOf(QLatin1String("checked "));
-        if (probe->exitCode() == 0 && at >= 0)
-            return answer(true, QCoreApplication::translate(
-                                    "CLREnsemblesController", "Connected: %n items there.", nullptr,
-                                    output.mid(at + 8).section(QLatin1Char('\n'), 0, 0).toInt()));
-        answer(false, error.startsWith(QLatin1String("nivra: ")) ? error.mid(7) : error);
+        if (probe->exitCode() == 0)
+            return answer(lines, QString());
+        answer({}, error.startsWith(QLatin1String("nivra: ")) ? error.mid(7) : error);
     });
     connect(probe, &QProcess::errorOccurred, this, [probe, answer](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             probe->deleteLater();
-            answer(false, probe->errorString());
+            answer({}, probe->errorString());
         }
     });
-    const QStringList arguments = stepArguments({QStringLiteral("--check")});
+    const QStringList arguments = stepArguments(mode);
     probe->start(m_program, arguments);
     if (arguments.contains(QStringLiteral("--password-stdin")))
         probe->write(m_password.toUtf8() + '\n');

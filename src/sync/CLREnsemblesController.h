@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QFileSystemWatcher;
 class QProcess;
@@ -51,6 +52,18 @@ public:
     // Reaches the server or folder without syncing; `answer` gets whether it
     // worked and what to tell the user.
     void testConnection(const std::function<void(bool reached, const QString &message)> &answer);
+    // A task list on the sync server, for the reminders import to take from.
+    struct TaskList
+    {
+        QString url;
+        QString name;
+        bool isSync = false; // the list the store syncs with: never a reminders source
+    };
+    // The sync server's task lists; or none and what to tell the user.
+    void findTaskLists(const std::function<void(const std::vector<TaskList> &lists, const QString &error)> &answer);
+    // Takes the open items of a task list on the sync server into Do; `done`
+    // gets the tasks made, or -1 when it failed (logged).
+    void takeReminders(const QString &list, const std::function<void(int imported)> &done);
     // The password the user typed after the server refused the kept one; used
     // for this run's steps and kept in the keyring by the first that works.
     void setPassword(const QString &password);
@@ -79,6 +92,10 @@ signals:
 
 private:
     QStringList stepArguments(const QStringList &mode) const;
+    // Runs `nivra sync --machine` with `mode` beside the steps; `answer` gets
+    // its output lines, or none and the error it ended with.
+    void runOnAccount(const QStringList &mode,
+                      const std::function<void(const QStringList &lines, const QString &error)> &answer);
     bool hasBackEnd() const;
     void watchFolder();
     void startStep(const QStringList &mode);

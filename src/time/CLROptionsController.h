@@ -56,6 +56,7 @@ class CLRSyncControl;
     X(bool, launchAtLogin,            setLaunchAtLogin,            "CLR_LAUNCH_AT_LOGIN",             true) \
     X(bool, remindersCatch,           setRemindersCatch,           "CLR_REMINDERS_CATCH",             false) \
     X(QString, remindersFolder,       setRemindersFolder,          "CLR_REMINDERS_FOLDER",            QString()) \
+    X(QString, remindersList,         setRemindersList,            "NIVRA_REMINDERS_LIST",            QString()) \
     X(bool, showSyncProgress,         setShowSyncProgress,         "CLR_SHOW_SYNC_PROGRESS",          true) \
     X(QString, syncFolder,            setSyncFolder,               "NIVRA_SYNC_FOLDER",               QString()) \
     X(QString, syncServer,            setSyncServer,               "NIVRA_SYNC_SERVER",               QString()) \

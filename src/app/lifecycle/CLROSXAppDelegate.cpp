@@ -45,6 +45,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 CLROSXAppDelegate *sharedInstance = nullptr;
 constexpr int storeBusyTimeoutMs = 100;
@@ -218,8 +220,10 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     });
     // The whole store is checked once the window is up, on a thread of its own.
     QTimer::singleShot(storeCheckDelayMs, m_store, &CLRCoreDataController::verifyInBackground);
-    if (m_store->ready())
+    if (m_store->ready()) {
         m_reminders = std::make_unique<CLRRemindersImport>(context);
+        m_reminders->setListImport(std::bind_front(&CLREnsemblesController::takeReminders, m_sync.get()));
+    }
     catchSiriReminders();
 }
 

@@ -11,6 +11,15 @@ std::unique_ptr<CLRCloudFileSystem> CLRCalDavModuleConnector::open(const QUrl &s
         CLRCalDavAccount{server, user, password, collection.isEmpty() ? QUrl() : QUrl(collection)});
 }
 
+std::vector<CLRCalDavTaskList> CLRCalDavModuleConnector::taskLists(const QUrl &server, const QString &user,
+                                                                   const QString &password)
+{
+    std::vector<CLRCalDavTaskList> lists;
+    for (const CLRCalDavCollection &collection : CLRCalDavFileSystem({server, user, password, QUrl()}).taskCollections())
+        lists.push_back({collection.url, collection.displayName});
+    return lists;
+}
+
 std::optional<QString> CLRCalDavModuleConnector::storedPassword(const QUrl &server, const QString &user,
                                                                 QString *error)
 {
