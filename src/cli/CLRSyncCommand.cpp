@@ -343,7 +343,7 @@ void CLRSyncCommand::takeReminders(CLRCliSession &session, CLROptionsController 
     if (m_machine)
         QTextStream(stdout) << "done " << imported << Qt::endl;
     else
-        session.out() << tr("Took %n reminders from %1.", nullptr, imported).arg(list->description()) << '\n';
+        session.out() << tr("Reminders taken from %1: %2.").arg(list->description()).arg(imported) << '\n';
 }
 
 void CLRSyncCommand::status(CLRCliSession &session, CLROptionsController &options)

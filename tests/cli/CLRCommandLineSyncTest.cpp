@@ -1,5 +1,6 @@
 // `nivra sync` with a folder: turning it on, carrying tasks to a second store,
-// turning it off, and a step killed at any moment.
+// turning it off, and a step killed at any moment; with a server: the password,
+// and the reminders taken from another task list there.
 #include "CliRunner.h"
 
 #include "support/RadicaleServer.h"
@@ -94,6 +95,45 @@ TEST_F(CLRCommandLineSyncTest, AServerTakesThePasswordFromTheEnvironmentAndNames
     const Result noPassword = nivra({"sync"});
     EXPECT_EQ(noPassword.exitCode, 2);
     EXPECT_TRUE(noPassword.err.contains("NIVRA_SYNC_PASSWORD is not set")) << noPassword.err.toStdString();
+}
+
+TEST_F(CLRCommandLineSyncTest, TheOpenItemsOfAnotherTaskListBecomeDoTasksAndLeaveIt)
+{
+    RadicaleServer server;
+    const QString error = server.start();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    qputenv("NIVRA_SYNC_PASSWORD", server.password().toUtf8());
+    ok({"sync", "--server", server.url().toString(), "--user", server.user()});
+    const QString shopping = server.python({}, R"(
+shopping = principal.make_calendar(name="Shopping", supported_calendar_component_set=["VTODO"])
+for uid, title, more in [("s1", "Oat milk", ""), ("s2", "Old list", "STATUS:COMPLETED\r\n")]:
+    shopping.save_todo("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VTODO\r\n"
+                       "UID:" + uid + "\r\nDTSTAMP:20260310T090000Z\r\nSUMMARY:" + title + "\r\n" + more +
+                       "END:VTODO\r\nEND:VCALENDAR\r\n")
+print(shopping.url)
+)");
+
+    QStringList lists = ok({"sync", "--lists"}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lists.sort();
+    ASSERT_EQ(lists.size(), 2) << lists.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lists.at(0).endsWith("  (synced)")) << lists.at(0).toStdString();
+    EXPECT_EQ(lists.at(1), "Shopping  " + shopping);
+
+    EXPECT_EQ(ok({"sync", "--reminders-from", shopping}), "Reminders taken from " + shopping + ": 1.\n");
+    EXPECT_EQ(masked(ok({"list", "do"})), "Do now\n  ID  Oat milk  2026-03-10 10:20\n");
+    EXPECT_EQ(server.python(QUrl(shopping), R"(
+print(sorted(t.vobject_instance.vtodo.summary.value for t in calendar.todos(include_completed=True)))
+)"),
+              "['Old list']");
+    EXPECT_EQ(ok({"sync", "--reminders-from", shopping}), "Reminders taken from " + shopping + ": 0.\n");
+
+    // The sync list's items are the user's tasks already.
+    const QString synced = lists.at(0).section("  ", 1, 1);
+    const Result refused = nivra({"sync", "--reminders-from", synced});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.endsWith("is the task list Nivra syncs with; its items are your tasks already.\n"))
+        << refused.err.toStdString();
+    qunsetenv("NIVRA_SYNC_PASSWORD");
 }
 
 } // namespace

@@ -61,7 +61,7 @@ expect "--at afternoon evening hour later next-month next-week now someday soon 
 expect "day month week year" nivra habit "$parent" --every 2 --unit ""
 expect "evening morning" nivra report ""
 expect "--ics --json" nivra export ""
-expect "--collection --folder --off --server --status --user" nivra sync ""
+expect "--collection --folder --lists --off --reminders-from --server --status --user" nivra sync ""
 # Without a store there is nothing to list, and nothing goes wrong.
 expect "" nivra --store "$home/none.sqlite" complete ""
 exit "$failures"

@@ -145,4 +145,30 @@ TEST_F(RemindersImportTest, RunsOnlyWhenSwitchedOnWithAFolderThatIsNotTheSyncFol
     EXPECT_EQ(files(), QStringList());
 }
 
+TEST_F(RemindersImportTest, ATaskListOnTheServerWinsOverTheFolderAndNeedsSync)
+{
+    put(QStringLiteral("a.ics"), item("a", "First"));
+    options.setRemindersCatch(true);
+    options.setRemindersFolder(folder);
+    options.setRemindersList(QStringLiteral("https://dav.example.org/ada/shopping/"));
+    CLRRemindersImport import(context());
+    QSignalSpy finished(&import, &CLRRemindersImport::finished);
+
+    import.catchSiriReminders(); // no sync to read the list with
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.size(), 0);
+
+    QStringList asked;
+    import.setListImport([&](const QString &list, std::function<void(int)> done) {
+        asked << list;
+        done(-1); // a failed run counts as none made
+    });
+    import.catchSiriReminders();
+    EXPECT_EQ(asked, QStringList({"https://dav.example.org/ada/shopping/"}));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(files(), QStringList({"a.ics"}));
+}
+
 } // namespace
+

@@ -59,7 +59,7 @@ protected:
         calDav.prepare(false);
         return calDav.collection();
     }
-    QString otherClient(const char *script) { return CalDavFixture::python(server, collection(), script); }
+    QString otherClient(const char *script) { return server.python(collection(), script); }
 
     RadicaleServer server;
     std::function<void()> rival;

@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardPaths>
-
 #include <functional>
 
 // A test with a pinned environment and a Radicale server of its own.
@@ -54,28 +51,6 @@ protected:
         }
         ADD_FAILURE() << "no error";
         return CLRCloudError::Kind::Refused;
-    }
-
-public:
-    // Runs a python3-caldav script, as another client (a phone, a desktop
-    // client) would act, with `client` and the list `calendar` at hand; its output.
-    static QString python(const RadicaleServer &server, const QUrl &collection, const char *script)
-    {
-        // Debian's own Python, which python3-caldav installs for.
-        const QString python =
-            QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-        QProcess process;
-        process.start(python,
-                      {QStringLiteral("-c"),
-                       QStringLiteral("import sys, caldav, datetime\n"
-                                      "client = caldav.DAVClient(url=sys.argv[1], username=sys.argv[2], "
-                                      "password=sys.argv[3])\n"
-                                      "calendar = client.calendar(url=sys.argv[4])\n") +
-                           QString::fromUtf8(script),
-                       server.url().toString(), server.user(), server.password(), collection.toString()});
-        process.waitForFinished(30000);
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
 
 protected:
