@@ -33,6 +33,7 @@ CLROSXOptionsViewControllerSiriAndReminders::CLROSXOptionsViewControllerSiriAndR
         if (!folder.isEmpty())
             m_lists->setCurrentIndex(0);
     });
+    m_folder->setMinimumWidth(entryWidth);
     auto *choose = new QPushButton(tr("Choose..."), this);
     choose->setObjectName(QStringLiteral("chooseRemindersFolder"));
     connect(choose, &QPushButton::clicked, this, &CLROSXOptionsViewControllerSiriAndReminders::chooseFolder);
@@ -40,6 +41,7 @@ CLROSXOptionsViewControllerSiriAndReminders::CLROSXOptionsViewControllerSiriAndR
 
     m_lists->setObjectName(QStringLiteral("remindersList"));
     m_lists->setAccessibleName(tr("Task list on the sync server"));
+    m_lists->setMinimumWidth(entryWidth);
     m_lists->addItem(tr("None"), QString());
     if (!options.remindersList().isEmpty())
         m_lists->addItem(options.remindersList(), options.remindersList());
@@ -62,7 +64,11 @@ CLROSXOptionsViewControllerSiriAndReminders::CLROSXOptionsViewControllerSiriAndR
     form()->addRow(QString(), find);
     m_listsState->setObjectName(QStringLiteral("remindersListsState"));
     m_listsState->setWordWrap(true);
+    m_listsState->setMinimumWidth(entryWidth);
     form()->addRow(QString(), m_listsState);
+    // The setting keeps the list's address; its name comes from the server.
+    if (m_sync && !options.remindersList().isEmpty())
+        findLists();
 }
 
 void CLROSXOptionsViewControllerSiriAndReminders::runImport()
@@ -109,5 +115,6 @@ void CLROSXOptionsViewControllerSiriAndReminders::showLists(const std::vector<CL
     if (!error.isEmpty())
         m_listsState->setText(error);
     else
-        m_listsState->setText(m_lists->count() > 1 ? QString() : tr("The server has no other task list."));
+        m_listsState->setText(m_lists->count() > 1 ? tr("Task lists found: %1. Choose one above.").arg(m_lists->count() - 1)
+                                                : tr("The server has no other task list."));
 }

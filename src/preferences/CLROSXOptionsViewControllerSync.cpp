@@ -12,13 +12,6 @@
 
 #include <functional>
 
-namespace {
-
-// Room for a server address or a folder path, and for the state line.
-constexpr int entryWidth = 300;
-
-} // namespace
-
 CLROSXOptionsViewControllerSync::CLROSXOptionsViewControllerSync(CLROptionsController &options,
                                                                  QWidget *parent)
     : CLRPreferencePane(options, tr("Sync"), QStringLiteral("emblem-synchronizing"), parent),

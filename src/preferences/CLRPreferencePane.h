@@ -48,6 +48,8 @@ protected:
         return titles;
     }
     QFormLayout *form() const { return m_form; }
+    // Room for a server address or a folder path, and for a state line.
+    static constexpr int entryWidth = 300;
 
     // Each returns the control, already loaded and bound to its preference.
     QCheckBox *addSwitch(const char *property, const QString &title, BoolGetter getter, BoolSetter setter);
