@@ -70,9 +70,13 @@ QString readHidden(const QString &prompt)
 
 QStringList CLRSyncCommand::usage() const
 {
-    return {QStringLiteral("sync"), QStringLiteral("sync --server URL --user NAME [--collection URL]"),
-            QStringLiteral("sync --folder PATH"), QStringLiteral("sync --status"), QStringLiteral("sync --off"),
-            QStringLiteral("sync --lists"), QStringLiteral("sync --reminders-from URL")};
+    return {QStringLiteral("sync"),
+            QStringLiteral("sync --server URL --user NAME [--collection URL]"),
+            QStringLiteral("sync --folder PATH"),
+            QStringLiteral("sync --status"),
+            QStringLiteral("sync --off"),
+            QStringLiteral("sync --lists"),
+            QStringLiteral("sync --reminders-from URL")};
 }
 
 void CLRSyncCommand::prepare(const QStringList &arguments, bool storeExists)
@@ -315,14 +319,16 @@ void CLRSyncCommand::lists(CLRCliSession &session, CLROptionsController &options
     const QString synced = syncListOf(*sync);
     QTextStream machine(stdout);
     for (const CLRCalDavTaskList &list : connector()->taskLists(m_server, m_user, m_password)) {
-        std::unique_ptr<CLRCloudFileSystem> opened = connector()->open(m_server, m_user, m_password, list.url.toString());
+        std::unique_ptr<CLRCloudFileSystem> opened =
+            connector()->open(m_server, m_user, m_password, list.url.toString());
         opened->prepare(false);
         const bool isSync = opened->description() == synced;
         if (m_machine)
-            machine << "list " << (isSync ? "sync " : "other ") << list.url.toString() << ' ' << list.name << Qt::endl;
+            machine << "list " << (isSync ? "sync " : "other ") << list.url.toString() << ' ' << list.name
+                    << Qt::endl;
         else
-            session.out() << list.name << "  " << list.url.toString() << (isSync ? QStringLiteral("  ") + tr("(synced)") : QString())
-                          << '\n';
+            session.out() << list.name << "  " << list.url.toString()
+                          << (isSync ? QStringLiteral("  ") + tr("(synced)") : QString()) << '\n';
     }
     keepPassword();
 }
@@ -330,7 +336,8 @@ void CLRSyncCommand::lists(CLRCliSession &session, CLROptionsController &options
 void CLRSyncCommand::takeReminders(CLRCliSession &session, CLROptionsController &options)
 {
     std::unique_ptr<CLRCloudFileSystem> sync = serverBackEnd(options);
-    std::unique_ptr<CLRCloudFileSystem> list = connector()->open(m_server, m_user, m_password, m_remindersFrom);
+    std::unique_ptr<CLRCloudFileSystem> list =
+        connector()->open(m_server, m_user, m_password, m_remindersFrom);
     list->prepare(false);
     // Its items are the store's own tasks: taking them would delete them
     // there and add them again here.

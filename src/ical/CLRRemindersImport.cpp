@@ -47,7 +47,8 @@ void CLRRemindersImport::catchSiriReminders()
     if (!options->remindersCatch() || (folder.isEmpty() && list.isEmpty()))
         return;
     if (!list.isEmpty() && !m_listImport) {
-        nivraLog(QStringLiteral("Reminders: the task list %1 needs sync with its server; nothing imported").arg(list));
+        nivraLog(QStringLiteral("Reminders: the task list %1 needs sync with its server; nothing imported")
+                     .arg(list));
         return;
     }
     // The sync folder's items are the store's own tasks: importing them would
@@ -96,7 +97,8 @@ std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::readFolder(const Q
     return reminders;
 }
 
-std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::openItems(const QString &source, const QByteArray &ics)
+std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::openItems(const QString &source,
+                                                                        const QByteArray &ics)
 {
     std::vector<Reminder> reminders;
     try {
@@ -124,8 +126,8 @@ void CLRRemindersImport::importReminders(const std::vector<Reminder> &reminders)
     });
 }
 
-void CLRRemindersImport::takeReminders(CLRManagedObjectContext *context, const std::vector<Reminder> &reminders,
-                                       Committed committed)
+void CLRRemindersImport::takeReminders(CLRManagedObjectContext *context,
+                                       const std::vector<Reminder> &reminders, Committed committed)
 {
     context->enqueue([context, reminders, committed = std::move(committed)] {
         // Sources whose item the store holds once this action is committed.
@@ -134,7 +136,8 @@ void CLRRemindersImport::takeReminders(CLRManagedObjectContext *context, const s
         for (const Reminder &reminder : reminders) {
             const QString uid = reminder.item.uniqueIdentifier();
             if (!CLRICalIdentity::isUsable(uid)) {
-                nivraLog(QStringLiteral("Reminders: skipped %1: its UID cannot be kept").arg(reminder.source));
+                nivraLog(
+                    QStringLiteral("Reminders: skipped %1: its UID cannot be kept").arg(reminder.source));
                 continue;
             }
             if (!CLRTask::taskWithValue(CLRTaskKey::SourceIdentifier, uid, context)) {

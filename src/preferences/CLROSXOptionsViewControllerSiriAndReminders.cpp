@@ -28,11 +28,12 @@ CLROSXOptionsViewControllerSiriAndReminders::CLROSXOptionsViewControllerSiriAndR
             runImport();
     });
     // One source at a time: a folder, or a task list on the sync server.
-    m_folder = addText("remindersFolder", tr("Task folder:"), options.remindersFolder(), [this](const QString &folder) {
-        this->options().setRemindersFolder(folder);
-        if (!folder.isEmpty())
-            m_lists->setCurrentIndex(0);
-    });
+    m_folder = addText("remindersFolder", tr("Task folder:"), options.remindersFolder(),
+                       [this](const QString &folder) {
+                           this->options().setRemindersFolder(folder);
+                           if (!folder.isEmpty())
+                               m_lists->setCurrentIndex(0);
+                       });
     m_folder->setMinimumWidth(entryWidth);
     auto *choose = new QPushButton(tr("Choose..."), this);
     choose->setObjectName(QStringLiteral("chooseRemindersFolder"));
@@ -96,8 +97,8 @@ void CLROSXOptionsViewControllerSiriAndReminders::findLists()
     });
 }
 
-void CLROSXOptionsViewControllerSiriAndReminders::showLists(const std::vector<CLREnsemblesController::TaskList> &lists,
-                                                           const QString &error)
+void CLROSXOptionsViewControllerSiriAndReminders::showLists(
+    const std::vector<CLREnsemblesController::TaskList> &lists, const QString &error)
 {
     const QSignalBlocker quiet(m_lists);
     const QString chosen = options().remindersList();
@@ -115,6 +116,7 @@ void CLROSXOptionsViewControllerSiriAndReminders::showLists(const std::vector<CL
     if (!error.isEmpty())
         m_listsState->setText(error);
     else
-        m_listsState->setText(m_lists->count() > 1 ? tr("Task lists found: %1. Choose one above.").arg(m_lists->count() - 1)
-                                                : tr("The server has no other task list."));
+        m_listsState->setText(m_lists->count() > 1
+                                  ? tr("Task lists found: %1. Choose one above.").arg(m_lists->count() - 1)
+                                  : tr("The server has no other task list."));
 }

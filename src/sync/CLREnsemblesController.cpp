@@ -215,23 +215,27 @@ void CLREnsemblesController::testConnection(const std::function<void(bool, const
         return answer(false, translated("Choose a server or a folder to sync with."));
     runOnAccount({QStringLiteral("--check")}, [answer](const QStringList &lines, const QString &error) {
         if (!lines.isEmpty() && lines.first().startsWith(QLatin1String("checked ")))
-            return answer(true, QCoreApplication::translate("CLREnsemblesController", "Connected: %n items there.",
-                                                            nullptr, lines.first().mid(8).toInt()));
+            return answer(true,
+                          QCoreApplication::translate("CLREnsemblesController", "Connected: %n items there.",
+                                                      nullptr, lines.first().mid(8).toInt()));
         answer(false, error);
     });
 }
 
-void CLREnsemblesController::findTaskLists(const std::function<void(const std::vector<TaskList> &, const QString &)> &answer)
+void CLREnsemblesController::findTaskLists(
+    const std::function<void(const std::vector<TaskList> &, const QString &)> &answer)
 {
     if (m_options.syncServer().isEmpty() || !m_options.syncFolder().isEmpty())
-        return answer({}, translated("Task lists come from the sync server: set one in the Sync preferences."));
+        return answer({},
+                      translated("Task lists come from the sync server: set one in the Sync preferences."));
     runOnAccount({QStringLiteral("--lists")}, [answer](const QStringList &lines, const QString &error) {
         std::vector<TaskList> lists;
         for (const QString &line : lines) {
             // "list sync|other URL NAME"
             const QStringList parts = line.split(QLatin1Char(' '));
             if (parts.size() >= 3 && parts[0] == QLatin1String("list"))
-                lists.push_back({parts[2], line.section(QLatin1Char(' '), 3), parts[1] == QLatin1String("sync")});
+                lists.push_back(
+                    {parts[2], line.section(QLatin1Char(' '), 3), parts[1] == QLatin1String("sync")});
         }
         answer(lists, error);
     });
@@ -243,16 +247,17 @@ void CLREnsemblesController::takeReminders(const QString &list, const std::funct
         nivraLog(QStringLiteral("Reminders: the task list %1 needs sync with its server").arg(list));
         return done(-1);
     }
-    runOnAccount({QStringLiteral("--reminders-from"), list}, [done](const QStringList &lines, const QString &error) {
-        if (!lines.isEmpty() && lines.last().startsWith(QLatin1String("done ")))
-            return done(lines.last().mid(5).toInt());
-        nivraLog(QStringLiteral("Reminders: %1").arg(error));
-        done(-1);
-    });
+    runOnAccount({QStringLiteral("--reminders-from"), list},
+                 [done](const QStringList &lines, const QString &error) {
+                     if (!lines.isEmpty() && lines.last().startsWith(QLatin1String("done ")))
+                         return done(lines.last().mid(5).toInt());
+                     nivraLog(QStringLiteral("Reminders: %1").arg(error));
+                     done(-1);
+                 });
 }
 
-void CLREnsemblesController::runOnAccount(const QStringList &mode,
-                                          const std::function<void(const QStringList &, const QString &)> &answer)
+void CLREnsemblesController::runOnAccount(
+    const QStringList &mode, const std::function<void(const QStringList &, const QString &)> &answer)
 {
     auto *probe = new QProcess(this);
     connect(probe, &QProcess::finished, this, [probe, answer] {

@@ -60,7 +60,8 @@ public:
         bool isSync = false; // the list the store syncs with: never a reminders source
     };
     // The sync server's task lists; or none and what to tell the user.
-    void findTaskLists(const std::function<void(const std::vector<TaskList> &lists, const QString &error)> &answer);
+    void findTaskLists(
+        const std::function<void(const std::vector<TaskList> &lists, const QString &error)> &answer);
     // Takes the open items of a task list on the sync server into Do; `done`
     // gets the tasks made, or -1 when it failed (logged).
     void takeReminders(const QString &list, const std::function<void(int imported)> &done);

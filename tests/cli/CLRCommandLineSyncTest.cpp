@@ -131,7 +131,8 @@ print(sorted(t.vobject_instance.vtodo.summary.value for t in calendar.todos(incl
     const QString synced = lists.at(0).section("  ", 1, 1);
     const Result refused = nivra({"sync", "--reminders-from", synced});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_TRUE(refused.err.endsWith("is the task list Nivra syncs with; its items are your tasks already.\n"))
+    EXPECT_TRUE(
+        refused.err.endsWith("is the task list Nivra syncs with; its items are your tasks already.\n"))
         << refused.err.toStdString();
     qunsetenv("NIVRA_SYNC_PASSWORD");
 }

@@ -161,14 +161,13 @@ TEST_F(RemindersImportTest, ATaskListOnTheServerWinsOverTheFolderAndNeedsSync)
     QStringList asked;
     import.setListImport([&](const QString &list, std::function<void(int)> done) {
         asked << list;
-        done(-1); // a failed run counts as none made
-    });
-    import.catchSiriReminders();
-    EXPECT_EQ(asked, QStringList({"https://dav.example.org/ada/shopping/"}));
-    ASSERT_EQ(finished.size(), 1);
-    EXPECT_EQ(finished.at(0).at(0).toInt(), 0);
-    EXPECT_EQ(files(), QStringList({"a.ics"}));
-}
-
+    done(-1); // a failed run counts as none made
+});
+import.catchSiriReminders();
+EXPECT_EQ(asked, QStringList({"https://dav.example.org/ada/shopping/"}));
+ASSERT_EQ(finished.size(), 1);
+EXPECT_EQ(finished.at(0).at(0).toInt(), 0);
+EXPECT_EQ(files(), QStringList({"a.ics"}));
 } // namespace
 
+} // namespace

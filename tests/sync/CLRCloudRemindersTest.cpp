@@ -21,7 +21,10 @@ QByteArray item(const QByteArray &uid, const QByteArray &title, const QByteArray
 class EditedWhileRead : public CLRVdirFileSystem
 {
 public:
-    EditedWhileRead(const QString &folder, QString edited) : CLRVdirFileSystem(folder), m_folder(folder), m_edited(std::move(edited)) {}
+    EditedWhileRead(const QString &folder, QString edited)
+        : CLRVdirFileSystem(folder), m_folder(folder), m_edited(std::move(edited))
+    {
+    }
 
     std::vector<CLRCloudItem> fetch(const QStringList &names) override
     {

@@ -15,7 +15,8 @@ std::vector<CLRCalDavTaskList> CLRCalDavModuleConnector::taskLists(const QUrl &s
                                                                    const QString &password)
 {
     std::vector<CLRCalDavTaskList> lists;
-    for (const CLRCalDavCollection &collection : CLRCalDavFileSystem({server, user, password, QUrl()}).taskCollections())
+    for (const CLRCalDavCollection &collection :
+         CLRCalDavFileSystem({server, user, password, QUrl()}).taskCollections())
         lists.push_back({collection.url, collection.displayName});
     return lists;
 }
