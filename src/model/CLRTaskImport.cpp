@@ -138,13 +138,20 @@ void CLRTask::removeAbandonedNewTask(CLRManagedObjectContext *mainContext)
 
 void CLRTask::recoverLostReordered(CLRManagedObjectContext *mainContext)
 {
-    CLRFetchRequest request;
-    request.predicate =
-        CLRPredicate::compare(CLRTaskKey::VisibleOrder, CLRPredicate::Operator::GreaterOrEqual, cutMarker);
-    request.sortDescriptors = {{CLRTaskKey::VisibleOrder, true}};
-    const QList<CLRTask *> lost = mainContext->executeFetchRequest(request).toList();
-    for (CLRTask *task : lost)
-        placeTask(task, task->parent(), 0, mainContext);
-    if (!lost.isEmpty())
+    // Roots and subtasks apart: each half is a range of its own index, where one
+    // query over all tasks reads every row at each launch.
+    bool found = false;
+    for (const CLRPredicate &level :
+         {CLRPredicate::isNull(CLRTaskKey::Parent), CLRPredicate::isNotNull(CLRTaskKey::Parent)}) {
+        CLRFetchRequest request;
+        request.predicate = level && CLRPredicate::compare(CLRTaskKey::VisibleOrder,
+                                                           CLRPredicate::Operator::GreaterOrEqual, cutMarker);
+        request.sortDescriptors = {{CLRTaskKey::VisibleOrder, true}};
+        for (CLRTask *task : mainContext->executeFetchRequest(request).toList()) {
+            placeTask(task, task->parent(), 0, mainContext);
+            found = true;
+        }
+    }
+    if (found)
         mainContext->save();
 }
