@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/window/CLRTabButton.h"
+#include "platform/Clock.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -51,6 +52,18 @@ QStringList unnamedControls(QAccessibleInterface *node)
     for (int i = 0; i < node->childCount(); ++i)
         unnamed += unnamedControls(node->child(i));
     return unnamed;
+}
+
+// The row of the list whose spoken name starts with the title; null when none is shown.
+QAccessibleInterface *rowNamed(QWidget *list, const QString &title)
+{
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(list);
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface *row = tree->child(i);
+        if (row && row->text(QAccessible::Name).startsWith(title))
+            return row;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -109,4 +122,50 @@ TEST_F(CLRMainWindowAccessibilityTest, TheMenuOpensFromTheKeyboardAndFromAScreen
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return QApplication::activePopupWidget() == commands->appMenu(); }, 1000));
+}
+
+// A row is heard as its title, the heading it sits under and the states the eye reads from its
+// look or its list; its habit and its subtasks follow as the description.
+TEST_F(CLRMainWindowAccessibilityTest, ARowTellsItsTitleHeadingAndState)
+{
+    const QDateTime now = Clock::now();
+    CLRTask *home = newTask("!Home", nullptr, 0);
+    newTask("Clean", home, 0);
+    newTask("Cook", home, 1);
+    home->refreshSubtasksCount();
+    CLRTask *stretch = newTask("Stretch", nullptr, 1);
+    stretch->setLaterDate(now.addSecs(-60));
+    stretch->setRecurringType(1);
+    stretch->setRecurringTimes(1);
+    stretch->setRecurringEvery(1);
+    // Below a Do task, yet under the same heading.
+    newTask("Warm up", stretch, 0);
+    stretch->refreshSubtasksCount();
+    newTask("Buy milk", nullptr, 2)->setCompletedDate(now.addSecs(-3600));
+    showWindow();
+
+    const struct
+    {
+        int tab;
+        const char *title;
+        const char *name;
+        const char *description;
+    } rows[] = {
+        {1, "Home", "Home, important", "2 subtasks"},
+        {1, "Clean", "Clean", ""},
+        {2, "Stretch", "Stretch, Do now, habit", "Every day, 1 subtask"},
+        {2, "Warm up", "Warm up, Do now", ""},
+        {3, "Buy milk", "Buy milk, Done Today, completed", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        core()->switchToTab(row.tab);
+        settle();
+        list(row.tab)->expandAll();
+        QAccessibleInterface *cell = rowNamed(list(row.tab), row.title);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->role(), QAccessible::TreeItem);
+        EXPECT_EQ(cell->text(QAccessible::Name), row.name);
+        EXPECT_EQ(cell->text(QAccessible::Description), row.description);
+    }
 }
