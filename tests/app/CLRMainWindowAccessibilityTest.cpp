@@ -12,11 +12,15 @@ using CLRMainWindowAccessibilityTest = ShellFixture;
 
 namespace {
 
-// The roles a screen reader stops at and announces with a description; containers, rows
+// What a screen reader stops at and announces with a description: whatever the keyboard
+// reaches (a dial drawn by hand is a bare widget) and the controls' roles; containers, rows
 // and plain texts (read as they are) are left out.
-bool isControl(QAccessible::Role role)
+bool isControl(QAccessibleInterface *node)
 {
-    switch (role) {
+    if (const auto *widget = qobject_cast<const QWidget *>(node->object());
+        widget && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+        return true;
+    switch (node->role()) {
     case QAccessible::StaticText:
     case QAccessible::Client:
     case QAccessible::Window:
@@ -41,7 +45,7 @@ QStringList unnamedControls(QAccessibleInterface *node)
     QStringList unnamed;
     if (!node || node->state().invisible)
         return unnamed;
-    if (isControl(node->role()) &&
+    if (isControl(node) &&
         (node->text(QAccessible::Name).isEmpty() || node->text(QAccessible::Description).isEmpty()))
         unnamed << QStringLiteral("%1 \"%2\"")
                        .arg(QString::fromLatin1(node->object()->metaObject()->className()),
