@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 #include <functional>
@@ -171,5 +173,43 @@ TEST_F(CLRMainWindowAccessibilityTest, ARowTellsItsTitleHeadingAndState)
         EXPECT_EQ(cell->role(), QAccessible::TreeItem);
         EXPECT_EQ(cell->text(QAccessible::Name), row.name);
         EXPECT_EQ(cell->text(QAccessible::Description), row.description);
+    }
+}
+
+// Tab indents in a list and never leads to the panel above it: the menu opens the panel, the
+// keys move into it, and back to the list when it closes.
+TEST_F(CLRMainWindowAccessibilityTest, TheMenuOpensADashboardAndTheKeysFollowIt)
+{
+    newTask("Alpha", nullptr, 0)->setLaterDate(Clock::now().addSecs(3600));
+    showWindow();
+    QAction *dashboard = commands->action("dashboardItem");
+    ASSERT_NE(dashboard, nullptr);
+    const struct
+    {
+        int tab;
+        const char *control; // "" when the panel has nothing to type into or press
+    } panels[] = {{1, "Your goal"}, {2, "Focus minutes"}, {3, ""}};
+    for (const auto &panel : panels) {
+        SCOPED_TRACE(panel.tab);
+        core()->switchToTab(panel.tab);
+        settle();
+        CLRMainListViewController *tab = core()->tabViewController()->mainListViewController(panel.tab);
+        dashboard->trigger();
+        settle(300);
+        EXPECT_TRUE(tab->dashboardOpened());
+        commands->menuWillOpen();
+        EXPECT_TRUE(dashboard->isChecked());
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (*panel.control)
+            EXPECT_EQ(focused->accessibleName(), panel.control);
+        else
+            EXPECT_EQ(focused, list(panel.tab));
+
+        dashboard->trigger();
+        settle(300);
+        EXPECT_FALSE(tab->dashboardOpened());
+        EXPECT_FALSE(dashboard->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), list(panel.tab));
     }
 }
