@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 #include <functional>
@@ -212,4 +213,23 @@ TEST_F(CLRMainWindowAccessibilityTest, TheMenuOpensADashboardAndTheKeysFollowIt)
         EXPECT_FALSE(dashboard->isChecked());
         EXPECT_EQ(QApplication::focusWidget(), list(panel.tab));
     }
+}
+
+// The Menu key offers the selected task's commands, as a right click on its row does; the
+// first row is the decoy a menu placed at the list's corner would pick.
+TEST_F(CLRMainWindowAccessibilityTest, TheMenuKeyOffersTheSelectedTasksCommands)
+{
+    newTask("Alpha", nullptr, 0);
+    newTask("Beta", nullptr, 1);
+    CLRTask *gamma = newTask("Gamma", nullptr, 2);
+    showWindow();
+    select(1, gamma);
+    // What the platform makes of the Menu key, given to the window: Qt passes it to the
+    // focused widget at its cursor (the current row).
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(window->windowHandle(), &key);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), commands->taskMenu());
+    EXPECT_EQ(outline(1)->currentlySelectedTask(), gamma);
+    commands->taskMenu()->close();
 }
