@@ -33,6 +33,20 @@ void CLRDashboardViewController::refreshColors()
     setPalette(colors);
 }
 
+bool CLRDashboardViewController::focusFirstControl()
+{
+    // The window's tab order, from the panel on: the first control inside it that Tab would reach.
+    // A part that hands its focus on (a view's viewport) is passed by: the view comes on its own.
+    for (QWidget *next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && !next->focusProxy() && (next->focusPolicy() & Qt::TabFocus) &&
+            next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 void CLRDashboardViewController::setTextColor(QWidget *view, QColor color, qreal alpha)
 {
     color.setAlphaF(float(alpha));

@@ -18,6 +18,8 @@ public:
     void setBgColor(const QColor &color);
     // Paints the panel in bgColor; the dashboards add their texts and marks.
     virtual void refreshColors();
+    // Gives the keyboard to the panel's first control; false when it has none.
+    bool focusFirstControl();
 
 protected:
     // The text colour of a label, field or flat button, with an opacity.

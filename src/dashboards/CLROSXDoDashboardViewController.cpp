@@ -85,13 +85,20 @@ CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent
     layout->addWidget(createDials(), 0, Qt::AlignTop);
     layout->addLayout(captions, 1);
 
-    // The fields sit under their titles and the button shows a glyph: screen readers get words.
+    // The fields sit under their titles, the button shows a glyph and the dials are drawn: screen
+    // readers get words.
     m_focusMinutesField->setAccessibleName(tr("Focus minutes"));
     m_focusMinutesField->setAccessibleDescription(tr("How long a focus period lasts"));
     m_relaxMinutesField->setAccessibleName(tr("Relax minutes"));
     m_relaxMinutesField->setAccessibleDescription(tr("How long a relax period lasts"));
     m_playButton->setAccessibleName(tr("Focus timer"));
     m_playButton->setAccessibleDescription(tr("Starts or pauses the focus timer"));
+    m_topCircularIndicator->setAccessibleName(tr("Focus dial"));
+    m_topCircularIndicator->setAccessibleDescription(
+        tr("How much of the focus period has passed; the arrow keys move it"));
+    m_bottomCircularIndicator->setAccessibleName(tr("Relax dial"));
+    m_bottomCircularIndicator->setAccessibleDescription(
+        tr("How much of the relax period has passed; the arrow keys move it"));
 
     connect(m_focusMinutesField, &QLineEdit::textEdited, this,
             &CLROSXDoDashboardViewController::setFocusString);

@@ -155,6 +155,8 @@ void CLROSXDoneDashboardViewController::setUpChart()
     m_graphHostingView->setFrameShape(QFrame::NoFrame);
     m_graphHostingView->setStyleSheet(QStringLiteral("background: transparent"));
     m_graphHostingView->setMinimumHeight(40);
+    // A picture: no key does anything in it, so Tab passes it by.
+    m_graphHostingView->setFocusPolicy(Qt::NoFocus);
 }
 
 void CLROSXDoneDashboardViewController::refreshColors()

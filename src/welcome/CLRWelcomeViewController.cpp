@@ -58,6 +58,7 @@ CLRWelcomeViewController::CLRWelcomeViewController(CLROptionsController &options
     auto *info = new QPlainTextEdit(m_infoString, this);
     info->setObjectName(QStringLiteral("infoString"));
     info->setReadOnly(true);
+    info->setAccessibleName(tr("Release notes"));
     m_dontShow->setObjectName(QStringLiteral("dontShow"));
     auto *close = new QPushButton(tr("Continue"), this);
     close->setDefault(true);

@@ -16,6 +16,7 @@ namespace {
 const QStringList alwaysEnabled = {"taskMenu",
                                    "editMenu",
                                    "superpowersMenu",
+                                   "dashboardItem",
                                    "addTaskItem",
                                    "preferencesItem",
                                    "alwaysOnTopItem",

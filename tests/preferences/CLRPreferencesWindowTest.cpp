@@ -1,5 +1,7 @@
 #include "PreferencesFixture.h"
 
+#include "support/AccessibleNames.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QMessageBox>
@@ -104,4 +106,10 @@ TEST_F(CLRPreferencesWindowTest, ChangingHideNonTodayAsksToQuitEachTimeThePaneIs
     window->selectPane(0);
     EXPECT_EQ(quit.questions, 1);
     EXPECT_EQ(quits.size(), 1);
+}
+
+// A field is named by the label of its form row; a switch or a button by its own text.
+TEST_F(CLRPreferencesWindowTest, EveryControlOfEveryPaneHasAName)
+{
+    EXPECT_EQ(namelessControls(showPreferences()).join(", ").toStdString(), "");
 }

@@ -1,4 +1,5 @@
 #include "app/ShellFixture.h"
+#include "support/AccessibleNames.h"
 
 #include "time/views/CLRDateAndHabitViewController.h"
 
@@ -96,3 +97,11 @@ TEST_F(DateAndHabitPanelTest, WeekdaysStartOnTheLocalesFirstDay)
 }
 
 } // namespace
+
+// The fields sit beside words that tell their values ("Twice", "Every 2"), not what they are.
+TEST_F(DateAndHabitPanelTest, EveryControlHasAName)
+{
+    CLRDateAndHabitViewController *panel = openPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(namelessControls(panel).join(", ").toStdString(), "");
+}

@@ -1,4 +1,5 @@
 #include "welcome/CLRWelcomeViewController.h"
+#include "support/AccessibleNames.h"
 #include "support/TestEnvironment.h"
 #include "time/CLROptionsController.h"
 
@@ -54,4 +55,11 @@ TEST_F(CLRWelcomeViewControllerTest, ShowsTheVersionAndTheNotesOrNothingWhenThey
     const CLRWelcomeViewController withoutNotes(options, "142", env.path("missing.txt"));
     EXPECT_TRUE(withoutNotes.infoString().isEmpty());
     EXPECT_EQ(withoutNotes.backView()->palette().color(QPalette::Window), QColor(33, 34, 35));
+}
+
+// The notes are a bare text box: it is named for screen readers.
+TEST_F(CLRWelcomeViewControllerTest, EveryControlHasAName)
+{
+    const CLRWelcomeViewController welcome(options, "142");
+    EXPECT_EQ(namelessControls(&welcome).join(", ").toStdString(), "");
 }

@@ -7,6 +7,7 @@
 #include "app/window/CLRCoreViewController.h"
 #include "app/window/CLRMainListViewController.h"
 #include "app/window/CLRTabViewController.h"
+#include "dashboards/CLRDashboardViewController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRPasteBoardController.h"
 #include "model/CLRTab.h"
@@ -166,6 +167,9 @@ void CLRAppMenuController::buildMenus()
     buildTaskMenu();
     buildEditMenu();
     buildSuperpowersMenu();
+    addAction(m_appMenu, "dashboardItem", tr("Dashboard"), &CLRAppMenuController::toggleDashboard,
+              EnableRule::Always)
+        ->setCheckable(true);
 
     m_appMenu->addSeparator();
     // The always-on-top controller owns what the entry does and shows.
@@ -374,6 +378,8 @@ void CLRAppMenuController::menuWillOpen()
 {
     for (QAction *entry : std::as_const(m_actions))
         entry->setEnabled(validateMenuItem(entry));
+    const CLRMainListViewController *list = currentMainList();
+    action("dashboardItem")->setChecked(list && list->dashboardOpened());
     CLRUndoManager *undo = m_context->undoManager();
     // The Edit menu says what will be undone.
     const QString undoName = undo ? undo->undoActionName() : QString();
@@ -786,4 +792,24 @@ void CLRAppMenuController::showDoneTab()
 {
     if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
         core->switchToTab(CLRTabDone);
+}
+
+CLRMainListViewController *CLRAppMenuController::currentMainList() const
+{
+    CLRCoreViewController *core = CLRCoreViewController::sharedController();
+    return core ? core->tabViewController()->mainListViewController(core->currentTab()) : nullptr;
+}
+
+void CLRAppMenuController::toggleDashboard()
+{
+    CLRMainListViewController *list = currentMainList();
+    if (!list)
+        return;
+    CLRCoreViewController *core = CLRCoreViewController::sharedController();
+    core->tabClicked(core->currentTab());
+    // Tab indents in a list, so it never leads into the panel: the keys move in as it opens, and
+    // back to the list as it closes.
+    if (!list->dashboardOpened() || !list->dashboardViewController()->focusFirstControl())
+        list->outlineViewController()->outlineView()->setFocus(Qt::OtherFocusReason);
+    menuWillOpen();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class CLRMainListViewController;
 class CLRManagedObjectContext;
 class CLRSoundController;
 class CLRTask;
@@ -99,6 +100,8 @@ public:
     void showOrganizeTab();
     void showDoTab();
     void showDoneTab();
+    // A second click on the shown tab's button, from the menu: the keys follow the panel in and out.
+    void toggleDashboard();
 
 signals:
     // Windows and the quit that other parts of the shell own.
@@ -113,6 +116,7 @@ private:
                              void (CLRAppMenuController::*command)(QAction *), EnableRule rule);
     QMenu *addSubmenu(QMenu *menu, const char *name, const QString &title, EnableRule rule);
     void registerAction(QAction *action, const char *name, EnableRule rule);
+    CLRMainListViewController *currentMainList() const;
     void buildMenus();
     void buildTaskMenu();
     void buildEditMenu();

@@ -9,6 +9,15 @@
 
 #include <QFont>
 
+namespace {
+
+bool isHabit(const CLRTask &task)
+{
+    return task.recurringType().value_or(0) >= 1;
+}
+
+} // namespace
+
 struct CLRTaskOutlineModel::Node
 {
     qint64 taskID = 0; // 0 on the root and on sections
@@ -461,12 +470,47 @@ QVariant CLRTaskOutlineModel::data(const QModelIndex &index, int role) const
     case SubtasksCountRole:
         return CLRSubtasksValueTransformer().transformedValue(task->subtasksCount());
     case HabitRole:
-        if (!task->parent() && task->recurringType().value_or(0) >= 1)
+        if (!task->parent() && isHabit(*task))
             return CLRRecurringController::sharedController()->shortRecurringDescription(*task);
         return QString();
+    case Qt::AccessibleTextRole:
+        return accessibleText(node, *task);
+    case Qt::AccessibleDescriptionRole:
+        return accessibleDescription(*task);
     default:
         return {};
     }
+}
+
+QString CLRTaskOutlineModel::accessibleText(const Node *node, const CLRTask &task) const
+{
+    // A task deep in Do or Done belongs to the heading its outermost row sits under.
+    const Node *top = node;
+    while (top->parent && top->parent != m_root.get())
+        top = top->parent;
+    QStringList words{CLRTaskTitleValueTransformer::displayTitle(task.title()), top->section};
+    // States a sighted user reads from the row's look (bold) or from the list it is in.
+    if (task.isImportant())
+        words << tr("important");
+    if (!task.completedDate().isNull())
+        words << tr("completed");
+    if (isHabit(task))
+        words << tr("habit");
+    words.removeAll(QString());
+    return words.join(QStringLiteral(", "));
+}
+
+QString CLRTaskOutlineModel::accessibleDescription(const CLRTask &task) const
+{
+    QStringList words;
+    if (isHabit(task))
+        words << CLRRecurringController::sharedController()->shortRecurringDescription(task).trimmed();
+    const int subtasks = task.subtasksCount();
+    if (subtasks == 1)
+        words << tr("1 subtask");
+    else if (subtasks > 1)
+        words << tr("%1 subtasks").arg(subtasks);
+    return words.join(QStringLiteral(", "));
 }
 
 bool CLRTaskOutlineModel::setData(const QModelIndex &index, const QVariant &value, int role)

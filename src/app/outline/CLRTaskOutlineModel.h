@@ -23,6 +23,10 @@ class CLRTask;
 // shown. QTreeView's own canFetchMore()/fetchMore() are left alone on purpose:
 // the tree calls fetchMore() on every layout of each expanded parent, and every
 // fetch lays the tree out again, so it would read the whole list at once.
+//
+// Screen readers hear a task row as its title, the heading it sits under and its
+// state (Qt::AccessibleTextRole), then its habit and subtask count
+// (Qt::AccessibleDescriptionRole); both are made only when asked, from what the row holds.
 class CLRTaskOutlineModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -102,6 +106,8 @@ private:
     void loadChildren(Node *node) const;
     Node *addChild(Node *parent, qint64 id, const QString &section) const;
     CLRTask *taskFor(const Node *node) const;
+    QString accessibleText(const Node *node, const CLRTask &task) const;
+    QString accessibleDescription(const CLRTask &task) const;
 
     QPointer<CLRFetchedResultsController> m_results;
     std::unique_ptr<Node> m_root;

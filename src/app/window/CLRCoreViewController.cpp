@@ -92,6 +92,8 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
     }
     m_topProgressView->setAccessibleName(tr("Focus period"));
     m_topProgressView->setAccessibleDescription(tr("How much of the focus or relax period is left"));
+    m_bottomProgressView->setAccessibleName(tr("Sync progress"));
+    m_bottomProgressView->setAccessibleDescription(tr("How far the running sync has come"));
     m_topProgressView->setFixedHeight(3);
     m_bottomProgressView->setFixedHeight(2);
     // The bars keep their room while hidden, so the content never jumps when one appears.

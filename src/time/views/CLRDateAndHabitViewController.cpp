@@ -113,12 +113,15 @@ QWidget *CLRDateAndHabitViewController::createDateRow()
         });
     }
     m_snoozeButton->setMenu(menu);
+    m_snoozeButton->setAccessibleDescription(tr("Picks the date from the snooze choices"));
 
     m_dateEdit = new QDateTimeEdit;
     m_dateEdit->setObjectName(QStringLiteral("dateEdit"));
     m_dateEdit->setCalendarPopup(true);
     m_dateEdit->setDisplayFormat(dateTimeFormat());
     m_dateEdit->setTimeSpec(Qt::LocalTime);
+    m_dateEdit->setAccessibleName(tr("Date"));
+    m_dateEdit->setAccessibleDescription(tr("When the task comes up in Do"));
     connect(m_dateEdit, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime &local) {
         if (!m_showing)
             m_editor->setSelectedDate(CLRLocalTime::compose(local.date(), local.time()));
@@ -151,6 +154,10 @@ QWidget *CLRDateAndHabitViewController::createAddRow()
             m_editor->setAddTypeNumber(unit);
     });
     connect(addButton, &QPushButton::clicked, m_editor, &CLRDateAndHabitEditor::add);
+    // The row reads "Add 2 Hour(s)" to the eye; each part says its share to a screen reader.
+    addButton->setAccessibleDescription(tr("Moves the date on by the amount beside it"));
+    m_addNumber->setAccessibleName(tr("Amount to add"));
+    m_addType->setAccessibleName(tr("Unit to add"));
 
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -179,6 +186,12 @@ QWidget *CLRDateAndHabitViewController::createHabitRows()
     m_every = new QComboBox;
     m_every->setObjectName(QStringLiteral("every"));
     fillTitles<CLREveryHabitValueTransformer>(m_every, 4);
+    // The labels beside the fields read the values ("Twice", "Every 2"), not what the fields are.
+    m_howMany->setAccessibleName(tr("Times per period"));
+    m_howMany->setAccessibleDescription(tr("How many times the habit comes in each period"));
+    m_howOften->setAccessibleName(tr("Period length"));
+    m_howOften->setAccessibleDescription(tr("How many units one period lasts"));
+    m_every->setAccessibleName(tr("Period unit"));
     connect(m_howMany, &QSpinBox::valueChanged, this, [this](int times) {
         if (!m_showing)
             m_editor->setHowManyNumber(times);
@@ -202,6 +215,8 @@ QWidget *CLRDateAndHabitViewController::createHabitRows()
         auto *day = new QToolButton;
         day->setObjectName(QStringLiteral("weekday%1").arg(weekday));
         day->setText(locale.dayName(weekday, QLocale::ShortFormat));
+        day->setAccessibleName(locale.dayName(weekday, QLocale::LongFormat));
+        day->setAccessibleDescription(tr("The habit may fall on this day"));
         day->setCheckable(true);
         day->setAutoRaise(false);
         day->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
