@@ -1,6 +1,7 @@
 // The reminders list is a vdir folder: its open items become Do tasks, and an
 // item's file goes only once the store has committed its task.
 #include "support/StoreFixture.h"
+#include "support/VTodoText.h"
 
 #include "ical/CLRRemindersImport.h"
 #include "model/sqlite/SqliteDatabase.h"
@@ -12,12 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray item(const QByteArray &uid, const QByteArray &title, const QByteArray &more = {})
-{
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTODO\r\nUID:" + uid + "\r\nSUMMARY:" + title + "\r\n" +
-           more + "END:VTODO\r\nEND:VCALENDAR\r\n";
-}
 
 class RemindersImportTest : public StoreFixture
 {
@@ -56,12 +51,12 @@ protected:
 
 TEST_F(RemindersImportTest, OpenItemsBecomeDoTasksAndLeaveTheFolder)
 {
-    put(QStringLiteral("a1@laptop.ics"), item("a1@laptop", "Buy milk", "DUE;VALUE=DATE:20261220\r\n"));
-    put(QStringLiteral("b2.ics"), item("b2", "Call Anna", "DUE;TZID=Europe/Berlin:20261025T023000\r\n"));
-    put(QStringLiteral("c3.ics"), item("c3", "No date"));
+    put(QStringLiteral("a1@laptop.ics"), vtodoText("a1@laptop", "Buy milk", "DUE;VALUE=DATE:20261220\r\n"));
+    put(QStringLiteral("b2.ics"), vtodoText("b2", "Call Anna", "DUE;TZID=Europe/Berlin:20261025T023000\r\n"));
+    put(QStringLiteral("c3.ics"), vtodoText("c3", "No date"));
     put(QStringLiteral("done.ics"),
-        item("done", "Done already", "STATUS:COMPLETED\r\nCOMPLETED:20260301T100000Z\r\n"));
-    put(QStringLiteral("cancelled.ics"), item("cancelled", "Not any more", "STATUS:CANCELLED\r\n"));
+        vtodoText("done", "Done already", "STATUS:COMPLETED\r\nCOMPLETED:20260301T100000Z\r\n"));
+    put(QStringLiteral("cancelled.ics"), vtodoText("cancelled", "Not any more", "STATUS:CANCELLED\r\n"));
     put(QStringLiteral("broken.ics"),
         "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:No UID\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
     QStringList log;
@@ -94,8 +89,8 @@ TEST_F(RemindersImportTest, AStoreThatCannotSaveLeavesEveryFileAndNothingIsTaken
 {
     openStore(20);
     context()->setSaveRetryInterval(0);
-    put(QStringLiteral("a.ics"), item("a", "First"));
-    put(QStringLiteral("b.ics"), item("b", "Second"));
+    put(QStringLiteral("a.ics"), vtodoText("a", "First"));
+    put(QStringLiteral("b.ics"), vtodoText("b", "Second"));
     SqliteDatabase other;
     ASSERT_TRUE(other.open(controller->storeURL(), false));
     ASSERT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
@@ -110,7 +105,7 @@ TEST_F(RemindersImportTest, AStoreThatCannotSaveLeavesEveryFileAndNothingIsTaken
     EXPECT_FALSE(context()->hasUnsavedChanges());
     EXPECT_EQ(files(), QStringList());
     // The same item back in the folder (a sync put it back) is not taken again.
-    put(QStringLiteral("a.ics"), item("a", "First"));
+    put(QStringLiteral("a.ics"), vtodoText("a", "First"));
     importNow(import);
     EXPECT_EQ(files(), QStringList());
     openStore();
@@ -119,7 +114,7 @@ TEST_F(RemindersImportTest, AStoreThatCannotSaveLeavesEveryFileAndNothingIsTaken
 
 TEST_F(RemindersImportTest, RunsOnlyWhenSwitchedOnWithAFolderThatIsNotTheSyncFolder)
 {
-    put(QStringLiteral("a.ics"), item("a", "First"));
+    put(QStringLiteral("a.ics"), vtodoText("a", "First"));
     CLRRemindersImport import(context());
     QSignalSpy finished(&import, &CLRRemindersImport::finished);
 
@@ -147,7 +142,7 @@ TEST_F(RemindersImportTest, RunsOnlyWhenSwitchedOnWithAFolderThatIsNotTheSyncFol
 
 TEST_F(RemindersImportTest, ATaskListOnTheServerWinsOverTheFolderAndNeedsSync)
 {
-    put(QStringLiteral("a.ics"), item("a", "First"));
+    put(QStringLiteral("a.ics"), vtodoText("a", "First"));
     options.setRemindersCatch(true);
     options.setRemindersFolder(folder);
     options.setRemindersList(QStringLiteral("https://dav.example.org/ada/shopping/"));

@@ -2,6 +2,7 @@
 // tasks and leave the list once stored; an item changed meanwhile stays, and
 // is not made a second time.
 #include "support/StoreFixture.h"
+#include "support/VTodoText.h"
 
 #include "sync/CLRCloudReminders.h"
 #include "sync/CLRVdirFileSystem.h"
@@ -10,12 +11,6 @@
 #include <QFile>
 
 namespace {
-
-QByteArray item(const QByteArray &uid, const QByteArray &title, const QByteArray &more = {})
-{
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTODO\r\nUID:" + uid + "\r\nSUMMARY:" + title + "\r\n" +
-           more + "END:VTODO\r\nEND:VCALENDAR\r\n";
-}
 
 // Another device edits one item right after this one read it.
 class EditedWhileRead : public CLRVdirFileSystem
@@ -48,9 +43,9 @@ protected:
         StoreFixture::SetUp();
         list = env.path(QStringLiteral("list"));
         QDir().mkpath(list);
-        put("a.ics", item("a", "Buy milk", "DUE;VALUE=DATE:20261220\r\n"));
-        put("b.ics", item("b", "Call Anna"));
-        put("done.ics", item("done", "Filed taxes", "STATUS:COMPLETED\r\n"));
+        put("a.ics", vtodoText("a", "Buy milk", "DUE;VALUE=DATE:20261220\r\n"));
+        put("b.ics", vtodoText("b", "Call Anna"));
+        put("done.ics", vtodoText("done", "Filed taxes", "STATUS:COMPLETED\r\n"));
     }
     void put(const QString &name, const QByteArray &text)
     {
