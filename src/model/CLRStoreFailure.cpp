@@ -4,13 +4,6 @@
 
 #include <sqlite3.h>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLRStoreFailure", text);
-}
-} // namespace
-
 CLRStoreFailure::CLRStoreFailure(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail))
 {
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What went wrong with the store, said so that the user knows what happened:
 // for the log and the command line (the window keeps its one general message).
 class CLRStoreFailure
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRStoreFailure)
+
 public:
     enum class Kind {
         None,

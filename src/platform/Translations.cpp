@@ -1,0 +1,26 @@
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+Translations::Translations(const QLocale &locale)
+{
+    // A ":/i18n/nivra_de.qm" for "de_DE", "de-AT", "de"...: QTranslator walks the
+    // locale's UI languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) in order.
+    if (m_nivra.load(locale, QStringLiteral("nivra"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        m_nivraInstalled = QCoreApplication::installTranslator(&m_nivra);
+    // Qt's own, where the system has them: only for the language Nivra speaks, so
+    // that the dialogs' buttons never speak another language than the window.
+    if (m_nivraInstalled &&
+        m_qt.load(QLocale(m_nivra.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
+}
+
+Translations::~Translations()
+{
+    if (m_qtInstalled)
+        QCoreApplication::removeTranslator(&m_qt);
+    if (m_nivraInstalled)
+        QCoreApplication::removeTranslator(&m_nivra);
+}
