@@ -3044,27 +3044,27 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRWelcomeViewController</name>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="42"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="43"/>
         <source>Nivra %1 (%2) %3</source>
         <translation>Nivra %1 (%2) %3</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="42"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="43"/>
         <source>release notes</source>
         <translation>Versionshinweise</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="43"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="44"/>
         <source>Don&apos;t show this again</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="47"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="48"/>
         <source>Welcome to Nivra</source>
         <translation>Willkommen bei Nivra</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="62"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="63"/>
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>

@@ -17,6 +17,8 @@ public:
 
     // Whether Nivra's own texts are translated.
     bool isInstalled() const { return m_nivraInstalled; }
+    // The language Nivra speaks now ("de"); empty for English, the source.
+    static QString language();
 
 private:
     QTranslator m_nivra;
