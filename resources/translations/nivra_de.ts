@@ -959,22 +959,22 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
     </message>
     <message>
         <location filename="../../src/model/CLRCoreDataController.cpp" line="179"/>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="314"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="315"/>
         <source>Nivra is saving</source>
         <translation>Nivra speichert gerade</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="216"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="217"/>
         <source>There was an error creating or loading the application&apos;s saved data.</source>
         <translation>Beim Anlegen oder Laden der gespeicherten Daten ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="333"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="334"/>
         <source>%1 is damaged. Nivra has left it as it is and saves nothing more to it.</source>
         <translation>%1 ist beschädigt. Nivra hat die Datei unverändert gelassen und speichert nichts mehr darin.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="375"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="376"/>
         <source>Could not rename %1 to %2.</source>
         <translation>%1 konnte nicht in %2 umbenannt werden.</translation>
     </message>
@@ -1554,15 +1554,6 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
         <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="92"/>
         <source>Quit Nivra</source>
         <translation>Nivra beenden</translation>
-    </message>
-</context>
-<context>
-    <name>CLRManagedObjectContext</name>
-    <message>
-        <location filename="../../src/model/CLRManagedObjectContext.cpp" line="580"/>
-        <location filename="../../src/model/CLRManagedObjectContext.cpp" line="799"/>
-        <source>The store could not be opened; nothing can be saved.</source>
-        <translation>Die Datenbank konnte nicht geöffnet werden; es kann nichts gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2392,57 +2383,57 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRStoreFailure</name>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="46"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="59"/>
         <source>there is no store file.</source>
         <translation>es gibt keine Datenbankdatei.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="48"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="61"/>
         <source>the file is empty (0 bytes); it was left as it is.</source>
         <translation>die Datei ist leer (0 Bytes); sie wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="50"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="64"/>
         <source>it is not a Nivra store, or its first page is damaged; it was left as it is.</source>
         <translation>sie ist keine Nivra-Datenbank, oder ihre erste Seite ist beschädigt; sie wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="52"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="66"/>
         <source>the file is damaged (%1); it was left as it is.</source>
         <translation>die Datei ist beschädigt (%1); sie wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="54"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="68"/>
         <source>its -wal file belongs to another store (copied without its own?); both were left as they are.</source>
         <translation>ihre -wal-Datei gehört zu einer anderen Datenbank (ohne die eigene kopiert?); beide wurden unverändert gelassen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="57"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="71"/>
         <source>it was written by a newer version of Nivra (%1).</source>
         <translation>sie wurde von einer neueren Nivra-Version geschrieben (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="59"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="73"/>
         <source>the file or its folder is read-only.</source>
         <translation>die Datei oder ihr Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="61"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="75"/>
         <source>the disk is full.</source>
         <translation>der Datenträger ist voll.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="63"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="77"/>
         <source>the store is busy: another program is writing to it.</source>
         <translation>die Datenbank ist belegt: ein anderes Programm schreibt gerade hinein.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="64"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="78"/>
         <source>the store is busy: %1.</source>
         <translation>die Datenbank ist belegt: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="68"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="82"/>
         <source>an unknown error.</source>
         <translation>ein unbekannter Fehler.</translation>
     </message>
@@ -2612,21 +2603,6 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <location filename="../../src/sync/CLRSyncEngine.cpp" line="405"/>
         <source>Could not note the sync in the store %1.</source>
         <translation>Die Synchronisation konnte nicht in der Datenbank %1 vermerkt werden.</translation>
-    </message>
-    <message>
-        <location filename="../../src/sync/CLRSyncEngine.cpp" line="186"/>
-        <source>it holds no single task</source>
-        <translation>er enthält keine einzelne Aufgabe</translation>
-    </message>
-    <message>
-        <location filename="../../src/sync/CLRSyncEngine.cpp" line="193"/>
-        <source>its UID cannot be kept</source>
-        <translation>seine UID kann nicht übernommen werden</translation>
-    </message>
-    <message>
-        <location filename="../../src/sync/CLRSyncEngine.cpp" line="197"/>
-        <source>another item has its UID</source>
-        <translation>ein anderer Eintrag hat dieselbe UID</translation>
     </message>
     <message>
         <location filename="../../src/sync/CLRSyncEngine.cpp" line="364"/>

@@ -89,10 +89,10 @@ bool CLRCoreDataController::prepareDataFolder()
 {
     const QFileInfo folder(m_dataFolder);
     if (folder.exists() && !folder.isDir()) {
-        m_loadError = QCoreApplication::translate("CLRCoreDataController",
-                                                  "Expected a folder to store application data, found a file (%1).")
-                          .arg(m_dataFolder);
-        nivraLog(m_loadError);
+        const char *const problem = QT_TRANSLATE_NOOP(
+            "CLRCoreDataController", "Expected a folder to store application data, found a file (%1).");
+        m_loadError = QCoreApplication::translate("CLRCoreDataController", problem).arg(m_dataFolder);
+        nivraLog(QString::fromLatin1(problem).arg(m_dataFolder));
         return false;
     }
     if (!folder.exists() && !m_createsStore) {
@@ -209,7 +209,8 @@ bool CLRCoreDataController::prepareSchema()
 void CLRCoreDataController::refuseStore()
 {
     if (m_failure.isFailure())
-        nivraLog(QStringLiteral("Error: the store %1 was not opened: %2").arg(storeURL(), m_failure.cause()));
+        nivraLog(QStringLiteral("Error: the store %1 was not opened: %2")
+                     .arg(storeURL(), m_failure.loggedCause()));
     if (!m_failure.detail().isEmpty())
         nivraLog(m_failure.detail());
     if (m_loadError.isEmpty())

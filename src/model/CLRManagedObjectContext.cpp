@@ -577,7 +577,7 @@ bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut
     if (hasChanges() && !save(error))
         return false;
     if (!m_persistent)
-        return refused(tr("The store could not be opened; nothing can be saved."));
+        return refused(QStringLiteral("The store could not be opened; nothing can be saved."));
     if (!m_db->exec(QStringLiteral("BEGIN IMMEDIATE")))
         return refused(m_db->errorMessage());
     // Whatever stops the write before its commit (a throw included) leaves the
@@ -796,7 +796,7 @@ void CLRManagedObjectContext::setUnsaved(bool unsaved, const QString &message)
 bool CLRManagedObjectContext::commit(QString *error)
 {
     if (!m_persistent) {
-        reportSaveError(tr("The store could not be opened; nothing can be saved."), error);
+        reportSaveError(QStringLiteral("The store could not be opened; nothing can be saved."), error);
         return false;
     }
     if (!m_sqlInSync && (m_writeRefusedInAction || !resynchronize())) {

@@ -38,8 +38,12 @@ public:
     QString detail() const { return m_detail; }
     // One translated sentence naming the cause, without the file's name.
     QString cause() const;
+    // The same in English, for the log.
+    QString loggedCause() const;
 
 private:
+    QString cause(bool translated) const;
+
     Kind m_kind = Kind::None;
     QString m_detail;
     QString m_holder;
