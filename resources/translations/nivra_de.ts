@@ -1240,7 +1240,7 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
     <message>
         <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="17"/>
         <source>Nivra version: %1</source>
-        <translation>Nivra-Version: %1</translation>
+        <translation>Nivra version: %1</translation>
     </message>
     <message>
         <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="29"/>
