@@ -953,17 +953,6 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
         <translation>Statt eines Ordners für die Daten der App wurde eine Datei gefunden (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="125"/>
-        <source>Nivra is checking it</source>
-        <translation>Nivra prüft sie gerade</translation>
-    </message>
-    <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="179"/>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="315"/>
-        <source>Nivra is saving</source>
-        <translation>Nivra speichert gerade</translation>
-    </message>
-    <message>
         <location filename="../../src/model/CLRCoreDataController.cpp" line="217"/>
         <source>There was an error creating or loading the application&apos;s saved data.</source>
         <translation>Beim Anlegen oder Laden der gespeicherten Daten ist ein Fehler aufgetreten.</translation>
@@ -2423,12 +2412,12 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <translation>der Datenträger ist voll.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="77"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="78"/>
         <source>the store is busy: another program is writing to it.</source>
         <translation>die Datenbank ist belegt: ein anderes Programm schreibt gerade hinein.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="78"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="77"/>
         <source>the store is busy: %1.</source>
         <translation>die Datenbank ist belegt: %1.</translation>
     </message>
@@ -2436,6 +2425,17 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <location filename="../../src/model/CLRStoreFailure.cpp" line="82"/>
         <source>an unknown error.</source>
         <translation>ein unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="125"/>
+        <source>Nivra is checking it</source>
+        <translation>Nivra prüft sie gerade</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="179"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="315"/>
+        <source>Nivra is saving</source>
+        <translation>Nivra speichert gerade</translation>
     </message>
 </context>
 <context>

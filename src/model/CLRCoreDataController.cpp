@@ -122,7 +122,7 @@ bool CLRCoreDataController::openStore()
     const CLRStoreLock::Result use = m_lock->acquire(m_busyTimeoutMs);
     if (use == CLRStoreLock::Result::TimedOut) {
         m_failure = CLRStoreFailure(Kind::Busy);
-        m_failure.setHolder(QCoreApplication::translate("CLRCoreDataController", "Nivra is checking it"));
+        m_failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is checking it"));
         return false;
     }
     // A -wal file that no running Nivra holds may be left by a crash, or copied or
@@ -176,7 +176,7 @@ bool CLRCoreDataController::prepareSchema()
             code = SQLITE_READONLY;
         m_failure = CLRStoreFailure::fromSqlite(code, m_db->errorMessage());
         if (m_failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
-            m_failure.setHolder(QCoreApplication::translate("CLRCoreDataController", "Nivra is saving"));
+            m_failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
         return false;
     };
     // Reading the schema version and the table list is the first touch of the file: a
@@ -312,7 +312,7 @@ CLRStoreFailure CLRCoreDataController::lastWriteFailure() const
         return m_failure;
     CLRStoreFailure failure = CLRStoreFailure::fromSqlite(m_db->lastFailure(), m_db->errorMessage());
     if (failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
-        failure.setHolder(QCoreApplication::translate("CLRCoreDataController", "Nivra is saving"));
+        failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
     return failure;
 }
 

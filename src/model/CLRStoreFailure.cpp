@@ -74,8 +74,8 @@ QString CLRStoreFailure::cause(bool translated) const
     case Kind::DiskFull:
         return text(QT_TR_NOOP("the disk is full."));
     case Kind::Busy:
-        return m_holder.isEmpty() ? text(QT_TR_NOOP("the store is busy: another program is writing to it."))
-                                  : text(QT_TR_NOOP("the store is busy: %1.")).arg(m_holder);
+        return m_holder ? text(QT_TR_NOOP("the store is busy: %1.")).arg(text(m_holder))
+                        : text(QT_TR_NOOP("the store is busy: another program is writing to it."));
     case Kind::Other:
         break;
     }

@@ -33,8 +33,9 @@ public:
     bool isFailure() const { return m_kind != Kind::None; }
     // The file's content cannot be trusted: it is kept as it is and never written.
     bool isDamage() const;
-    // For Busy: who holds the store, when that is known ("Nivra is saving").
-    void setHolder(const QString &holder) { m_holder = holder; }
+    // For Busy: who holds the store, when that is known: an English text marked
+    // for translation under CLRStoreFailure ("Nivra is saving").
+    void setHolder(const char *holder) { m_holder = holder; }
     QString detail() const { return m_detail; }
     // One translated sentence naming the cause, without the file's name.
     QString cause() const;
@@ -46,5 +47,5 @@ private:
 
     Kind m_kind = Kind::None;
     QString m_detail;
-    QString m_holder;
+    const char *m_holder = nullptr;
 };
