@@ -6,6 +6,7 @@
 #include "app/lifecycle/CLRStoreDamageDialog.h"
 #include "model/CLRCoreDataController.h"
 #include "platform/Clock.h"
+#include "platform/Translations.h"
 #include "platform/linux/SystemClock.h"
 #include "time/CLROptionsController.h"
 
@@ -24,6 +25,7 @@ int run(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(NIVRA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.nivra.Nivra"));
     QApplication::setWindowIcon(CLRApplicationIcon::icon());
+    const Translations translations;
     // Closing the window hides it; Nivra runs on until the user quits.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -22,4 +22,11 @@ public:
         Q_UNUSED(storeExists);
     }
     virtual void run(CLRCliSession &session, const QStringList &arguments) = 0;
+    // Whether the output is for other programs to read (JSON): such a command
+    // runs with the English source texts, whatever the user's language.
+    virtual bool printsForPrograms(const QStringList &arguments) const
+    {
+        Q_UNUSED(arguments);
+        return false;
+    }
 };

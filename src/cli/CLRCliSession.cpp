@@ -11,15 +11,6 @@
 
 #include <cstdio>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLRCliSession", text);
-}
-
-} // namespace
-
 CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
     : m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTextStream>
 
@@ -14,6 +15,8 @@ class CLRTask;
 // same folder unless --store names another file), and the command's output.
 class CLRCliSession
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRCliSession)
+
 public:
     enum class Access {
         Existing,  // the store file must exist

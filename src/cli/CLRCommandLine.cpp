@@ -17,6 +17,7 @@
 #include "model/CLRCoreDataController.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace CLRCommandLine {
 namespace {
@@ -154,6 +156,7 @@ int run(int argc, char **argv, const Clock &clock, CLRCalDavConnector *(*calDav)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Nivra"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NIVRA_VERSION));
+    std::optional<Translations> translations(std::in_place);
     Clock::setShared(&clock);
     // The command's own messages say what went wrong; diagnostics still reach the journal.
     setNivraLogEchoesToStderr(false);
@@ -182,6 +185,8 @@ int run(int argc, char **argv, const Clock &clock, CLRCalDavConnector *(*calDav)
                 QTextStream(stdout) << "nivra " << line << '\n';
             return 0;
         }
+        if (found->second.command->printsForPrograms(arguments))
+            translations.reset();
         found->second.command->prepare(arguments, storeExists(storeFile));
         CLRCliSession session(storeFile, found->second.access);
         found->second.command->run(session, arguments);

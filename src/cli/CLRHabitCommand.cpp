@@ -12,17 +12,12 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLRHabitCommand", text);
-}
-
 int count(const CLRCliArguments &args, const QString &option)
 {
     bool ok = false;
     const int value = args.value(option).toInt(&ok);
     if (!ok || !CLRRecurringController::isValidCount(value))
-        throw CLRCliError(tr("--%1 takes a whole number from %2 to %3.")
+        throw CLRCliError(CLRHabitCommand::tr("--%1 takes a whole number from %2 to %3.")
                               .arg(option)
                               .arg(CLRRecurringController::minimumCount)
                               .arg(CLRRecurringController::maximumCount));
@@ -35,7 +30,7 @@ int unitNamed(const QString &unit)
                             QStringLiteral("year")};
     const qsizetype at = units.indexOf(unit);
     if (at < 0)
-        throw CLRCliError(tr("Unknown unit \"%1\"; one of: day week month year").arg(unit));
+        throw CLRCliError(CLRHabitCommand::tr("Unknown unit \"%1\"; one of: day week month year").arg(unit));
     return static_cast<int>(at) + 1; // recurringType: 1 days ... 4 years
 }
 
@@ -52,7 +47,8 @@ int weekdays(const CLRCliArguments &args, const QString &option)
     for (const QString &day : args.value(option).split(QLatin1Char(','))) {
         const qsizetype at = names.indexOf(day.trimmed().toLower());
         if (at < 0)
-            throw CLRCliError(tr("Unknown day \"%1\"; days are mon tue wed thu fri sat sun").arg(day));
+            throw CLRCliError(
+                CLRHabitCommand::tr("Unknown day \"%1\"; days are mon tue wed thu fri sat sun").arg(day));
         days |= 1 << at;
     }
     return days;

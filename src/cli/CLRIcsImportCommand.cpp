@@ -15,20 +15,15 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLRIcsImportCommand", text);
-}
-
 std::vector<CLRVTodo> readFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw CLRCliError(tr("Cannot read %1: %2").arg(path, file.errorString()));
+        throw CLRCliError(CLRIcsImportCommand::tr("Cannot read %1: %2").arg(path, file.errorString()));
     try {
         return CLRVTodoReader::read(file.readAll());
     } catch (const CLRICalError &error) {
-        throw CLRCliError(tr("%1: %2 Nothing was imported.").arg(path, error.message()));
+        throw CLRCliError(CLRIcsImportCommand::tr("%1: %2 Nothing was imported.").arg(path, error.message()));
     }
 }
 

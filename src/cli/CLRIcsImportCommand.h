@@ -3,6 +3,8 @@
 #include "cli/CLRCliCommand.h"
 #include "ical/CLRVTodo.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 // nivra import --ics DIR|FILE: creates or updates tasks by UID from a folder
@@ -10,6 +12,8 @@
 // changes; one bad file refuses the whole import.
 class CLRIcsImportCommand final : public CLRCliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRIcsImportCommand)
+
 public:
     QStringList usage() const override;
     void prepare(const QStringList &arguments, bool storeExists) override;

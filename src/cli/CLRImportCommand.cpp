@@ -14,11 +14,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLRImportCommand", text);
-}
-
 const QString jsonOption = QStringLiteral("json");
 
 CLRCliArguments parsed(const QStringList &arguments)
@@ -32,7 +27,7 @@ QByteArray readInput(const QString &path)
     const bool opened =
         path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
     if (!opened)
-        throw CLRCliError(tr("Cannot read %1: %2").arg(path, file.errorString()));
+        throw CLRCliError(CLRImportCommand::tr("Cannot read %1: %2").arg(path, file.errorString()));
     return file.readAll();
 }
 
@@ -41,7 +36,7 @@ QString utf8Text(const QByteArray &bytes)
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(bytes);
     if (decoder.hasError())
-        throw CLRCliError(tr("The text is not UTF-8."));
+        throw CLRCliError(CLRImportCommand::tr("The text is not UTF-8."));
     return text;
 }
 

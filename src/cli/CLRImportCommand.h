@@ -3,6 +3,7 @@
 #include "cli/CLRCliCommand.h"
 #include "model/CLRTaskDump.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -10,6 +11,8 @@
 // nivra import [--json] FILE|-
 class CLRImportCommand final : public CLRCliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRImportCommand)
+
 public:
     QStringList usage() const override;
     // Reads and checks the whole input before the store is opened.

@@ -31,6 +31,11 @@ QStringList CLRListCommand::usage() const
     return {QStringLiteral("list organize|do|done [--json]")};
 }
 
+bool CLRListCommand::printsForPrograms(const QStringList &arguments) const
+{
+    return arguments.contains(QStringLiteral("--json"));
+}
+
 void CLRListCommand::run(CLRCliSession &session, const QStringList &arguments)
 {
     const CLRCliArguments args(arguments, {{QStringLiteral("json")}}, 1, 1);

@@ -8,4 +8,5 @@ class CLRListCommand final : public CLRCliCommand
 public:
     QStringList usage() const override;
     void run(CLRCliSession &session, const QStringList &arguments) override;
+    bool printsForPrograms(const QStringList &arguments) const override;
 };

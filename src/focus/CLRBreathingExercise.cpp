@@ -6,23 +6,19 @@
 #include <cmath>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLRBreathingExercise", text);
-}
-
 // "Starting in: 3s". The whole part plus one, so the count never shows 0s;
 // capped so the first moment shows the full count rather than one more.
-QString countText(const char *label, double seconds, double total)
+QString countText(const QString &label, double seconds, double total)
 {
     const qint64 shown = std::min(static_cast<qint64>(seconds) + 1, static_cast<qint64>(std::ceil(total)));
-    return QStringLiteral("%1: %2s").arg(tr(label)).arg(shown);
+    return QStringLiteral("%1: %2s").arg(label).arg(shown);
 }
 
 // The dot shrinks during the countdown, so it asks for a breath out.
 QString titleFor(CLRBreathingState state)
 {
-    return state == CLRBreathingState::BreathingIn ? tr("Breathe in...") : tr("Breathe out...");
+    return state == CLRBreathingState::BreathingIn ? CLRBreathingExercise::tr("Breathe in...")
+                                                   : CLRBreathingExercise::tr("Breathe out...");
 }
 
 double secondsBetween(const QDateTime &from, const QDateTime &to)
@@ -62,7 +58,7 @@ CLRBreathingExercise::Step CLRBreathingExercise::firstStep() const
 {
     Step step;
     step.title = titleFor(CLRBreathingState::Countdown);
-    step.subtitle = countText("Starting in", countdownSeconds, countdownSeconds);
+    step.subtitle = countText(tr("Starting in"), countdownSeconds, countdownSeconds);
     step.began = phase(CLRBreathingState::Countdown);
     step.msecsToNextChange = countdownSeconds * 1000;
     return step;
@@ -75,13 +71,13 @@ CLRBreathingExercise::Step CLRBreathingExercise::tick(const QDateTime &now)
         const double toStart = secondsBetween(now, m_startingDate);
         if (toStart >= 0) {
             step.title = titleFor(m_state);
-            step.subtitle = countText("Starting in", toStart, countdownSeconds);
+            step.subtitle = countText(tr("Starting in"), toStart, countdownSeconds);
             return step;
         }
         setupNextBreatheStateChange(now, step);
     }
     const double left = secondsBetween(now, m_startingDate.addMSecs(static_cast<qint64>(m_duration * 1000)));
-    step.subtitle = countText("Time left", left, m_duration);
+    step.subtitle = countText(tr("Time left"), left, m_duration);
     if (left < 0) {
         step.finished = true;
         return step;

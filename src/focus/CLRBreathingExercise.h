@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -27,6 +28,8 @@ struct CLRBreathingPhase
 // passed. A tick every quarter second moves it on.
 class CLRBreathingExercise
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRBreathingExercise)
+
 public:
     static constexpr int countdownSeconds = 3;
 

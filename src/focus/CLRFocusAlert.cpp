@@ -6,11 +6,6 @@
 #include <cmath>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLRFocusAlert", text);
-}
-
 // Whole seconds from a to b, rounded down, so a count reaches 0 only when b is reached.
 qint64 wholeSeconds(const QDateTime &a, const QDateTime &b)
 {

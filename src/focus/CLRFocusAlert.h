@@ -2,6 +2,7 @@
 
 #include "focus/CLRFocusAlertPresenting.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -10,6 +11,8 @@
 // button reports. The panel refreshes it every tenth of a second.
 class CLRFocusAlert
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRFocusAlert)
+
 public:
     // What the panel shows at one moment.
     struct Frame

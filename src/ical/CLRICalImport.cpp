@@ -16,10 +16,11 @@
 namespace CLRICalImport {
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, for the translators under the name CLRICalImport.
+struct Texts
 {
-    return QCoreApplication::translate("CLRICalImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CLRICalImport)
+};
 
 CLRTask *storedTask(CLRTaskKey key, const QString &value, CLRManagedObjectContext *context)
 {
@@ -105,13 +106,14 @@ void check(const std::vector<CLRVTodo> &items, CLRManagedObjectContext *context)
         const QString uid = item.uniqueIdentifier();
         if (!CLRICalIdentity::isUsable(uid))
             throw CLRICalError(
-                tr("The UID \"%1\" cannot be kept (1 to 255 characters, no spaces or control characters).")
+                Texts::tr(
+                    "The UID \"%1\" cannot be kept (1 to 255 characters, no spaces or control characters).")
                     .arg(uid));
         if (byUid.contains(uid))
-            throw CLRICalError(tr("The UID \"%1\" appears twice.").arg(uid));
+            throw CLRICalError(Texts::tr("The UID \"%1\" appears twice.").arg(uid));
         const QString known = byFoldedCase.value(uid.toCaseFolded());
         if (!known.isEmpty() && known != uid)
-            throw CLRICalError(tr("The UID \"%1\" differs only in case from \"%2\".").arg(uid, known));
+            throw CLRICalError(Texts::tr("The UID \"%1\" differs only in case from \"%2\".").arg(uid, known));
         byFoldedCase.insert(uid.toCaseFolded(), uid);
         byUid.insert(uid, &item);
     }
@@ -122,7 +124,7 @@ void check(const std::vector<CLRVTodo> &items, CLRManagedObjectContext *context)
         for (QString up = item.uniqueIdentifier(); !up.isEmpty() && !reachesRoot.contains(up);
              up = context || byUid.contains(up) ? parentAfterImport(up, byUid, context) : QString()) {
             if (path.contains(up))
-                throw CLRICalError(tr("The task \"%1\" would be among its own parents.").arg(up));
+                throw CLRICalError(Texts::tr("The task \"%1\" would be among its own parents.").arg(up));
             path.insert(up);
         }
         reachesRoot.unite(path);

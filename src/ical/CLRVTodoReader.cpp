@@ -19,10 +19,11 @@
 namespace CLRVTodoReader {
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, for the translators under the name CLRVTodoReader.
+struct Texts
 {
-    return QCoreApplication::translate("CLRVTodoReader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CLRVTodoReader)
+};
 
 QString nameOf(icalproperty *property)
 {
@@ -74,7 +75,7 @@ private:
 void ItemReader::fail(const QString &message) const
 {
     const QString uid = m_item.uniqueIdentifier();
-    throw CLRICalError(uid.isEmpty() ? message : tr("Item %1: %2").arg(uid, message));
+    throw CLRICalError(uid.isEmpty() ? message : Texts::tr("Item %1: %2").arg(uid, message));
 }
 
 void ItemReader::keep(icalproperty *property)
@@ -85,7 +86,7 @@ void ItemReader::keep(icalproperty *property)
         return c.isLetterOrNumber() && c.unicode() < 128 ? true : c == QLatin1Char('-');
     });
     if (!wellFormed)
-        fail(tr("a line is malformed: %1").arg(name));
+        fail(Texts::tr("a line is malformed: %1").arg(name));
     m_kept += CLRICalHandle::take(icalproperty_as_ical_string_r(property));
 }
 
@@ -133,7 +134,7 @@ QDateTime ItemReader::date(icalproperty *property) const
         result = ok && milliseconds >= 0 && milliseconds < 1000 ? result.addMSecs(milliseconds) : QDateTime();
     }
     if (!result.isValid() || !CLRIsoDate::isInSpan(result))
-        fail(tr("%1 is not a date Nivra can hold.").arg(nameOf(property)));
+        fail(Texts::tr("%1 is not a date Nivra can hold.").arg(nameOf(property)));
     return result.toUTC();
 }
 
@@ -172,7 +173,7 @@ void ItemReader::readNivraField(const CLRICalField &field, icalproperty *propert
     default:
         break;
     }
-    fail(tr("%1 has a value out of range: %2").arg(QLatin1String(field.property), text));
+    fail(Texts::tr("%1 has a value out of range: %2").arg(QLatin1String(field.property), text));
 }
 
 bool ItemReader::readXProperty(icalproperty *property)
@@ -232,7 +233,7 @@ CLRVTodo ItemReader::read()
     if (icalproperty *uid = icalcomponent_get_first_property(m_todo, ICAL_UID_PROPERTY))
         m_item.value(CLRTaskKey::UniqueIdentifier) = QString::fromUtf8(icalproperty_get_uid(uid));
     if (m_item.uniqueIdentifier().isEmpty())
-        fail(tr("A task (VTODO) has no UID."));
+        fail(Texts::tr("A task (VTODO) has no UID."));
     icalproperty *due = nullptr;
     for (icalproperty *p = icalcomponent_get_first_property(m_todo, ICAL_ANY_PROPERTY); p;
          p = icalcomponent_get_next_property(m_todo, ICAL_ANY_PROPERTY)) {
@@ -280,7 +281,7 @@ CLRVTodo ItemReader::read()
                 m_rrule = p;
             break;
         case ICAL_XLICERROR_PROPERTY:
-            fail(tr("a line is malformed: %1").arg(textOf(p)));
+            fail(Texts::tr("a line is malformed: %1").arg(textOf(p)));
         case ICAL_X_PROPERTY:
             if (!readXProperty(p))
                 keep(p);
@@ -295,7 +296,7 @@ CLRVTodo ItemReader::read()
     for (const QString &link : {m_item.parentIdentifier, m_item.habitIdentifier,
                                 m_item.value(CLRTaskKey::SourceIdentifier).toString()}) {
         if (!link.isEmpty() && !CLRICalIdentity::isUsable(link))
-            fail(tr("a related UID cannot be kept: %1").arg(link));
+            fail(Texts::tr("a related UID cannot be kept: %1").arg(link));
     }
     // Nivra's exact title, unless another client has changed the summary since.
     if (!m_exactTitle.isNull() && CLRICalText::summaryOf(m_exactTitle) == m_item.title())
@@ -344,7 +345,7 @@ std::vector<CLRVTodo> read(const QByteArray &ics)
     const CLRICalComponent root(icalparser_parse_string(ics.constData()));
     const icalcomponent_kind kind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
     if (kind != ICAL_VCALENDAR_COMPONENT && kind != ICAL_XROOT_COMPONENT && kind != ICAL_VTODO_COMPONENT)
-        throw CLRICalError(tr("This is not iCalendar data."));
+        throw CLRICalError(Texts::tr("This is not iCalendar data."));
     std::vector<CLRVTodo> items;
     collect(root.get(), kind == ICAL_VCALENDAR_COMPONENT ? root.get() : nullptr, items);
     return items;

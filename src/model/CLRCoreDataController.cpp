@@ -89,10 +89,10 @@ bool CLRCoreDataController::prepareDataFolder()
 {
     const QFileInfo folder(m_dataFolder);
     if (folder.exists() && !folder.isDir()) {
-        m_loadError = QCoreApplication::translate("CLRCoreDataController",
-                                                  "Expected a folder to store application data, found a file (%1).")
-                          .arg(m_dataFolder);
-        nivraLog(m_loadError);
+        const char *const problem = QT_TRANSLATE_NOOP(
+            "CLRCoreDataController", "Expected a folder to store application data, found a file (%1).");
+        m_loadError = QCoreApplication::translate("CLRCoreDataController", problem).arg(m_dataFolder);
+        nivraLog(QString::fromLatin1(problem).arg(m_dataFolder));
         return false;
     }
     if (!folder.exists() && !m_createsStore) {
@@ -122,7 +122,7 @@ bool CLRCoreDataController::openStore()
     const CLRStoreLock::Result use = m_lock->acquire(m_busyTimeoutMs);
     if (use == CLRStoreLock::Result::TimedOut) {
         m_failure = CLRStoreFailure(Kind::Busy);
-        m_failure.setHolder(QCoreApplication::translate("CLRCoreDataController", "Nivra is checking it"));
+        m_failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is checking it"));
         return false;
     }
     // A -wal file that no running Nivra holds may be left by a crash, or copied or
@@ -176,7 +176,7 @@ bool CLRCoreDataController::prepareSchema()
             code = SQLITE_READONLY;
         m_failure = CLRStoreFailure::fromSqlite(code, m_db->errorMessage());
         if (m_failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
-            m_failure.setHolder(QCoreApplication::translate("CLRCoreDataController", "Nivra is saving"));
+            m_failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
         return false;
     };
     // Reading the schema version and the table list is the first touch of the file: a
@@ -209,7 +209,8 @@ bool CLRCoreDataController::prepareSchema()
 void CLRCoreDataController::refuseStore()
 {
     if (m_failure.isFailure())
-        nivraLog(QStringLiteral("Error: the store %1 was not opened: %2").arg(storeURL(), m_failure.cause()));
+        nivraLog(QStringLiteral("Error: the store %1 was not opened: %2")
+                     .arg(storeURL(), m_failure.loggedCause()));
     if (!m_failure.detail().isEmpty())
         nivraLog(m_failure.detail());
     if (m_loadError.isEmpty())
@@ -311,7 +312,7 @@ CLRStoreFailure CLRCoreDataController::lastWriteFailure() const
         return m_failure;
     CLRStoreFailure failure = CLRStoreFailure::fromSqlite(m_db->lastFailure(), m_db->errorMessage());
     if (failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
-        failure.setHolder(QCoreApplication::translate("CLRCoreDataController", "Nivra is saving"));
+        failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
     return failure;
 }
 

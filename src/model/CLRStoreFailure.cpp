@@ -4,13 +4,6 @@
 
 #include <sqlite3.h>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLRStoreFailure", text);
-}
-} // namespace
-
 CLRStoreFailure::CLRStoreFailure(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail))
 {
 }
@@ -46,31 +39,45 @@ bool CLRStoreFailure::isDamage() const
 
 QString CLRStoreFailure::cause() const
 {
+    return cause(true);
+}
+
+QString CLRStoreFailure::loggedCause() const
+{
+    return cause(false);
+}
+
+QString CLRStoreFailure::cause(bool translated) const
+{
+    const auto text = [translated](const char *source) {
+        return translated ? tr(source) : QString::fromLatin1(source);
+    };
     switch (m_kind) {
     case Kind::None:
         return {};
     case Kind::Missing:
-        return tr("there is no store file.");
+        return text(QT_TR_NOOP("there is no store file."));
     case Kind::Empty:
-        return tr("the file is empty (0 bytes); it was left as it is.");
+        return text(QT_TR_NOOP("the file is empty (0 bytes); it was left as it is."));
     case Kind::NotAStore:
-        return tr("it is not a Nivra store, or its first page is damaged; it was left as it is.");
+        return text(
+            QT_TR_NOOP("it is not a Nivra store, or its first page is damaged; it was left as it is."));
     case Kind::Damaged:
-        return tr("the file is damaged (%1); it was left as it is.").arg(m_detail);
+        return text(QT_TR_NOOP("the file is damaged (%1); it was left as it is.")).arg(m_detail);
     case Kind::ForeignWal:
-        return tr(
-            "its -wal file belongs to another store (copied without its own?); both were left as they are.");
+        return text(QT_TR_NOOP(
+            "its -wal file belongs to another store (copied without its own?); both were left as they are."));
     case Kind::NewerVersion:
-        return tr("it was written by a newer version of Nivra (%1).").arg(m_detail);
+        return text(QT_TR_NOOP("it was written by a newer version of Nivra (%1).")).arg(m_detail);
     case Kind::ReadOnly:
-        return tr("the file or its folder is read-only.");
+        return text(QT_TR_NOOP("the file or its folder is read-only."));
     case Kind::DiskFull:
-        return tr("the disk is full.");
+        return text(QT_TR_NOOP("the disk is full."));
     case Kind::Busy:
-        return m_holder.isEmpty() ? tr("the store is busy: another program is writing to it.")
-                                  : tr("the store is busy: %1.").arg(m_holder);
+        return m_holder ? text(QT_TR_NOOP("the store is busy: %1.")).arg(text(m_holder))
+                        : text(QT_TR_NOOP("the store is busy: another program is writing to it."));
     case Kind::Other:
         break;
     }
-    return m_detail.isEmpty() ? tr("an unknown error.") : m_detail + QLatin1Char('.');
+    return m_detail.isEmpty() ? text(QT_TR_NOOP("an unknown error.")) : m_detail + QLatin1Char('.');
 }

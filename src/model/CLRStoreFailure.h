@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What went wrong with the store, said so that the user knows what happened:
 // for the log and the command line (the window keeps its one general message).
 class CLRStoreFailure
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRStoreFailure)
+
 public:
     enum class Kind {
         None,
@@ -30,14 +33,19 @@ public:
     bool isFailure() const { return m_kind != Kind::None; }
     // The file's content cannot be trusted: it is kept as it is and never written.
     bool isDamage() const;
-    // For Busy: who holds the store, when that is known ("Nivra is saving").
-    void setHolder(const QString &holder) { m_holder = holder; }
+    // For Busy: who holds the store, when that is known: an English text marked
+    // for translation under CLRStoreFailure ("Nivra is saving").
+    void setHolder(const char *holder) { m_holder = holder; }
     QString detail() const { return m_detail; }
     // One translated sentence naming the cause, without the file's name.
     QString cause() const;
+    // The same in English, for the log.
+    QString loggedCause() const;
 
 private:
+    QString cause(bool translated) const;
+
     Kind m_kind = Kind::None;
     QString m_detail;
-    QString m_holder;
+    const char *m_holder = nullptr;
 };

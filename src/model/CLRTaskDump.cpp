@@ -23,10 +23,11 @@ constexpr int dumpVersion = 1;
 constexpr qsizetype maximumIdentifierLength = 255;
 constexpr int allWeekdays = 127;
 
-QString tr(const char *text)
+// The texts of this file, for the translators under the name CLRTaskDump.
+struct Texts
 {
-    return QCoreApplication::translate("CLRTaskDump", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CLRTaskDump)
+};
 
 std::size_t slot(CLRTaskKey key)
 {
@@ -107,7 +108,7 @@ QJsonValue toJson(const CLRTaskColumn &c, const QVariant &value, const IdentityO
 
 [[noreturn]] void fail(qsizetype index, const QString &message)
 {
-    throw Refusal(tr("Task %1 of the dump: %2").arg(index + 1).arg(message));
+    throw Refusal(Texts::tr("Task %1 of the dump: %2").arg(index + 1).arg(message));
 }
 
 void checkRange(const CLRTaskColumn &c, double number, qsizetype index)
@@ -117,9 +118,11 @@ void checkRange(const CLRTaskColumn &c, double number, qsizetype index)
         return;
     const QString field = QLatin1String(c.name);
     if (range->maximum == std::numeric_limits<double>::max())
-        fail(index, tr("\"%1\" must be %2 or more.").arg(field).arg(range->minimum));
-    fail(index,
-         tr("\"%1\" must be from %2 to %3.").arg(field).arg(range->minimum).arg(range->maximum, 0, 'f', 0));
+        fail(index, Texts::tr("\"%1\" must be %2 or more.").arg(field).arg(range->minimum));
+    fail(index, Texts::tr("\"%1\" must be from %2 to %3.")
+                    .arg(field)
+                    .arg(range->minimum)
+                    .arg(range->maximum, 0, 'f', 0));
 }
 
 QDateTime dateFromJson(const QString &field, const QJsonValue &json, qsizetype index)
@@ -127,12 +130,12 @@ QDateTime dateFromJson(const QString &field, const QJsonValue &json, qsizetype i
     const QDateTime date =
         json.isString() ? QDateTime::fromString(json.toString(), Qt::ISODateWithMs) : QDateTime();
     if (!date.isValid())
-        fail(index, tr("\"%1\" is not an ISO 8601 date.").arg(field));
+        fail(index, Texts::tr("\"%1\" is not an ISO 8601 date.").arg(field));
     // Without its offset the same text means another instant in every time zone.
     if (date.timeSpec() == Qt::LocalTime)
-        fail(index, tr("\"%1\" has no UTC offset (such as 2026-03-10T18:00:00+01:00).").arg(field));
+        fail(index, Texts::tr("\"%1\" has no UTC offset (such as 2026-03-10T18:00:00+01:00).").arg(field));
     if (!CLRIsoDate::isInSpan(date))
-        fail(index, tr("\"%1\" lies outside %2.").arg(field, CLRIsoDate::spanText()));
+        fail(index, Texts::tr("\"%1\" lies outside %2.").arg(field, CLRIsoDate::spanText()));
     return date.toUTC();
 }
 
@@ -148,7 +151,8 @@ QVariant fromJson(const CLRTaskColumn &c, const QJsonValue &json, qsizetype inde
         if (c.key != CLRTaskKey::Title && c.key != CLRTaskKey::ICalendarProperties &&
             !isIdentifier(json.toString()))
             fail(index,
-                 tr("\"%1\" is not an identifier (1 to %2 characters, no spaces or control characters).")
+                 Texts::tr(
+                     "\"%1\" is not an identifier (1 to %2 characters, no spaces or control characters).")
                      .arg(field)
                      .arg(maximumIdentifierLength));
         return json.toString();
@@ -158,7 +162,7 @@ QVariant fromJson(const CLRTaskColumn &c, const QJsonValue &json, qsizetype inde
         const double number = json.toDouble();
         if (!json.isDouble() || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
             number > std::numeric_limits<int>::max())
-            fail(index, tr("\"%1\" is not a whole number.").arg(field));
+            fail(index, Texts::tr("\"%1\" is not a whole number.").arg(field));
         checkRange(c, number, index);
         return static_cast<int>(number);
     }
@@ -172,7 +176,7 @@ QVariant fromJson(const CLRTaskColumn &c, const QJsonValue &json, qsizetype inde
             return json.toBool();
         break;
     }
-    fail(index, tr("\"%1\" has the wrong type.").arg(field));
+    fail(index, Texts::tr("\"%1\" has the wrong type.").arg(field));
 }
 
 const CLRTaskColumn *columnNamed(const QString &name)
@@ -223,13 +227,13 @@ void checkIdentities(const Dump &dump, const Identities &ids)
         const QString identifier = text(dump.tasks[i], CLRTaskKey::UniqueIdentifier);
         const QString stored = ids.storedByFoldedCase.value(identifier.toCaseFolded());
         if (!stored.isEmpty() && stored != identifier)
-            fail(
-                index,
-                tr("\"%1\" differs only in case from the task \"%2\" of the store.").arg(identifier, stored));
+            fail(index, Texts::tr("\"%1\" differs only in case from the task \"%2\" of the store.")
+                            .arg(identifier, stored));
         for (CLRTaskKey key : {CLRTaskKey::Parent, CLRTaskKey::RecurringParent}) {
             const QString other = text(dump.tasks[i], key);
             if (!other.isEmpty() && !ids.inDump.contains(other) && !ids.isStored(other))
-                fail(index, tr("\"%1\" names no task: %2.").arg(QLatin1String(column(key).name), other));
+                fail(index,
+                     Texts::tr("\"%1\" names no task: %2.").arg(QLatin1String(column(key).name), other));
         }
     }
 }
@@ -261,7 +265,7 @@ void checkParents(const Dump &dump, const Identities &ids, CLRManagedObjectConte
                 QString onLoop = up;
                 while (!ids.inDump.contains(onLoop))
                     onLoop = parentOf(onLoop);
-                fail(ids.inDump.value(onLoop), tr("its parents lead back to itself."));
+                fail(ids.inDump.value(onLoop), Texts::tr("its parents lead back to itself."));
             }
             walked.insert(up, Walk::Ongoing);
             path.push_back(up);
@@ -369,11 +373,11 @@ Dump read(const QByteArray &json)
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (document.isNull())
         throw Refusal(
-            tr("The dump is not JSON: %1 (at byte %2).").arg(error.errorString()).arg(error.offset));
+            Texts::tr("The dump is not JSON: %1 (at byte %2).").arg(error.errorString()).arg(error.offset));
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QLatin1String("version")) != QJsonValue(dumpVersion) ||
         !root.value(QLatin1String("tasks")).isArray())
-        throw Refusal(tr("The dump must be an object with \"version\": 1 and a \"tasks\" array."));
+        throw Refusal(Texts::tr("The dump must be an object with \"version\": 1 and a \"tasks\" array."));
     const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();
     Dump result;
     result.tasks.reserve(static_cast<std::size_t>(tasks.size()));
@@ -382,24 +386,24 @@ Dump read(const QByteArray &json)
     byFoldedCase.reserve(tasks.size());
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         if (!tasks.at(i).isObject())
-            fail(i, tr("not an object."));
+            fail(i, Texts::tr("not an object."));
         const QJsonObject object = tasks.at(i).toObject();
         CLRTask::Values task;
         for (auto field = object.begin(); field != object.end(); ++field) {
             const CLRTaskColumn *c = columnNamed(field.key());
             if (!c)
-                fail(i, tr("unknown field \"%1\".").arg(field.key()));
+                fail(i, Texts::tr("unknown field \"%1\".").arg(field.key()));
             if (!field.value().isNull())
                 task[slot(c->key)] = fromJson(*c, field.value(), i);
         }
         const QString identifier = text(task, CLRTaskKey::UniqueIdentifier);
         if (identifier.isEmpty())
-            fail(i, tr("no \"uniqueIdentifier\"."));
+            fail(i, Texts::tr("no \"uniqueIdentifier\"."));
         const QString earlier = byFoldedCase.value(identifier.toCaseFolded());
         if (earlier == identifier)
-            fail(i, tr("\"%1\" appears twice.").arg(identifier));
+            fail(i, Texts::tr("\"%1\" appears twice.").arg(identifier));
         if (!earlier.isEmpty())
-            fail(i, tr("\"%1\" differs only in case from \"%2\".").arg(identifier, earlier));
+            fail(i, Texts::tr("\"%1\" differs only in case from \"%2\".").arg(identifier, earlier));
         byFoldedCase.insert(identifier.toCaseFolded(), identifier);
         result.tasks.push_back(std::move(task));
     }
@@ -458,7 +462,7 @@ qsizetype restore(const Dump &dump, CLRManagedObjectContext *context)
         },
         &error);
     if (!written)
-        throw WriteRefused(tr("The store did not take the tasks: %1").arg(error));
+        throw WriteRefused(Texts::tr("The store did not take the tasks: %1").arg(error));
     return static_cast<qsizetype>(dump.tasks.size());
 }
 

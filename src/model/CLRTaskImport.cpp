@@ -71,7 +71,7 @@ qsizetype CLRTask::importIndentedText(const QString &text, CLRManagedObjectConte
 
 QList<CLRTask *> CLRTask::tasksFromFile(const QString &resourceName, CLRManagedObjectContext *context)
 {
-    QFile file(Resources::path(resourceName, QStringLiteral("txt")));
+    QFile file(Resources::localizedPath(resourceName, QStringLiteral("txt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return tasksFromString(QString::fromUtf8(file.readAll()), context);

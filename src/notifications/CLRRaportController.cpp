@@ -38,21 +38,19 @@ QString CLRRaportController::morningRaport() const
                         CLRPredicate::compare(CLRTaskKey::LaterDate, CLRPredicate::Operator::Less, limit);
     const int count = m_context->countForFetchRequest(request);
 
-    const QString greeting =
-        (m_random->generate() & 1)
-            ? QCoreApplication::translate("CLRRaportController", "Morning!")
-            : QCoreApplication::translate("CLRRaportController", "Happy") + QLatin1Char('!');
-    return QStringLiteral("%1 %2 %3")
-        .arg(greeting, QString::number(count),
-             QCoreApplication::translate("CLRRaportController", "tasks to do today."));
+    const QString greeting = (m_random->generate() & 1)
+                                 ? QCoreApplication::translate("CLRRaportController", "Morning!")
+                                 : QCoreApplication::translate("CLRRaportController", "Happy!");
+    return QStringLiteral("%1 %2").arg(
+        greeting, QCoreApplication::translate("CLRRaportController", "%1 tasks to do today.").arg(count));
 }
 
 QString CLRRaportController::eveningRaport() const
 {
-    return QStringLiteral("%1 %2! %3")
-        .arg(QCoreApplication::translate("CLRRaportController", "Great job today"),
-             CLROptionsController::sharedController()->userName(),
-             QCoreApplication::translate(
-                 "CLRRaportController",
-                 "No matter how much you got done today, you should feel really good about yourself!"));
+    return QStringLiteral("%1 %2").arg(
+        QCoreApplication::translate("CLRRaportController", "Great job today %1!")
+            .arg(CLROptionsController::sharedController()->userName()),
+        QCoreApplication::translate(
+            "CLRRaportController",
+            "No matter how much you got done today, you should feel really good about yourself!"));
 }

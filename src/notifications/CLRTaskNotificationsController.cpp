@@ -98,10 +98,8 @@ void CLRTaskNotificationsController::scheduleTaskNotification(const Run &run, co
 {
     QString text = CLRTaskTitleValueTransformer::displayTitle(task.title());
     if (otherTasks >= 2)
-        text += QStringLiteral(" %1 %2 %3")
-                    .arg(QCoreApplication::translate("CLRTaskNotificationsController", "and"),
-                         QString::number(otherTasks),
-                         QCoreApplication::translate("CLRTaskNotificationsController", "items more"));
+        text = QCoreApplication::translate("CLRTaskNotificationsController", "%1 and %2 items more")
+                   .arg(text, QString::number(otherTasks));
     CLRUserNotification notification;
     notification.title = task.title();
     notification.informativeText = text;

@@ -1,5 +1,7 @@
 #include "platform/Resources.h"
 
+#include "platform/Translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +34,17 @@ QString path(const QString &name, const QString &extension)
             return candidate.absoluteFilePath();
     }
     return {};
+}
+
+QString localizedPath(const QString &name, const QString &extension)
+{
+    const QString language = Translations::language();
+    if (!language.isEmpty()) {
+        const QString translated = path(name + QLatin1Char('_') + language, extension);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return path(name, extension);
 }
 
 } // namespace Resources

@@ -9,6 +9,9 @@ namespace Resources {
 // Full path of the resource "name.extension", or an empty string when absent.
 QString path(const QString &name, const QString &extension);
 
+// The same in the language Nivra speaks ("initDo_de.txt") where there is one.
+QString localizedPath(const QString &name, const QString &extension);
+
 // The folders searched, in order.
 QStringList searchPath();
 

@@ -16,11 +16,6 @@ constexpr int completionSoundCount = 6;
 
 CLRSharedInstance<CLRSoundController> sharedInstance;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLRSoundController", text);
-}
-
 QString latin1(const char *text)
 {
     return QString::fromLatin1(text);

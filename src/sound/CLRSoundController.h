@@ -4,6 +4,7 @@
 
 #include "sound/CLRLongFilePlayer.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,8 @@ class CLROptionsController;
 // a community voice, or both, as the user chose.
 class CLRSoundController final : public CLRNotificationSounds
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRSoundController)
+
 public:
     // Any number, uniformly spread; only its remainders are used.
     using Random = std::function<quint32()>;

@@ -33,11 +33,6 @@ constexpr int quitProgressSecs = 5;   // recent progress: worth waiting for at q
 
 const QString firstSyncKey = QStringLiteral("FirstSync");
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("CLREnsemblesController", text);
-}
-
 } // namespace
 
 CLREnsemblesController::CLREnsemblesController(CLRCoreDataController &store, CLROptionsController &options,
@@ -212,12 +207,10 @@ void CLREnsemblesController::backEndChanged()
 void CLREnsemblesController::testConnection(const std::function<void(bool, const QString &)> &answer)
 {
     if (!hasBackEnd())
-        return answer(false, translated("Choose a server or a folder to sync with."));
+        return answer(false, tr("Choose a server or a folder to sync with."));
     runOnAccount({QStringLiteral("--check")}, [answer](const QStringList &lines, const QString &error) {
         if (!lines.isEmpty() && lines.first().startsWith(QLatin1String("checked ")))
-            return answer(true,
-                          QCoreApplication::translate("CLREnsemblesController", "Connected: %n items there.",
-                                                      nullptr, lines.first().mid(8).toInt()));
+            return answer(true, tr("Connected: %n items there.", nullptr, lines.first().mid(8).toInt()));
         answer(false, error);
     });
 }
@@ -226,8 +219,7 @@ void CLREnsemblesController::findTaskLists(
     const std::function<void(const std::vector<TaskList> &, const QString &)> &answer)
 {
     if (m_options.syncServer().isEmpty() || !m_options.syncFolder().isEmpty())
-        return answer({},
-                      translated("Task lists come from the sync server: set one in the Sync preferences."));
+        return answer({}, tr("Task lists come from the sync server: set one in the Sync preferences."));
     runOnAccount({QStringLiteral("--lists")}, [answer](const QStringList &lines, const QString &error) {
         std::vector<TaskList> lists;
         for (const QString &line : lines) {
@@ -299,22 +291,22 @@ QString CLREnsemblesController::stateText() const
 {
     switch (m_state) {
     case State::Off:
-        return translated("Sync is off.");
+        return tr("Sync is off.");
     case State::Attaching:
-        return translated("Syncing for the first time...");
+        return tr("Syncing for the first time...");
     case State::Merging:
-        return translated("Syncing...");
+        return tr("Syncing...");
     case State::Detaching:
-        return translated("Turning sync off...");
+        return tr("Turning sync off...");
     case State::Idle:
         break;
     }
     if (!m_lastError.isEmpty())
-        return translated("Last sync failed: %1").arg(m_lastError);
+        return tr("Last sync failed: %1").arg(m_lastError);
     const QDateTime last = CLRSyncEngine::lastSync(m_store);
     return last.isValid()
-               ? translated("Last synced %1.").arg(QLocale().toString(last.toLocalTime(), QLocale::ShortFormat))
-               : translated("Not synced yet.");
+               ? tr("Last synced %1.").arg(QLocale().toString(last.toLocalTime(), QLocale::ShortFormat))
+               : tr("Not synced yet.");
 }
 
 void CLREnsemblesController::mergeBeforeQuit(int timeoutMs)
@@ -360,7 +352,7 @@ QStringList CLREnsemblesController::stepArguments(const QStringList &mode) const
 void CLREnsemblesController::startStep(const QStringList &mode)
 {
     if (!hasBackEnd()) {
-        m_lastError = translated("Choose a server or a folder to sync with.");
+        m_lastError = tr("Choose a server or a folder to sync with.");
         emit stateChanged();
         return;
     }
@@ -419,7 +411,7 @@ void CLREnsemblesController::stepFinished()
         const QString kind = m_stepError.section(QLatin1Char(' '), 0, 0);
         QString message = m_stepError.section(QLatin1Char(' '), 1);
         if (message.isEmpty())
-            message = stderrText.isEmpty() ? translated("the sync step stopped") : stderrText;
+            message = stderrText.isEmpty() ? tr("the sync step stopped") : stderrText;
         nivraLog((attaching ? QStringLiteral("Error in leech: %1") : QStringLiteral("Error in merge: %1")).arg(message));
         m_lastError = message;
         setState(State::Idle);

@@ -183,18 +183,18 @@ QHash<QString, CLRSyncEngine::Remote> CLRSyncEngine::fetchChanged(const CLRCloud
         return remote;
     for (CLRCloudItem &fetched : m_cloud.fetch(names)) {
         std::optional<CLRVTodo> item;
-        QString fault = tr("it holds no single task");
+        QString fault = QStringLiteral("it holds no single task"); // for the log only
         try {
             item = readOne(fetched.data);
         } catch (const CLRICalError &error) {
             fault = error.message();
         }
         if (item && !CLRICalIdentity::isUsable(item->uniqueIdentifier())) {
-            fault = tr("its UID cannot be kept");
+            fault = QStringLiteral("its UID cannot be kept");
             item.reset();
         }
         if (item && remote.contains(item->uniqueIdentifier())) {
-            fault = tr("another item has its UID");
+            fault = QStringLiteral("another item has its UID");
             item.reset();
         }
         if (!item) {

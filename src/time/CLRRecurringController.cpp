@@ -13,22 +13,22 @@
 #include <optional>
 
 namespace {
-const char context[] = "CLRRecurringController";
-
-struct UnitWords
+// "every day", "every 2 days": whole phrases, as languages bend the word
+// "every" by the unit. Indexed by recurringType minus 1.
+struct UnitPhrases
 {
-    const char *singular;
-    const char *plural;
+    const char *one;
+    const char *many; // %1: how many units
 };
-// Indexed by recurringType minus 1.
-const UnitWords unitWords[] = {
-    {QT_TRANSLATE_NOOP("CLRRecurringController", "day"), QT_TRANSLATE_NOOP("CLRRecurringController", "days")},
-    {QT_TRANSLATE_NOOP("CLRRecurringController", "week"),
-     QT_TRANSLATE_NOOP("CLRRecurringController", "weeks")},
-    {QT_TRANSLATE_NOOP("CLRRecurringController", "month"),
-     QT_TRANSLATE_NOOP("CLRRecurringController", "months")},
-    {QT_TRANSLATE_NOOP("CLRRecurringController", "year"),
-     QT_TRANSLATE_NOOP("CLRRecurringController", "years")},
+const UnitPhrases unitPhrases[] = {
+    {QT_TRANSLATE_NOOP("CLRRecurringController", "every day"),
+     QT_TRANSLATE_NOOP("CLRRecurringController", "every %1 days")},
+    {QT_TRANSLATE_NOOP("CLRRecurringController", "every week"),
+     QT_TRANSLATE_NOOP("CLRRecurringController", "every %1 weeks")},
+    {QT_TRANSLATE_NOOP("CLRRecurringController", "every month"),
+     QT_TRANSLATE_NOOP("CLRRecurringController", "every %1 months")},
+    {QT_TRANSLATE_NOOP("CLRRecurringController", "every year"),
+     QT_TRANSLATE_NOOP("CLRRecurringController", "every %1 years")},
 };
 
 // Monday first, as the weekday bits of recurringDays.
@@ -38,11 +38,6 @@ const char *const dayAbbreviations[] = {
     QT_TRANSLATE_NOOP("CLRRecurringController", "Fri,"), QT_TRANSLATE_NOOP("CLRRecurringController", "Sat,"),
     QT_TRANSLATE_NOOP("CLRRecurringController", "Sun,"),
 };
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 // A stored 0 (or a missing value) would divide by zero or stand still, and a
 // huge one would carry the date past the calendar; the editor writes neither,
@@ -172,15 +167,14 @@ QString CLRRecurringController::shortRecurringDescriptionForTimes(int times, int
     if (times == 2)
         text = tr("Twice") + QLatin1Char(' ');
     else if (times > 2)
-        text = QStringLiteral("%1 %2 ").arg(times).arg(tr("times"));
+        text = tr("%1 times").arg(times) + QLatin1Char(' ');
 
-    const bool plural = every >= 2;
     // A type that is no unit reads as days.
-    const UnitWords &words = unitWords[isHabitUnit(type) ? type - 1 : 0];
-    text += QStringLiteral("%1%2 %3 ")
-                .arg(times == 1 ? tr("Every") : tr("every"),
-                     plural ? QStringLiteral(" %1").arg(every) : QString(),
-                     tr(plural ? words.plural : words.singular));
+    const UnitPhrases &phrases = unitPhrases[isHabitUnit(type) ? type - 1 : 0];
+    QString rhythm = every >= 2 ? tr(phrases.many).arg(every) : tr(phrases.one);
+    if (times == 1) // the phrase opens the line
+        rhythm[0] = rhythm[0].toUpper();
+    text += rhythm + QLatin1Char(' ');
 
     const auto count = std::count(days.begin(), days.end(), true);
     if (count == 0 || count == 7)

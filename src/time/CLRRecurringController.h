@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -23,6 +24,8 @@ enum CLRRecurringType : int {
 // the bound. Settings, the clock and the time zone are read afresh at every call.
 class CLRRecurringController
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRRecurringController)
+
 public:
     // The bounds of a habit's period length (recurringEvery) and of its
     // occurrences per period (recurringTimes), for every place a rule is entered.

@@ -14,8 +14,6 @@
 #include <iterator>
 
 namespace {
-const char context[] = "CLRTimeController";
-
 // Titles of the snooze types, indexed by type.
 const char *const snoozeTitles[] = {
     "",
@@ -64,11 +62,6 @@ const ImageEntry imageTable[] = {
     {QT_TRANSLATE_NOOP("CLRTimeController", "Later this month"), "snooze-month"},
     {QT_TRANSLATE_NOOP("CLRTimeController", "Later this year"), "snooze-someday"},
 };
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 CLROptionsController &options()
 {

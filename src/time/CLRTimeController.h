@@ -2,6 +2,7 @@
 
 #include "time/CLRSnoozeType.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -17,6 +18,8 @@ enum CLRReportType : unsigned {
 // clock, the time zone and the locale are read afresh at every call.
 class CLRTimeController
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRTimeController)
+
 public:
     static CLRTimeController *sharedController();
 

@@ -28,7 +28,8 @@ QString buildOrCurrent(const QString &build)
 
 QString readNotes(const QString &path)
 {
-    QFile file(path.isEmpty() ? Resources::path(QStringLiteral("nivra-info"), QStringLiteral("txt")) : path);
+    QFile file(path.isEmpty() ? Resources::localizedPath(QStringLiteral("nivra-info"), QStringLiteral("txt"))
+                              : path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());

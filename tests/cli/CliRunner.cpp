@@ -22,8 +22,9 @@ std::unique_ptr<QProcess> CliRunner::start(const QStringList &arguments, const Q
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral("cache")));
     environment.insert(QStringLiteral("TZ"), QString::fromLatin1(timeZone));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    environment.remove(QStringLiteral("LANGUAGE")); // it would come before both
     // libfaketime is preloaded; a sanitizer build must not insist on coming first.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
     // Only the wall clock stands still; Qt's timers run on the real monotonic clock.

@@ -51,6 +51,7 @@ protected:
 
     QString now = QStringLiteral("2026-03-10 10:20:00"); // a Tuesday
     QByteArray timeZone = "UTC";
+    QByteArray locale = "en_US.UTF-8"; // LANG and LC_ALL; LANGUAGE is unset
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &arguments, const QByteArray &input) const;

@@ -11,21 +11,23 @@ namespace {
 
 bool restart = false;
 
-QString tr(const char *text)
+// The texts of this file, for the translators under the name CLRStoreDamageDialog.
+struct Texts
 {
-    return QApplication::translate("CLRStoreDamageDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CLRStoreDamageDialog)
+};
 
 } // namespace
 
 void ask(QWidget *parent, CLRCoreDataController *store, const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Nivra"),
-                    tr("There was an error creating or loading the application's saved data."),
+                    Texts::tr("There was an error creating or loading the application's saved data."),
                     QMessageBox::NoButton, parent);
     box.setInformativeText(message);
-    QPushButton *keep = box.addButton(tr("Keep It and Quit"), QMessageBox::RejectRole);
-    QPushButton *moveAside = box.addButton(tr("Move It Aside and Start Empty"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(Texts::tr("Keep It and Quit"), QMessageBox::RejectRole);
+    QPushButton *moveAside =
+        box.addButton(Texts::tr("Move It Aside and Start Empty"), QMessageBox::AcceptRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();

@@ -5,6 +5,14 @@
 
 #include <QCoreApplication>
 
+namespace {
+// The status line's words belong with the window's other texts.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CLRCoreViewController)
+};
+} // namespace
+
 QString focusCountdownText(const CLRTask &task, const QString &shortName, const QDateTime &now)
 {
     const bool focus = task.focusIsActive();
@@ -12,22 +20,19 @@ QString focusCountdownText(const CLRTask &task, const QString &shortName, const 
     const QDateTime start = task.focusStartingDate();
     const qint64 remaining = start.isValid() ? length - start.secsTo(now) : length;
 
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("CLRCoreViewController", text);
-    };
     qint64 number = remaining;
-    QString unit = tr("seconds");
+    QString unit = Texts::tr("seconds");
     if (remaining > 60) {
         number = (remaining - 1) / 60 + 1;
-        unit = tr("minutes");
+        unit = Texts::tr("minutes");
     }
-    QString verb = focus ? tr("Focusing on") : tr("Relaxing");
+    QString verb = focus ? Texts::tr("Focusing on") : Texts::tr("Relaxing");
     QString name = focus ? shortName : QString();
     if (!task.parent()) {
-        verb = focus ? tr("Focusing") : tr("Relaxing");
+        verb = focus ? Texts::tr("Focusing") : Texts::tr("Relaxing");
         name.clear();
     }
     // Without a name the verb stands alone before the colon.
     const QString subject = name.isEmpty() ? verb : verb + QLatin1Char(' ') + name;
-    return QStringLiteral("%1: %2 %3 %4").arg(subject, QString::number(number), unit, tr("left"));
+    return QStringLiteral("%1: %2 %3 %4").arg(subject, QString::number(number), unit, Texts::tr("left"));
 }

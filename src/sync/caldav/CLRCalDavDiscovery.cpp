@@ -45,11 +45,11 @@ std::optional<CLRDavMultiStatus> describe(CLRCalDavSession &session, const QUrl 
         return std::nullopt;
     CLRDavMultiStatus answer;
     if (reply->status != 207)
-        CLRCalDavSession::fail(*reply, QStringLiteral("describe it"), false);
+        CLRCalDavSession::fail(*reply, CLRCalDavDiscovery::tr("describe it"), false);
     if (!CLRCalDavXml::parseMultiStatus(reply->body, &answer) || answer.resources.empty())
-        throw CLRCloudError(Kind::Refused,
-                            QStringLiteral("%1 is not a CalDAV server (its answer could not be read).")
-                                .arg(CLRCalDavSession::displayed(reply->url)));
+        throw CLRCloudError(
+            Kind::Refused, CLRCalDavDiscovery::tr("%1 is not a CalDAV server (its answer could not be read).")
+                               .arg(CLRCalDavSession::displayed(reply->url)));
     return answer;
 }
 
@@ -73,8 +73,9 @@ QUrl CLRCalDavDiscovery::home(const QUrl &address, std::optional<CLRCalDavCollec
     const auto itself = describe(m_session, address, 0, &reply);
     if (itself && itself->resources.front().isCalendar) {
         if (!takesTasks(itself->resources.front()))
-            throw CLRCloudError(Kind::Refused, QStringLiteral("%1 is a calendar that cannot hold tasks.")
-                                                   .arg(CLRCalDavSession::displayed(reply.url)));
+            throw CLRCloudError(
+                Kind::Refused,
+                tr("%1 is a calendar that cannot hold tasks.").arg(CLRCalDavSession::displayed(reply.url)));
         *calendar = collectionOf(reply.url, itself->resources.front());
         return {};
     }
@@ -91,9 +92,8 @@ QUrl CLRCalDavDiscovery::home(const QUrl &address, std::optional<CLRCalDavCollec
             !found.isEmpty())
             return found;
     }
-    throw CLRCloudError(
-        Kind::Refused,
-        QStringLiteral("No CalDAV calendars found at %1.").arg(CLRCalDavSession::displayed(address)));
+    throw CLRCloudError(Kind::Refused,
+                        tr("No CalDAV calendars found at %1.").arg(CLRCalDavSession::displayed(address)));
 }
 
 std::vector<CLRCalDavCollection> CLRCalDavDiscovery::collectionsIn(const QUrl &home)
@@ -135,8 +135,9 @@ CLRCalDavCollection CLRCalDavDiscovery::findOrMake(const QUrl &address, const QS
     if (auto existing = named())
         return *existing;
     if (!mayMake)
-        throw CLRCloudError(Kind::CollectionGone, QStringLiteral("The task list “%1” is no longer on %2.")
-                                                      .arg(displayName, CLRCalDavSession::displayed(address)));
+        throw CLRCloudError(Kind::CollectionGone,
+                            tr("The task list “%1” is no longer on %2.")
+                                .arg(displayName, CLRCalDavSession::displayed(address)));
     // A fixed path: two devices attaching at once make one list, not two.
     const QUrl url = found.resolved(QUrl(displayName.toLower() + QLatin1Char('/')));
     const CLRCalDavReply reply =
@@ -147,5 +148,5 @@ CLRCalDavCollection CLRCalDavDiscovery::findOrMake(const QUrl &address, const QS
     if (reply.status == 405)
         if (auto existing = named())
             return *existing;
-    CLRCalDavSession::fail(reply, QStringLiteral("make the task list “%1”").arg(displayName), false);
+    CLRCalDavSession::fail(reply, tr("make the task list “%1”").arg(displayName), false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -20,6 +21,8 @@ struct CLRCalDavCollection
 // current-user-principal and calendar-home-set, RFC 4791 and 6764).
 class CLRCalDavDiscovery
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRCalDavDiscovery)
+
 public:
     explicit CLRCalDavDiscovery(CLRCalDavSession &session) : m_session(session) {}
 

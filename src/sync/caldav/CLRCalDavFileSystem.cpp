@@ -75,7 +75,7 @@ void CLRCalDavFileSystem::fail(const CLRCalDavReply &reply, const QString &what,
 void CLRCalDavFileSystem::checkPrepared() const
 {
     if (m_collection.isEmpty())
-        throw CLRCloudError(Kind::Refused, QStringLiteral("The task list is not ready yet."));
+        throw CLRCloudError(Kind::Refused, tr("The task list is not ready yet."));
 }
 
 QUrl CLRCalDavFileSystem::itemUrl(const QString &name) const
@@ -83,7 +83,7 @@ QUrl CLRCalDavFileSystem::itemUrl(const QString &name) const
     checkPrepared();
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
         name == QLatin1String(".."))
-        throw CLRCloudError(Kind::Refused, QStringLiteral("“%1” is not an item name.").arg(name));
+        throw CLRCloudError(Kind::Refused, tr("“%1” is not an item name.").arg(name));
     QUrl url = m_collection;
     url.setPath(m_collection.path(QUrl::FullyDecoded) + name, QUrl::DecodedMode);
     return url;
@@ -122,18 +122,17 @@ CLRCloudListing CLRCalDavFileSystem::list(const QString &token)
             const QString condition = CLRCalDavXml::errorCondition(reply.body);
             if (condition == QLatin1String("valid-sync-token") || (!from.isEmpty() && reply.status == 410))
                 throw CLRCloudError(Kind::TokenRejected,
-                                    QStringLiteral("%1 no longer accepts the sync token; listing everything.")
+                                    tr("%1 no longer accepts the sync token; listing everything.")
                                         .arg(CLRCalDavSession::displayed(m_collection)));
             const bool unsupported = reply.status == 400 || reply.status == 405 || reply.status == 415 ||
                                      reply.status == 501 || condition == QLatin1String("supported-report");
             if (from.isEmpty() && unsupported)
                 return listByEtag();
-            fail(reply, QStringLiteral("list the changes"), true);
+            fail(reply, tr("list the changes"), true);
         }
         if (!CLRCalDavXml::parseMultiStatus(reply.body, &answer))
-            throw CLRCloudError(Kind::Transient,
-                                QStringLiteral("%1 sent a list of changes that could not be read.")
-                                    .arg(CLRCalDavSession::displayed(m_collection)));
+            throw CLRCloudError(Kind::Transient, tr("%1 sent a list of changes that could not be read.")
+                                                     .arg(CLRCalDavSession::displayed(m_collection)));
         // A server that sends the changes in parts marks the collection 507.
         more = false;
         for (const CLRDavResource &resource : answer.resources) {
@@ -163,9 +162,9 @@ CLRCloudListing CLRCalDavFileSystem::listByEtag()
         m_session.send("PROPFIND", m_collection, CLRCalDavXml::etagPropfind(), {{"Depth", "1"}});
     CLRDavMultiStatus answer;
     if (reply.status != 207)
-        fail(reply, QStringLiteral("list the items"), true);
+        fail(reply, tr("list the items"), true);
     if (!CLRCalDavXml::parseMultiStatus(reply.body, &answer))
-        throw CLRCloudError(Kind::Transient, QStringLiteral("%1 sent a list of items that could not be read.")
+        throw CLRCloudError(Kind::Transient, tr("%1 sent a list of items that could not be read.")
                                                  .arg(CLRCalDavSession::displayed(m_collection)));
     CLRCloudListing listing;
     for (const CLRDavResource &resource : answer.resources) {
@@ -189,10 +188,11 @@ std::vector<CLRCloudItem> CLRCalDavFileSystem::fetch(const QStringList &names)
             m_session.send("REPORT", m_collection, CLRCalDavXml::calendarMultiget(hrefs), {{"Depth", "1"}});
         CLRDavMultiStatus answer;
         if (reply.status != 207)
-            fail(reply, QStringLiteral("send the items"), true);
+            fail(reply, tr("send the items"), true);
         if (!CLRCalDavXml::parseMultiStatus(reply.body, &answer))
-            throw CLRCloudError(Kind::Transient, QStringLiteral("%1 sent items that could not be read.")
-                                                     .arg(CLRCalDavSession::displayed(m_collection)));
+            throw CLRCloudError(
+                Kind::Transient,
+                tr("%1 sent items that could not be read.").arg(CLRCalDavSession::displayed(m_collection)));
         for (CLRDavResource &resource : answer.resources) {
             const QString name = memberName(reply.url, resource.href);
             if (!name.isEmpty() && resource.status < 300 && !resource.calendarData.isEmpty())
@@ -209,7 +209,7 @@ QByteArray CLRCalDavFileSystem::put(const QString &name, const QByteArray &data,
                                      : qMakePair(QByteArray("If-Match"), ifMatch));
     const CLRCalDavReply reply = m_session.send("PUT", itemUrl(name), data, headers);
     if (!isSuccess(reply))
-        fail(reply, QStringLiteral("write %1").arg(name), true);
+        fail(reply, tr("write %1").arg(name), true);
     return reply.etag;
 }
 
@@ -220,7 +220,7 @@ void CLRCalDavFileSystem::remove(const QString &name, const QByteArray &ifMatch)
         headers.append({"If-Match", ifMatch});
     const CLRCalDavReply reply = m_session.send("DELETE", itemUrl(name), {}, headers);
     if (!isSuccess(reply) && reply.status != 404 && reply.status != 410)
-        fail(reply, QStringLiteral("remove %1").arg(name), false);
+        fail(reply, tr("remove %1").arg(name), false);
 }
 
 void CLRCalDavFileSystem::removeAll()

@@ -5,12 +5,16 @@
 #include "sync/caldav/CLRCalDavDiscovery.h"
 #include "sync/caldav/CLRCalDavSession.h"
 
+#include <QCoreApplication>
+
 // A CalDAV task list (RFC 4791) as the place the store syncs through: items
 // listed with sync-collection (RFC 6578, or by comparing ETags where the
 // server lacks it), fetched with calendar-multiget, written with If-Match or
 // If-None-Match so a write never overwrites another device's.
 class CLRCalDavFileSystem : public CLRCloudFileSystem
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRCalDavFileSystem)
+
 public:
     // The list Nivra makes when the account names none.
     static QString defaultCollectionName() { return QStringLiteral("Nivra"); }

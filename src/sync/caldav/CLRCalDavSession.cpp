@@ -45,8 +45,7 @@ QString CLRCalDavSession::displayed(const QUrl &url)
 void CLRCalDavSession::checkSecure(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        throw CLRCloudError(Kind::Refused,
-                            QStringLiteral("“%1” is not a server address.").arg(displayed(url)));
+        throw CLRCloudError(Kind::Refused, tr("“%1” is not a server address.").arg(displayed(url)));
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return;
@@ -55,13 +54,12 @@ void CLRCalDavSession::checkSecure(const QUrl &url)
         url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host.isLoopback();
     if (scheme == QLatin1String("http") && local)
         return;
-    throw CLRCloudError(
-        Kind::Refused,
-        scheme == QLatin1String("http")
-            ? QStringLiteral("%1 is not encrypted: the password would travel in the clear. Use an "
-                             "https address.")
-                  .arg(displayed(url))
-            : QStringLiteral("%1 is not an https address.").arg(displayed(url)));
+    throw CLRCloudError(Kind::Refused,
+                        scheme == QLatin1String("http")
+                            ? tr("%1 is not encrypted: the password would travel in the clear. Use an "
+                                 "https address.")
+                                  .arg(displayed(url))
+                            : tr("%1 is not an https address.").arg(displayed(url)));
 }
 
 CLRCalDavReply CLRCalDavSession::send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
@@ -104,18 +102,18 @@ CLRCalDavReply CLRCalDavSession::send(const QByteArray &verb, const QUrl &url, c
     if (!status.isValid()) {
         timedOut |= reply->error() == QNetworkReply::TimeoutError;
         if (reply->error() == QNetworkReply::SslHandshakeFailedError)
-            throw CLRCloudError(Kind::Refused, QStringLiteral("The secure connection to %1 failed: %2")
-                                                   .arg(displayed(url), reply->errorString()));
-        throw CLRCloudError(
-            Kind::Transient,
-            timedOut ? QStringLiteral("%1 did not answer in time.").arg(displayed(url))
-                     : QStringLiteral("Cannot reach %1: %2").arg(displayed(url), reply->errorString()));
+            throw CLRCloudError(
+                Kind::Refused,
+                tr("The secure connection to %1 failed: %2").arg(displayed(url), reply->errorString()));
+        throw CLRCloudError(Kind::Transient,
+                            timedOut ? tr("%1 did not answer in time.").arg(displayed(url))
+                                     : tr("Cannot reach %1: %2").arg(displayed(url), reply->errorString()));
     }
     answer.status = status.toInt();
     answer.body = reply->readAll();
     answer.etag = reply->rawHeader("ETag");
     if (answer.status >= 300 && answer.status < 400)
-        throw CLRCloudError(Kind::Refused, QStringLiteral("%1 moved to %2; enter that address instead.")
+        throw CLRCloudError(Kind::Refused, tr("%1 moved to %2; enter that address instead.")
                                                .arg(displayed(url), displayed(url.resolved(QUrl::fromEncoded(
                                                                         reply->rawHeader("Location"))))));
     return answer;
@@ -127,17 +125,16 @@ void CLRCalDavSession::fail(const CLRCalDavReply &reply, const QString &what, bo
     const QString where = displayed(reply.url);
     if (status == 401)
         throw CLRCloudError(Kind::CredentialsRefused,
-                            QStringLiteral("%1 did not accept the user name or password.").arg(where));
+                            tr("%1 did not accept the user name or password.").arg(where));
     // A 403 naming a condition refuses the request; a bare one refuses the user.
     if (status == 403 && CLRCalDavXml::errorCondition(reply.body).isEmpty())
-        throw CLRCloudError(Kind::CredentialsRefused,
-                            QStringLiteral("%1 does not let this user %2.").arg(where, what));
+        throw CLRCloudError(Kind::CredentialsRefused, tr("%1 does not let this user %2.").arg(where, what));
     if (collectionGone && (status == 404 || status == 410))
-        throw CLRCloudError(Kind::CollectionGone, QStringLiteral("The task list %1 is gone.").arg(where));
+        throw CLRCloudError(Kind::CollectionGone, tr("The task list %1 is gone.").arg(where));
     if (status == 412)
         throw CLRCloudError(Kind::PreconditionFailed,
-                            QStringLiteral("%1 was changed by another device; cannot %2.").arg(where, what));
-    const QString text = QStringLiteral("%1 answered %2 when asked to %3.").arg(where).arg(status).arg(what);
+                            tr("%1 was changed by another device; cannot %2.").arg(where, what));
+    const QString text = tr("%1 answered %2 when asked to %3.").arg(where).arg(status).arg(what);
     if (status >= 500 || status == 408 || status == 429)
         throw CLRCloudError(Kind::Transient, text);
     throw CLRCloudError(Kind::Refused, text);

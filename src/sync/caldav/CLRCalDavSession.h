@@ -4,6 +4,7 @@
 #include "sync/caldav/CLRCalDavAccount.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QUrl>
@@ -30,6 +31,8 @@ struct CLRCalDavReply
 // HTTP answers, whatever their status, are returned.
 class CLRCalDavSession
 {
+    Q_DECLARE_TR_FUNCTIONS(CLRCalDavSession)
+
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 

@@ -2,6 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
@@ -10,6 +11,12 @@
 namespace {
 
 const QString service = QStringLiteral("org.nivra.Nivra");
+
+// The texts of this file, for the translators under the name CLRSyncPassword.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CLRSyncPassword)
+};
 
 // One entry per server and user: "user@https://host/path".
 QString keyFor(const QUrl &server, const QString &user)
@@ -38,13 +45,16 @@ bool keyringReachable()
     return false;
 }
 
-const CLRSyncPassword::Result noKeyring{
-    CLRSyncPassword::Status::NoKeyring, {}, QStringLiteral("No keyring is available on this desktop.")};
+// Made when asked, in the language of the moment.
+CLRSyncPassword::Result noKeyring()
+{
+    return {CLRSyncPassword::Status::NoKeyring, {}, Texts::tr("No keyring is available on this desktop.")};
+}
 
 CLRSyncPassword::Result run(QKeychain::Job &job, const QUrl &server, const QString &user)
 {
     if (!keyringReachable())
-        return noKeyring;
+        return noKeyring();
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
     job.setKey(keyFor(server, user));
@@ -68,10 +78,10 @@ CLRSyncPassword::Result run(QKeychain::Job &job, const QUrl &server, const QStri
         return result;
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented:
-        return noKeyring;
+        return noKeyring();
     default:
         result.status = CLRSyncPassword::Status::Failed;
-        result.error = QStringLiteral("The keyring failed: %1").arg(job.errorString());
+        result.error = Texts::tr("The keyring failed: %1").arg(job.errorString());
         return result;
     }
 }
