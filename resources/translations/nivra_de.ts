@@ -63,315 +63,320 @@
 <context>
     <name>CLRAppMenuController</name>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="172"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="170"/>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="176"/>
         <source>Always on Top</source>
         <translation>Immer im Vordergrund</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="175"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="179"/>
         <source>Preferences...</source>
         <translation>Einstellungen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="182"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="186"/>
         <source>Export Backup...</source>
         <translation>Sicherung exportieren …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="183"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="187"/>
         <source>Restore Backup...</source>
         <translation>Sicherung wiederherstellen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="184"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="188"/>
         <source>Quit Nivra</source>
         <translation>Nivra beenden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="204"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="208"/>
         <source>Task</source>
         <translation>Aufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="207"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="453"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="211"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="459"/>
         <source>New Task</source>
         <translation>Neue Aufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="210"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="467"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="214"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="473"/>
         <source>New Subtask</source>
         <translation>Neue Unteraufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="212"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="216"/>
         <source>Edit Title</source>
         <translation>Titel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="214"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="485"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="218"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="491"/>
         <source>Complete</source>
         <translation>Abhaken</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="216"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="259"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="511"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="525"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="540"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="220"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="263"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="517"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="531"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="546"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="218"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="548"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="222"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="554"/>
         <source>Move to Organize</source>
         <translation>In die Listen verschieben</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="220"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="563"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="224"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="569"/>
         <source>Snooze</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="227"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="231"/>
         <source>Pick a Date...</source>
         <translation>Datum wählen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="230"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="234"/>
         <source>Cut Task</source>
         <translation>Aufgabe ausschneiden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="231"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="235"/>
         <source>Paste Task</source>
         <translation>Aufgabe einfügen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="232"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="574"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="236"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="580"/>
         <source>Indent</source>
         <translation>Einrücken</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="234"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="591"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="238"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="597"/>
         <source>Outdent</source>
         <translation>Ausrücken</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="236"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="638"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="240"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="644"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="238"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="638"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="242"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="644"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="245"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="249"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="246"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="381"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="250"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="387"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="252"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="382"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="256"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="388"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="255"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="646"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="259"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="652"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="257"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="653"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="261"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="659"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="264"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="268"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="270"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="274"/>
         <source>Ask a Question...</source>
         <translation>Eine Frage stellen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="271"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="275"/>
         <source>Report a Bug...</source>
         <translation>Einen Fehler melden …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="272"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="276"/>
         <source>Request a Feature...</source>
         <translation>Eine Funktion wünschen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="278"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="282"/>
         <source>Superpowers</source>
         <translation>Superkräfte</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="279"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="283"/>
         <source>Destress</source>
         <translation>Entspannen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="281"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="285"/>
         <source>30 seconds</source>
         <translation>30 Sekunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="282"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="286"/>
         <source>1 minute</source>
         <translation>1 Minute</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="283"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="287"/>
         <source>2 minutes</source>
         <translation>2 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="284"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="288"/>
         <source>5 minutes</source>
         <translation>5 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="285"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="289"/>
         <source>10 minutes</source>
         <translation>10 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="287"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="291"/>
         <source>Give Me More Time</source>
         <translation>Mehr Zeit, bitte</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="289"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="293"/>
         <source>2 hours</source>
         <translation>2 Stunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="290"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="294"/>
         <source>1 day</source>
         <translation>1 Tag</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="291"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="295"/>
         <source>Until next week</source>
         <translation>Bis nächste Woche</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="292"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="296"/>
         <source>1 week</source>
         <translation>1 Woche</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="294"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="298"/>
         <source>Travel Back in Time</source>
         <translation>Zurück in der Zeit</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="296"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="300"/>
         <source>1 week ago</source>
         <translation>Vor 1 Woche</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="297"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="301"/>
         <source>2 weeks ago</source>
         <translation>Vor 2 Wochen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="298"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="302"/>
         <source>1 month ago</source>
         <translation>Vor 1 Monat</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="299"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="303"/>
         <source>1 year ago</source>
         <translation>Vor 1 Jahr</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="300"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="304"/>
         <source>The very beginning</source>
         <translation>Ganz zum Anfang</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="381"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="387"/>
         <source>Undo %1</source>
         <translation>%1 rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="382"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="388"/>
         <source>Redo %1</source>
         <translation>%1 wiederholen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="487"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="493"/>
         <source>Completed!</source>
         <translation>Erledigt!</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="503"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="509"/>
         <source>Delete Task</source>
         <translation>Aufgabe löschen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="504"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="510"/>
         <source>Do you really want to delete: %1?</source>
         <translation>Wirklich löschen: %1?</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="509"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="515"/>
         <source>Its subtasks go with it. %1 brings them all back.</source>
         <translation>Ihre Unteraufgaben werden mitgelöscht. %1 holt alle zurück.</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="510"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="516"/>
         <source>%1 brings it back.</source>
         <translation>%1 holt sie zurück.</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="512"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="518"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="728"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="729"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="734"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="735"/>
         <source>No tasks so far back in time!</source>
         <translation>So weit zurück gibt es keine Aufgaben!</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="732"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="738"/>
         <source>Hey! Our machine tells us you tried to go too far back in time. It didn&apos;t collect enough data. We will try to travel as far as possible though!</source>
         <translation>Hoppla! Unsere Zeitmaschine meldet, dass du zu weit zurückreisen wolltest. So alte Daten hat sie nicht gesammelt. Wir reisen trotzdem so weit zurück wie möglich!</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="734"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="740"/>
         <source>No, I&apos;m fine</source>
         <translation>Nein, danke</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="735"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="741"/>
         <source>Okay!</source>
         <translation>Okay!</translation>
     </message>
@@ -982,7 +987,7 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
     </message>
     <message>
         <location filename="../../src/app/window/CLRCoreViewController.cpp" line="45"/>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="114"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="116"/>
         <source>Lists</source>
         <translation>Listen</translation>
     </message>
@@ -1017,17 +1022,27 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
         <translation>Wie viel von der Fokus- oder Pausenzeit übrig ist</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="113"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="95"/>
+        <source>Sync progress</source>
+        <translation>Sync-Fortschritt</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="96"/>
+        <source>How far the running sync has come</source>
+        <translation>Wie weit der laufende Abgleich ist</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="115"/>
         <source>Welcome to Nivra!</source>
         <translation>Willkommen bei Nivra!</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="308"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="310"/>
         <source>Syncing...</source>
         <translation>Synchronisiere …</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="325"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="327"/>
         <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="32"/>
         <source>Focusing</source>
         <translation>Fokus</translation>
@@ -1121,14 +1136,74 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
         <translation>Wählen</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="143"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="116"/>
+        <source>Picks the date from the snooze choices</source>
+        <translation>Wählt das Datum aus den Zurückstell-Vorschlägen</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="123"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="124"/>
+        <source>When the task comes up in Do</source>
+        <translation>Wann die Aufgabe in den Erinnerungen erscheint</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="146"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="166"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="158"/>
+        <source>Moves the date on by the amount beside it</source>
+        <translation>Verschiebt das Datum um die Menge daneben</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="159"/>
+        <source>Amount to add</source>
+        <translation>Menge zum Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="160"/>
+        <source>Unit to add</source>
+        <translation>Einheit zum Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="173"/>
         <source>Habit</source>
         <translation>Gewohnheit</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="190"/>
+        <source>Times per period</source>
+        <translation>Mal pro Zeitraum</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="191"/>
+        <source>How many times the habit comes in each period</source>
+        <translation>Wie oft die Gewohnheit in jedem Zeitraum kommt</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="192"/>
+        <source>Period length</source>
+        <translation>Länge des Zeitraums</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="193"/>
+        <source>How many units one period lasts</source>
+        <translation>Wie viele Einheiten ein Zeitraum dauert</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="194"/>
+        <source>Period unit</source>
+        <translation>Einheit des Zeitraums</translation>
+    </message>
+    <message>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="219"/>
+        <source>The habit may fall on this day</source>
+        <translation>Die Gewohnheit darf auf diesen Tag fallen</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1218,7 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
     <name>CLREnsemblesController</name>
     <message>
         <location filename="../../src/sync/CLREnsemblesController.cpp" line="210"/>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="352"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="355"/>
         <source>Choose a server or a folder to sync with.</source>
         <translation>Wähle einen Server oder einen Ordner zum Synchronisieren.</translation>
     </message>
@@ -1156,47 +1231,47 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
         </translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="221"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="222"/>
         <source>Task lists come from the sync server: set one in the Sync preferences.</source>
         <translation>Aufgabenlisten kommen vom Sync-Server: Lege ihn in den Sync-Einstellungen fest.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="291"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="294"/>
         <source>Sync is off.</source>
         <translation>Sync ist aus.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="293"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="296"/>
         <source>Syncing for the first time...</source>
         <translation>Erste Synchronisation …</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="295"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="298"/>
         <source>Syncing...</source>
         <translation>Synchronisiere …</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="297"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="300"/>
         <source>Turning sync off...</source>
         <translation>Sync wird ausgeschaltet …</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="302"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="305"/>
         <source>Last sync failed: %1</source>
         <translation>Letzte Synchronisation fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="305"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="308"/>
         <source>Last synced %1.</source>
         <translation>Zuletzt synchronisiert: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="306"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="309"/>
         <source>Not synced yet.</source>
         <translation>Noch nicht synchronisiert.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLREnsemblesController.cpp" line="411"/>
+        <location filename="../../src/sync/CLREnsemblesController.cpp" line="414"/>
         <source>the sync step stopped</source>
         <translation>der Sync-Schritt brach ab</translation>
     </message>
@@ -1668,8 +1743,8 @@ Passwort für %2 auf %3:</translation>
     <message>
         <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="55"/>
         <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="56"/>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="146"/>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="319"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="153"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="326"/>
         <source>minutes</source>
         <translation>Minuten</translation>
     </message>
@@ -1694,37 +1769,57 @@ Passwort für %2 auf %3:</translation>
         <translation>Pause läuft</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="89"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="90"/>
         <source>Focus minutes</source>
         <translation>Fokusminuten</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="90"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="91"/>
         <source>How long a focus period lasts</source>
         <translation>Wie lange eine Fokuszeit dauert</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="91"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="92"/>
         <source>Relax minutes</source>
         <translation>Pausenminuten</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="92"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="93"/>
         <source>How long a relax period lasts</source>
         <translation>Wie lange eine Pause dauert</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="93"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="94"/>
         <source>Focus timer</source>
         <translation>Fokus-Timer</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="94"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="95"/>
         <source>Starts or pauses the focus timer</source>
         <translation>Startet oder pausiert den Fokus-Timer</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="161"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="96"/>
+        <source>Focus dial</source>
+        <translation>Fokus-Regler</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="98"/>
+        <source>How much of the focus period has passed; the arrow keys move it</source>
+        <translation>Wie viel der Fokuszeit vergangen ist; die Pfeiltasten verstellen es</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="99"/>
+        <source>Relax dial</source>
+        <translation>Pausen-Regler</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="101"/>
+        <source>How much of the relax period has passed; the arrow keys move it</source>
+        <translation>Wie viel der Pausenzeit vergangen ist; die Pfeiltasten verstellen es</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="168"/>
         <source>Start or pause the focus timer</source>
         <translation>Fokus-Timer starten oder pausieren</translation>
     </message>
@@ -1909,42 +2004,47 @@ Passwort für %2 auf %3:</translation>
         <translation>Aufgabenordner:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="36"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="38"/>
         <source>Choose...</source>
         <translation>Auswählen …</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="42"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="44"/>
         <source>Task list on the sync server</source>
         <translation>Aufgabenliste auf dem Sync-Server</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="43"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="46"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="57"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="60"/>
         <source>Or a task list:</source>
         <translation>Oder eine Aufgabenliste:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="58"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="61"/>
         <source>Find Task Lists</source>
         <translation>Aufgabenlisten suchen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="78"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="85"/>
         <source>Task Folder</source>
         <translation>Aufgabenordner</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="85"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="92"/>
         <source>Looking for task lists...</source>
         <translation>Suche Aufgabenlisten …</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="112"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="120"/>
+        <source>Task lists found: %1. Choose one above.</source>
+        <translation>Gefundene Aufgabenlisten: %1. Wähle oben eine aus.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSiriAndReminders.cpp" line="121"/>
         <source>The server has no other task list.</source>
         <translation>Der Server hat keine weitere Aufgabenliste.</translation>
     </message>
@@ -1970,89 +2070,89 @@ Passwort für %2 auf %3:</translation>
 <context>
     <name>CLROSXOptionsViewControllerSync</name>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="24"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="17"/>
         <source>Sync</source>
         <translation>Sync</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="28"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="21"/>
         <source>Sync your tasks</source>
         <translation>Aufgaben synchronisieren</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="30"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="23"/>
         <source>CalDAV server:</source>
         <translation>CalDAV-Server:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="33"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="26"/>
         <source>User name:</source>
         <translation>Benutzername:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="39"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="32"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="45"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="38"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="46"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="39"/>
         <source>Or a folder:</source>
         <translation>Oder ein Ordner:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="47"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="40"/>
         <source>Choose...</source>
         <translation>Auswählen …</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="52"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="45"/>
         <source>Test Connection</source>
         <translation>Verbindung testen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="57"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="50"/>
         <source>Connecting...</source>
         <translation>Verbinde …</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="64"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="57"/>
         <source>State:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="65"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="58"/>
         <source>Delete Synced Tasks...</source>
         <translation>Synchronisierte Aufgaben löschen …</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="70"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="63"/>
         <source>Show sync progress</source>
         <translation>Sync-Fortschritt anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="98"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="91"/>
         <source>Sync Folder</source>
         <translation>Sync-Ordner</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="108"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="101"/>
         <source>Delete Synced Tasks</source>
         <translation>Synchronisierte Aufgaben löschen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="109"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="102"/>
         <source>Delete every task Nivra keeps on the server or in the sync folder, and turn sync off?
 The tasks on this computer stay; other devices keep theirs until they sync again.</source>
         <translation>Alle Aufgaben löschen, die Nivra auf dem Server oder im Sync-Ordner ablegt, und Sync ausschalten?
 Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie wieder synchronisieren.</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="118"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="111"/>
         <source>Sync is not available.</source>
         <translation>Sync ist nicht verfügbar.</translation>
     </message>
@@ -2441,150 +2541,147 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRSyncCommand</name>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="101"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="105"/>
         <source>--machine needs --server or --folder.</source>
         <translation>--machine braucht --server oder --folder.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="103"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="107"/>
         <source>--wipe and --check are for the app&apos;s preferences only.</source>
         <translation>--wipe und --check sind nur für die Einstellungen der App.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="108"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="112"/>
         <source>Give one of --lists and --reminders-from.</source>
         <translation>Gib eines von --lists und --reminders-from an.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="111"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="115"/>
         <source>--lists and --reminders-from use the sync server of the settings.</source>
         <translation>--lists und --reminders-from nutzen den Sync-Server aus den Einstellungen.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="113"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="117"/>
         <source>--reminders-from needs the address of a task list (see --lists).</source>
         <translation>--reminders-from braucht die Adresse einer Aufgabenliste (siehe --lists).</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="118"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="122"/>
         <source>Give one of --server, --folder, --status and --off.</source>
         <translation>Gib eines von --server, --folder, --status und --off an.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="128"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="132"/>
         <source>&quot;%1&quot; is no server address.</source>
         <translation>„%1“ ist keine Serveradresse.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="130"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="134"/>
         <source>--server needs --user NAME.</source>
         <translation>--server braucht --user NAME.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="149"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="153"/>
         <source>Sync is off. The tasks on the server or in the folder are left as they are.</source>
         <translation>Sync ist aus. Die Aufgaben auf dem Server oder im Ordner bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="160"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="164"/>
         <source>Sync is off; turn it on with --server URL --user NAME or --folder PATH.</source>
         <translation>Sync ist aus; schalte ihn mit --server URL --user NAME oder --folder PFAD ein.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="198"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="202"/>
         <source>Synced with %1: %2 received, %3 deleted here, %4 sent, %5 deleted there.</source>
         <translation>Mit %1 synchronisiert: %2 empfangen, %3 hier gelöscht, %4 gesendet, %5 dort gelöscht.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="205"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="209"/>
         <source>%1 items could not be read (see the log).</source>
         <translation>%1 Einträge konnten nicht gelesen werden (siehe Protokoll).</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="218"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="222"/>
         <source>The CalDAV part of Nivra (nivra_sync.so) is missing; reinstall Nivra.</source>
         <translation>Der CalDAV-Teil von Nivra (nivra_sync.so) fehlt; installiere Nivra neu.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="233"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="237"/>
         <source>Sync has no server or folder; turn it on with --server or --folder.</source>
         <translation>Sync hat keinen Server und keinen Ordner; schalte ihn mit --server oder --folder ein.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="246"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="250"/>
         <source>The password could not be kept (%1); you will be asked again.</source>
         <translation>Das Passwort konnte nicht gespeichert werden (%1); du wirst erneut gefragt.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="264"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="268"/>
         <source>Password for %1 at %2: </source>
         <translation>Passwort für %1 auf %2: </translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="266"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="270"/>
         <source>No password is kept for %1.</source>
         <translation>Für %1 ist kein Passwort gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="267"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="271"/>
         <source>No password for %1 at %2: none is kept (%3), no terminal to ask on, and %4 is not set.</source>
         <translation>Kein Passwort für %1 auf %2: keines gespeichert (%3), kein Terminal zum Fragen, und %4 ist nicht gesetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="268"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="272"/>
         <source>none stored</source>
         <translation>keines gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="291"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="295"/>
         <source>Task lists are on a CalDAV server; sync here goes through a folder.</source>
         <translation>Aufgabenlisten liegen auf einem CalDAV-Server; Sync läuft hier über einen Ordner.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="324"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="331"/>
         <source>(synced)</source>
         <translation>(synchronisiert)</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="338"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="345"/>
         <source>%1 is the task list Nivra syncs with; its items are your tasks already.</source>
         <translation>%1 ist die Aufgabenliste, mit der Nivra synchronisiert; ihre Einträge sind schon deine Aufgaben.</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="346"/>
-        <source>Took %n reminders from %1.</source>
-        <translation>
-            <numerusform>%n Erinnerung aus %1 übernommen.</numerusform>
-            <numerusform>%n Erinnerungen aus %1 übernommen.</numerusform>
-        </translation>
+    <message>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="353"/>
+        <source>Reminders taken from %1: %2.</source>
+        <translation>Übernommene Erinnerungen aus %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="352"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="359"/>
         <source>Sync: off</source>
         <translation>Sync: aus</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="355"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="362"/>
         <source>Sync: on</source>
         <translation>Sync: an</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="357"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="364"/>
         <source>Folder: %1</source>
         <translation>Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="359"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="366"/>
         <source>Server: %1 (user %2)</source>
         <translation>Server: %1 (Benutzer %2)</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="361"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="368"/>
         <source>Last sync: %1</source>
         <translation>Letzte Synchronisation: %1</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRSyncCommand.cpp" line="363"/>
+        <location filename="../../src/cli/CLRSyncCommand.cpp" line="370"/>
         <source>never</source>
         <translation>nie</translation>
     </message>
@@ -2750,6 +2847,34 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <location filename="../../src/cli/CLRTaskOperationCommand.cpp" line="31"/>
         <source>Removed</source>
         <translation>Entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>CLRTaskOutlineModel</name>
+    <message>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="494"/>
+        <source>important</source>
+        <translation>wichtig</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="496"/>
+        <source>completed</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="498"/>
+        <source>habit</source>
+        <translation>Gewohnheit</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="510"/>
+        <source>1 subtask</source>
+        <translation>1 Unteraufgabe</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="512"/>
+        <source>%1 subtasks</source>
+        <translation>%1 Unteraufgaben</translation>
     </message>
 </context>
 <context>
@@ -3040,7 +3165,12 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <translation>Willkommen bei Nivra</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="63"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="62"/>
+        <source>Release notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="64"/>
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
