@@ -7,7 +7,7 @@
 
 std::unique_ptr<QProcess> CliRunner::start(const QStringList &arguments, const QByteArray &input) const
 {
-    return start(arguments, input, true);
+    return start(arguments, input, !onRealClock);
 }
 
 std::unique_ptr<QProcess> CliRunner::startOnRealClock(const QStringList &arguments) const

@@ -51,6 +51,9 @@ protected:
 
     QString now = QStringLiteral("2026-03-10 10:20:00"); // a Tuesday
     QByteArray timeZone = "UTC";
+    // Runs on the wall clock: a stopped clock stalls the timed waits of Qt's
+    // network threads, whose teardown then leaves them behind.
+    bool onRealClock = false;
     QByteArray locale = "en_US.UTF-8"; // LANG and LC_ALL; LANGUAGE is unset
 
 private:
