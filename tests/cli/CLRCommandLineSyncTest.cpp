@@ -3,7 +3,7 @@
 // and the reminders taken from another task list there.
 #include "CliRunner.h"
 
-#include "support/RadicaleServer.h"
+#include "support/OtherCalDavClient.h"
 
 #include <QDir>
 #include <QProcess>
@@ -106,7 +106,7 @@ TEST_F(CLRCommandLineSyncTest, TheOpenItemsOfAnotherTaskListBecomeDoTasksAndLeav
     qputenv("NIVRA_SYNC_PASSWORD", server.password().toUtf8());
     onRealClock = true;
     ok({"sync", "--server", server.url().toString(), "--user", server.user()});
-    const QString shopping = server.python({}, R"(
+    const QString shopping = otherCalDavClient(server, {}, R"(
 shopping = principal.make_calendar(name="Shopping", supported_calendar_component_set=["VTODO"])
 for uid, title, more in [("s1", "Oat milk", ""), ("s2", "Old list", "STATUS:COMPLETED\r\n")]:
     shopping.save_todo("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VTODO\r\n"
@@ -125,7 +125,7 @@ print(shopping.url)
     const QString doList = ok({"list", "do"});
     EXPECT_TRUE(doList.contains("  Oat milk  ")) << doList.toStdString();
     EXPECT_FALSE(doList.contains("Old list"));
-    EXPECT_EQ(server.python(QUrl(shopping), R"(
+    EXPECT_EQ(otherCalDavClient(server, QUrl(shopping), R"(
 print(sorted(t.vobject_instance.vtodo.summary.value for t in calendar.todos(include_completed=True)))
 )"),
               "['Old list']");

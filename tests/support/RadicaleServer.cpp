@@ -1,7 +1,5 @@
 #include "RadicaleServer.h"
 
-#include <gtest/gtest.h>
-
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -87,24 +85,4 @@ void RadicaleServer::stop()
         m_process.kill();
         m_process.waitForFinished();
     }
-}
-
-QString RadicaleServer::python(const QUrl &collection, const char *script) const
-{
-    // Debian's own Python, which python3-caldav installs for.
-    const QString python =
-        QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    QProcess process;
-    process.start(python,
-                  {QStringLiteral("-c"),
-                   QStringLiteral("import sys, caldav, datetime\n"
-                                  "client = caldav.DAVClient(url=sys.argv[1], username=sys.argv[2], "
-                                  "password=sys.argv[3])\n"
-                                  "principal = client.principal()\n"
-                                  "calendar = client.calendar(url=sys.argv[4]) if sys.argv[4] else None\n") +
-                       QString::fromUtf8(script),
-                   m_url.toString(), user(), password(), collection.toString()});
-    process.waitForFinished(30000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }

@@ -24,10 +24,6 @@ public:
     QUrl url() const { return m_url; }
     QString user() const { return QStringLiteral("ada"); }
     QString password() const { return QStringLiteral("correct horse"); }
-    // Runs a python3-caldav script as another client (a phone, a desktop
-    // client) would act, with `client`, its `principal` and the list `calendar`
-    // (when `collection` is given) at hand; its output.
-    QString python(const QUrl &collection, const char *script) const;
 
 private:
     QTemporaryDir m_dir;

@@ -13,7 +13,7 @@ class CalDavInteropTest : public CalDavFixture
 protected:
     QString python(const QUrl &collection, const char *script) const
     {
-        return server.python(collection, script);
+        return otherCalDavClient(server, collection, script);
     }
 };
 

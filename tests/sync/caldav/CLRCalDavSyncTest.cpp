@@ -59,7 +59,7 @@ protected:
         calDav.prepare(false);
         return calDav.collection();
     }
-    QString otherClient(const char *script) { return server.python(collection(), script); }
+    QString otherClient(const char *script) { return otherCalDavClient(server, collection(), script); }
 
     RadicaleServer server;
     std::function<void()> rival;

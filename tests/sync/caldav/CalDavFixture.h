@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/RadicaleServer.h"
+#include "support/OtherCalDavClient.h"
 #include "support/TestEnvironment.h"
 
 #include "ical/CLRVTodoWriter.h"
