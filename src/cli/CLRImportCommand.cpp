@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -60,13 +61,13 @@ QStringList CLRImportCommand::usage() const
 void CLRImportCommand::prepare(const QStringList &arguments, bool storeExists)
 {
     const CLRCliArguments args = parsed(arguments);
-    const QByteArray input = readInput(args.positional().first());
+    QByteArray input = readInput(args.positional().first());
     if (!args.isSet(jsonOption)) {
         m_text = utf8Text(input);
         return;
     }
     try {
-        m_dump = CLRTaskDump::read(input);
+        m_dump = CLRTaskDump::read(std::move(input));
         // Without a store every reference must name a task of the dump; checked
         // now, a refused dump leaves no new, empty store behind.
         if (!storeExists)

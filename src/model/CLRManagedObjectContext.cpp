@@ -2,6 +2,7 @@
 
 #include "model/CLRUndoManager.h"
 #include "model/sqlite/SqliteDatabase.h"
+#include "model/sqlite/SqliteDeferredIndexes.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -11,7 +12,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -88,13 +91,6 @@ CLRTask::Values readValues(const SqliteStatement &stmt)
     for (int i = 0; i < CLRTaskStoredKeyCount; ++i)
         values[static_cast<std::size_t>(i)] = readValue(stmt, i + 1, CLRTaskColumns[static_cast<std::size_t>(i)].kind);
     return values;
-}
-
-qint64 newObjectID()
-{
-    // Identities are random, not allocated by SQLite, so a change can be
-    // recorded (and replayed later) even while the database refuses writes.
-    return static_cast<qint64>(QRandomGenerator::global()->generate64() >> 1) + 1;
 }
 
 int childSavepointCounter = 0;
@@ -578,8 +574,14 @@ bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut
         return false;
     if (!m_persistent)
         return refused(QStringLiteral("The store could not be opened; nothing can be saved."));
-    if (!m_db->exec(QStringLiteral("BEGIN IMMEDIATE")))
+    // The rows' references are checked once, before the commit, rather than row
+    // by row: rows may then go in by id, and a parent after its children. The
+    // switch only takes effect outside a transaction.
+    m_db->exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    if (!m_db->exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_db->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         return refused(m_db->errorMessage());
+    }
     // Whatever stops the write before its commit (a throw included) leaves the
     // store as it was. Meanwhile the page cache holds the whole write: a small
     // one spills index pages to the log and reads them back mid-transaction.
@@ -592,34 +594,56 @@ bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut
             if (db->inTransaction())
                 db->exec(QStringLiteral("ROLLBACK"));
             db->exec(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toLongLong()));
+            db->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         }
     } scope{m_db, m_db->scalar(QStringLiteral("PRAGMA cache_size"))};
     m_db->exec(QStringLiteral("PRAGMA cache_size = -%1").arg(bulkCacheKiB));
+    SqliteDeferredIndexes indexes(*m_db, QStringLiteral("tasks"));
+    if (!indexes.isReady())
+        return refused(m_db->errorMessage());
     static const QString insert = insertSql();
     static const QString update = fullUpdateSql();
     QString failure;
-    const BulkPut put = [&](std::optional<qint64> id, const CLRTask::Values &values) -> qint64 {
-        const qint64 row = id.value_or(newObjectID());
+    const BulkPut put = [&](qint64 id, bool isStored, const CLRTask::Values &values) {
         if (!failure.isEmpty())
-            return row;
-        SqliteStatementLease stmt = m_db->statement(id ? update : insert);
+            return;
+        SqliteStatementLease stmt = m_db->statement(isStored ? update : insert);
         if (stmt) {
             // An insert names the row first, an update last.
-            const int first = id ? 1 : 2;
+            const int first = isStored ? 1 : 2;
             for (int i = 0; i < CLRTaskStoredKeyCount; ++i)
                 stmt->bind(first + i, values[static_cast<std::size_t>(i)]);
-            stmt->bind(id ? CLRTaskStoredKeyCount + 1 : 1, row);
+            stmt->bind(isStored ? CLRTaskStoredKeyCount + 1 : 1, id);
         }
         if (!stmt || stmt->step() != SQLITE_DONE)
             failure = m_db->errorMessage();
-        return row;
     };
     write(put);
     forgetCounts();
+    if (failure.isEmpty() && !indexes.rebuild())
+        failure = m_db->errorMessage();
+    if (failure.isEmpty() &&
+        m_db->scalar(QStringLiteral("SELECT 1 FROM pragma_foreign_key_check('tasks')")).isValid())
+        failure = QStringLiteral("A task names a parent or habit that is not in the store.");
     if (!failure.isEmpty() || !m_db->exec(QStringLiteral("COMMIT")))
         return refused(failure.isEmpty() ? m_db->errorMessage() : failure);
     mergeChangesFromStore();
     return true;
+}
+
+qint64 CLRManagedObjectContext::newObjectID()
+{
+    // Identities are random, not allocated by SQLite, so a change can be
+    // recorded (and replayed later) even while the database refuses writes.
+    return static_cast<qint64>(QRandomGenerator::global()->generate64() >> 1) + 1;
+}
+
+std::vector<std::size_t> CLRManagedObjectContext::inIdOrder(const std::vector<qint64> &ids)
+{
+    std::vector<std::size_t> order(ids.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&ids](std::size_t a, std::size_t b) { return ids[a] < ids[b]; });
+    return order;
 }
 
 void CLRManagedObjectContext::notifyWillChange(CLRTask *task, CLRTaskKey key)

@@ -75,13 +75,21 @@ public:
 
     // Many rows written at once, outside objects, undo and change records: one
     // transaction and reused statements, for restores and imports. `write` hands
-    // each row to `put`: a row with an id replaces that stored row in full, a row
-    // without one is inserted exactly as given and its new id returned. Main
-    // context only; pending changes are saved first. Nothing is written when
-    // `write` throws (rethrown) or the store refuses (false, with the reason).
-    // Loaded objects and lists then catch up as after another process's commit.
-    using BulkPut = std::function<qint64(std::optional<qint64> id, const CLRTask::Values &values)>;
+    // each row to `put` under its id: a stored row is replaced in full, any other
+    // is inserted exactly as given (with an id from newObjectID()). Rows go in
+    // fastest in ascending id order; a reference may name a row put later, and
+    // every reference must name a row by the commit. Into an empty store the
+    // indexes are built after the rows. Main context only; pending changes are
+    // saved first. Nothing is written when `write` throws (rethrown) or the
+    // store refuses (false, with the reason). Loaded objects and lists then
+    // catch up as after another process's commit.
+    using BulkPut = std::function<void(qint64 id, bool isStored, const CLRTask::Values &values)>;
     bool writeInBulk(const std::function<void(const BulkPut &put)> &write, QString *error = nullptr);
+    // A fresh row id for a new task.
+    static qint64 newObjectID();
+    // The positions of `ids` in ascending id order: the order in which a bulk
+    // write puts its rows fastest.
+    static std::vector<std::size_t> inIdOrder(const std::vector<qint64> &ids);
     // The values insertNewTask() fills in where a new task has none.
     static CLRTask::Values withNewTaskDefaults(CLRTask::Values values);
 

@@ -1,5 +1,6 @@
 #include "model/CLRTaskDump.h"
 
+#include "model/CLRJsonOutline.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRSiblingPosition.h"
 #include "time/CLRIsoDate.h"
@@ -181,16 +182,18 @@ QVariant fromJson(const CLRTaskColumn &c, const QJsonValue &json, qsizetype inde
 
 const CLRTaskColumn *columnNamed(const QString &name)
 {
-    for (const CLRTaskColumn &c : CLRTaskColumns) {
-        if (name == QLatin1String(c.name))
-            return &c;
-    }
-    return nullptr;
+    static const QHash<QString, const CLRTaskColumn *> byName = [] {
+        QHash<QString, const CLRTaskColumn *> columns;
+        for (const CLRTaskColumn &c : CLRTaskColumns)
+            columns.insert(QLatin1String(c.name), &c);
+        return columns;
+    }();
+    return byName.value(name);
 }
 
-QString text(const CLRTask::Values &task, CLRTaskKey key)
+QString text(const Task &task, CLRTaskKey key)
 {
-    return task[slot(key)].toString();
+    return task.value(key).toString();
 }
 
 // The identities of the dump and of the store, for checking and restoring
@@ -225,7 +228,9 @@ void checkIdentities(const Dump &dump, const Identities &ids)
     for (std::size_t i = 0; i < dump.tasks.size(); ++i) {
         const qsizetype index = static_cast<qsizetype>(i);
         const QString identifier = text(dump.tasks[i], CLRTaskKey::UniqueIdentifier);
-        const QString stored = ids.storedByFoldedCase.value(identifier.toCaseFolded());
+        const QString stored = ids.storedByFoldedCase.isEmpty()
+                                   ? QString()
+                                   : ids.storedByFoldedCase.value(identifier.toCaseFolded());
         if (!stored.isEmpty() && stored != identifier)
             fail(index, Texts::tr("\"%1\" differs only in case from the task \"%2\" of the store.")
                             .arg(identifier, stored));
@@ -254,7 +259,7 @@ void checkParents(const Dump &dump, const Identities &ids, CLRManagedObjectConte
     QHash<QString, Walk> walked;
     walked.reserve(static_cast<qsizetype>(dump.tasks.size()));
     std::vector<QString> path;
-    for (const CLRTask::Values &task : dump.tasks) {
+    for (const Task &task : dump.tasks) {
         path.clear();
         for (QString up = text(task, CLRTaskKey::UniqueIdentifier); !up.isEmpty(); up = parentOf(up)) {
             const auto seen = walked.constFind(up);
@@ -288,8 +293,8 @@ Identities checked(const Dump &dump, CLRManagedObjectContext *context)
 std::vector<int> missingPositions(const Dump &dump, const Identities &ids, CLRManagedObjectContext *context)
 {
     QHash<QString, int> next; // by parent identifier; empty for the root
-    for (const CLRTask::Values &task : dump.tasks) {
-        const QVariant position = task[slot(CLRTaskKey::VisibleOrder)];
+    for (const Task &task : dump.tasks) {
+        const QVariant position = task.value(CLRTaskKey::VisibleOrder);
         if (!position.isNull()) {
             int &after = next[text(task, CLRTaskKey::Parent)];
             after = std::max(after, position.toInt() + 1);
@@ -298,7 +303,7 @@ std::vector<int> missingPositions(const Dump &dump, const Identities &ids, CLRMa
     QHash<QString, bool> countedStore;
     std::vector<int> positions(dump.tasks.size(), -1);
     for (std::size_t i = 0; i < dump.tasks.size(); ++i) {
-        if (!dump.tasks[i][slot(CLRTaskKey::VisibleOrder)].isNull())
+        if (!dump.tasks[i].value(CLRTaskKey::VisibleOrder).isNull())
             continue;
         const QString parent = text(dump.tasks[i], CLRTaskKey::Parent);
         int &after = next[parent];
@@ -315,27 +320,113 @@ std::vector<int> missingPositions(const Dump &dump, const Identities &ids, CLRMa
     return positions;
 }
 
-// The order to restore in: every parent of the dump before its children, so a
-// task is inserted with its parent at once rather than written a second time.
-std::vector<std::size_t> parentsFirst(const Dump &dump, const Identities &ids)
+[[noreturn]] void refuseShape()
 {
-    std::vector<std::size_t> order;
-    order.reserve(dump.tasks.size());
-    std::vector<bool> placed(dump.tasks.size(), false);
-    std::vector<std::size_t> unplaced; // a task and its ancestors not yet in the order
-    for (std::size_t i = 0; i < dump.tasks.size(); ++i) {
-        unplaced.clear();
-        for (std::size_t at = i; !placed[at];) {
-            placed[at] = true;
-            unplaced.push_back(at);
-            const qsizetype parent = ids.inDump.value(text(dump.tasks[at], CLRTaskKey::Parent), -1);
-            if (parent < 0)
-                break;
-            at = static_cast<std::size_t>(parent);
-        }
-        order.insert(order.end(), unplaced.rbegin(), unplaced.rend());
+    throw Refusal(Texts::tr("The dump must be an object with \"version\": 1 and a \"tasks\" array."));
+}
+
+// The tasks of a dump in the order read, each identity checked against the
+// earlier ones.
+class TaskReader
+{
+public:
+    explicit TaskReader(std::size_t count)
+    {
+        m_dump.tasks.reserve(count);
+        m_byFoldedCase.reserve(static_cast<qsizetype>(count));
     }
-    return order;
+
+    void add(const QJsonValue &element)
+    {
+        const qsizetype i = static_cast<qsizetype>(m_dump.tasks.size());
+        if (!element.isObject())
+            fail(i, Texts::tr("not an object."));
+        const QJsonObject object = element.toObject();
+        Task task;
+        task.fields.reserve(static_cast<std::size_t>(object.size()));
+        for (auto field = object.begin(); field != object.end(); ++field) {
+            const CLRTaskColumn *c = columnNamed(field.key());
+            if (!c)
+                fail(i, Texts::tr("unknown field \"%1\".").arg(field.key()));
+            if (!field.value().isNull())
+                task.fields.emplace_back(c->key, fromJson(*c, field.value(), i));
+        }
+        const QString identifier = text(task, CLRTaskKey::UniqueIdentifier);
+        if (identifier.isEmpty())
+            fail(i, Texts::tr("no \"uniqueIdentifier\"."));
+        const QString folded = identifier.toCaseFolded();
+        if (const auto earlier = m_byFoldedCase.constFind(folded); earlier != m_byFoldedCase.constEnd()) {
+            const QString other =
+                text(m_dump.tasks[static_cast<std::size_t>(*earlier)], CLRTaskKey::UniqueIdentifier);
+            if (other == identifier)
+                fail(i, Texts::tr("\"%1\" appears twice.").arg(identifier));
+            fail(i, Texts::tr("\"%1\" differs only in case from \"%2\".").arg(identifier, other));
+        }
+        m_byFoldedCase.insert(folded, i);
+        m_dump.tasks.push_back(std::move(task));
+    }
+
+    Dump take() { return std::move(m_dump); }
+
+private:
+    Dump m_dump;
+    // Identities that differ only in case would make two tasks that one short id names.
+    QHash<QString, qsizetype> m_byFoldedCase;
+};
+
+QJsonDocument parsed(QByteArrayView json)
+{
+    return QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), json.size()));
+}
+
+// Task by task, never holding the whole document: a large dump parses faster
+// and in a fraction of the memory. Nullopt for a text only a parser of the
+// whole can judge (its faults included).
+std::optional<Dump> readByElements(const QByteArray &json)
+{
+    const std::optional<CLRJsonOutline> outline = CLRJsonOutline::scan(json, "tasks");
+    if (!outline)
+        return std::nullopt;
+    QJsonValue version;
+    for (auto member = outline->members.begin(); member != outline->members.end(); ++member) {
+        if (member.key() == "tasks")
+            continue;
+        const QJsonDocument value = QJsonDocument::fromJson('[' + member.value().toByteArray() + ']');
+        if (value.isNull())
+            return std::nullopt;
+        if (member.key() == "version")
+            version = value.array().at(0);
+    }
+    if (version != QJsonValue(dumpVersion))
+        refuseShape();
+    TaskReader reader(outline->elements.size());
+    for (const QByteArrayView element : outline->elements) {
+        const QJsonDocument task = element.startsWith('{') ? parsed(element) : QJsonDocument();
+        if (!task.isObject())
+            return std::nullopt;
+        reader.add(task.object());
+    }
+    return reader.take();
+}
+
+// The text is let go once parsed.
+Dump readWhole(QByteArray json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (document.isNull())
+        throw Refusal(
+            Texts::tr("The dump is not JSON: %1 (at byte %2).").arg(error.errorString()).arg(error.offset));
+    json = QByteArray();
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(QLatin1String("version")) != QJsonValue(dumpVersion) ||
+        !root.value(QLatin1String("tasks")).isArray())
+        refuseShape();
+    const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();
+    TaskReader reader(static_cast<std::size_t>(tasks.size()));
+    for (const QJsonValue &task : tasks)
+        reader.add(task);
+    return reader.take();
 }
 
 } // namespace
@@ -367,47 +458,28 @@ QJsonObject dump(CLRManagedObjectContext *context)
     return {{QStringLiteral("version"), dumpVersion}, {QStringLiteral("tasks"), tasks}};
 }
 
-Dump read(const QByteArray &json)
+QVariant Task::value(CLRTaskKey key) const
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (document.isNull())
-        throw Refusal(
-            Texts::tr("The dump is not JSON: %1 (at byte %2).").arg(error.errorString()).arg(error.offset));
-    const QJsonObject root = document.object();
-    if (!document.isObject() || root.value(QLatin1String("version")) != QJsonValue(dumpVersion) ||
-        !root.value(QLatin1String("tasks")).isArray())
-        throw Refusal(Texts::tr("The dump must be an object with \"version\": 1 and a \"tasks\" array."));
-    const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();
-    Dump result;
-    result.tasks.reserve(static_cast<std::size_t>(tasks.size()));
-    // Identities that differ only in case would make two tasks that one short id names.
-    QHash<QString, QString> byFoldedCase;
-    byFoldedCase.reserve(tasks.size());
-    for (qsizetype i = 0; i < tasks.size(); ++i) {
-        if (!tasks.at(i).isObject())
-            fail(i, Texts::tr("not an object."));
-        const QJsonObject object = tasks.at(i).toObject();
-        CLRTask::Values task;
-        for (auto field = object.begin(); field != object.end(); ++field) {
-            const CLRTaskColumn *c = columnNamed(field.key());
-            if (!c)
-                fail(i, Texts::tr("unknown field \"%1\".").arg(field.key()));
-            if (!field.value().isNull())
-                task[slot(c->key)] = fromJson(*c, field.value(), i);
-        }
-        const QString identifier = text(task, CLRTaskKey::UniqueIdentifier);
-        if (identifier.isEmpty())
-            fail(i, Texts::tr("no \"uniqueIdentifier\"."));
-        const QString earlier = byFoldedCase.value(identifier.toCaseFolded());
-        if (earlier == identifier)
-            fail(i, Texts::tr("\"%1\" appears twice.").arg(identifier));
-        if (!earlier.isEmpty())
-            fail(i, Texts::tr("\"%1\" differs only in case from \"%2\".").arg(identifier, earlier));
-        byFoldedCase.insert(identifier.toCaseFolded(), identifier);
-        result.tasks.push_back(std::move(task));
+    for (const auto &[named, value] : fields) {
+        if (named == key)
+            return value;
     }
-    return result;
+    return {};
+}
+
+Dump read(QByteArray json)
+{
+    try {
+        if (std::optional<Dump> dump = readByElements(json))
+            return std::move(*dump);
+    } catch (const Refusal &) {
+        // A text that is not JSON is refused as such, whatever else is wrong in it.
+        QJsonParseError error;
+        QJsonDocument::fromJson(json, &error);
+        if (error.error == QJsonParseError::NoError)
+            throw;
+    }
+    return readWhole(std::move(json));
 }
 
 void check(const Dump &dump, CLRManagedObjectContext *context)
@@ -420,45 +492,38 @@ qsizetype restore(const Dump &dump, CLRManagedObjectContext *context)
     const Identities ids = checked(dump, context);
     const std::vector<int> positions = missingPositions(dump, ids, context);
     // Nothing has changed so far; from here on every value is known to be good.
-    QHash<QString, qint64> restored;
-    restored.reserve(static_cast<qsizetype>(dump.tasks.size()));
-    const auto reference = [&](const CLRTask::Values &task, CLRTaskKey key) -> QVariant {
+    // Every task's row is known before the first write, so a reference needs no
+    // order: a stored task keeps its row, any other gets a new one.
+    std::vector<qint64> rows(dump.tasks.size());
+    std::vector<bool> stored(dump.tasks.size());
+    for (std::size_t i = 0; i < dump.tasks.size(); ++i) {
+        const auto row = ids.storedRows.constFind(text(dump.tasks[i], CLRTaskKey::UniqueIdentifier));
+        stored[i] = row != ids.storedRows.constEnd();
+        rows[i] = stored[i] ? *row : CLRManagedObjectContext::newObjectID();
+    }
+    const auto reference = [&](const Task &task, CLRTaskKey key) -> QVariant {
         const QString identifier = text(task, key);
         if (identifier.isEmpty())
             return {};
-        if (const auto found = restored.constFind(identifier); found != restored.constEnd())
-            return *found;
-        if (const auto found = ids.storedRows.constFind(identifier); found != ids.storedRows.constEnd())
-            return *found;
-        return {};
+        if (const qsizetype at = ids.inDump.value(identifier, -1); at >= 0)
+            return rows[static_cast<std::size_t>(at)];
+        return ids.storedRows.value(identifier);
     };
     QString error;
     const bool written = context->writeInBulk(
         [&](const CLRManagedObjectContext::BulkPut &put) {
-            std::vector<std::size_t> habitsLater; // copies whose habit comes later in the dump
-            const auto row = [&](std::size_t i) {
-                CLRTask::Values values = dump.tasks[i];
-                values[slot(CLRTaskKey::Parent)] = reference(dump.tasks[i], CLRTaskKey::Parent);
-                values[slot(CLRTaskKey::RecurringParent)] = reference(dump.tasks[i], CLRTaskKey::RecurringParent);
+            for (const std::size_t i : CLRManagedObjectContext::inIdOrder(rows)) {
+                const Task &task = dump.tasks[i];
+                // A stored task is replaced by the dump's fields, also clearing those it leaves out.
+                CLRTask::Values values;
+                for (const auto &[key, value] : task.fields)
+                    values[slot(key)] = value;
+                values[slot(CLRTaskKey::Parent)] = reference(task, CLRTaskKey::Parent);
+                values[slot(CLRTaskKey::RecurringParent)] = reference(task, CLRTaskKey::RecurringParent);
                 if (positions[i] >= 0)
                     values[slot(CLRTaskKey::VisibleOrder)] = positions[i];
-                return values;
-            };
-            for (const std::size_t i : parentsFirst(dump, ids)) {
-                const CLRTask::Values values = row(i);
-                if (values[slot(CLRTaskKey::RecurringParent)].isNull() &&
-                    !text(dump.tasks[i], CLRTaskKey::RecurringParent).isEmpty())
-                    habitsLater.push_back(i);
-                // A stored task is replaced by the dump's fields, also clearing those it leaves out.
-                const QString identifier = text(values, CLRTaskKey::UniqueIdentifier);
-                const auto stored = ids.storedRows.constFind(identifier);
-                restored.insert(identifier, put(stored != ids.storedRows.constEnd()
-                                                    ? std::optional<qint64>(*stored)
-                                                    : std::nullopt,
-                                                values));
+                put(rows[i], stored[i], values);
             }
-            for (const std::size_t i : habitsLater)
-                put(restored.value(text(dump.tasks[i], CLRTaskKey::UniqueIdentifier)), row(i));
         },
         &error);
     if (!written)

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class CLRManagedObjectContext;
@@ -38,10 +39,20 @@ public:
     using Refusal::Refusal;
 };
 
+// One task of a dump: the fields it names, parent and recurringParent still as
+// identifiers. Only those are held, as most tasks name a handful of fields.
+struct Task
+{
+    std::vector<std::pair<CLRTaskKey, QVariant>> fields;
+
+    // Null for a field the task does not name.
+    QVariant value(CLRTaskKey key) const;
+};
+
 // A dump read and checked on its own, before any store is touched.
 struct Dump
 {
-    std::vector<CLRTask::Values> tasks; // parent and recurringParent still as identifiers
+    std::vector<Task> tasks;
 };
 
 // A value outside what a restore accepts (only old or damaged data holds one)
@@ -51,7 +62,8 @@ QJsonObject dump(CLRManagedObjectContext *context);
 
 // Every field's type, range and form, and one task per identity (also
 // ignoring case). A Refusal names the first fault.
-Dump read(const QByteArray &json);
+// Moved in, the text is freed as soon as it is no longer needed.
+Dump read(QByteArray json);
 // The dump against the store (null: there is no store yet): references name a
 // task of the dump or of the store, no task becomes its own ancestor, and no
 // identity differs from a stored one only in case. A Refusal names the first fault.

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 // Seed roots are named alike on every machine, so the same tutorial task
 // synced from two devices is one task.
@@ -53,16 +55,20 @@ qsizetype CLRTask::importIndentedText(const QString &text, CLRManagedObjectConte
     int rootPosition = CLRSiblingPosition::afterLast(nullptr, context);
     const bool written = context->writeInBulk(
         [&](const CLRManagedObjectContext::BulkPut &put) {
-            std::vector<qint64> ids;
-            ids.reserve(rows.size());
-            for (const CLRIndentedText::Row &row : rows) {
+            std::vector<qint64> ids(rows.size());
+            std::generate(ids.begin(), ids.end(), &CLRManagedObjectContext::newObjectID);
+            std::vector<int> rootPositions(rows.size());
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                rootPositions[i] = rows[i].parent < 0 ? rootPosition++ : 0;
+            for (const std::size_t i : CLRManagedObjectContext::inIdOrder(ids)) {
+                const CLRIndentedText::Row &row = rows[i];
                 Values values;
                 values[idx(CLRTaskKey::Title)] = row.title;
-                values[idx(CLRTaskKey::VisibleOrder)] = row.parent >= 0 ? row.position : rootPosition++;
+                values[idx(CLRTaskKey::VisibleOrder)] = row.parent >= 0 ? row.position : rootPositions[i];
                 values[idx(CLRTaskKey::SubtasksCount)] = row.childCount;
                 if (row.parent >= 0)
                     values[idx(CLRTaskKey::Parent)] = ids[static_cast<std::size_t>(row.parent)];
-                ids.push_back(put(std::nullopt, CLRManagedObjectContext::withNewTaskDefaults(std::move(values))));
+                put(ids[i], false, CLRManagedObjectContext::withNewTaskDefaults(std::move(values)));
             }
         },
         error);

@@ -5,6 +5,7 @@
 #include "model/CLRIndentedText.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRUndoManager.h"
+#include "model/sqlite/SqliteDatabase.h"
 
 #include <QRegularExpression>
 
@@ -199,8 +200,8 @@ TEST_F(CLRTaskImportTest, ABulkWriteThatStopsHalfwayLeavesTheStoreAsItWas)
     renamed[static_cast<std::size_t>(CLRTaskKey::Title)] = QStringLiteral("Renamed");
 
     EXPECT_THROW(context()->writeInBulk([&](const CLRManagedObjectContext::BulkPut &put) {
-        put(kept->objectID(), renamed);
-        put(std::nullopt, CLRManagedObjectContext::withNewTaskDefaults({}));
+        put(kept->objectID(), true, renamed);
+        put(CLRManagedObjectContext::newObjectID(), false, CLRManagedObjectContext::withNewTaskDefaults({}));
         throw std::runtime_error("stopped");
     }),
                  std::runtime_error);
@@ -209,6 +210,47 @@ TEST_F(CLRTaskImportTest, ABulkWriteThatStopsHalfwayLeavesTheStoreAsItWas)
 
     // A completed write replaces the stored row in full, and the loaded task shows it.
     ASSERT_TRUE(context()->writeInBulk(
-        [&](const CLRManagedObjectContext::BulkPut &put) { put(kept->objectID(), renamed); }));
+        [&](const CLRManagedObjectContext::BulkPut &put) { put(kept->objectID(), true, renamed); }));
     EXPECT_EQ(kept->title(), QStringLiteral("Renamed"));
+}
+
+// Into an empty store the rows go in before the indexes; a child may come
+// before its parent, but a reference to no row refuses the whole write.
+TEST_F(CLRTaskImportTest, ABulkWriteTakesAChildBeforeItsParentButNoReferenceToNothing)
+{
+    SqliteDatabase reader;
+    ASSERT_TRUE(reader.open(controller->storeURL(), false));
+    const QString indexesSql = QStringLiteral("SELECT group_concat(sql, ';') FROM (SELECT sql FROM "
+                                              "sqlite_schema WHERE type = 'index' ORDER BY name)");
+    const QString indexes = reader.scalar(indexesSql).toString();
+    const auto child = [](const QString &title, qint64 parent) {
+        CLRTask::Values values;
+        values[static_cast<std::size_t>(CLRTaskKey::Title)] = title;
+        values[static_cast<std::size_t>(CLRTaskKey::Parent)] = parent;
+        values[static_cast<std::size_t>(CLRTaskKey::SubtasksCount)] = 0;
+        return CLRManagedObjectContext::withNewTaskDefaults(values);
+    };
+    const qint64 parent = CLRManagedObjectContext::newObjectID();
+    ASSERT_TRUE(context()->writeInBulk([&](const CLRManagedObjectContext::BulkPut &put) {
+        put(CLRManagedObjectContext::newObjectID(), false, child(QStringLiteral("Child"), parent));
+        CLRTask::Values home;
+        home[static_cast<std::size_t>(CLRTaskKey::Title)] = QStringLiteral("Home");
+        home[static_cast<std::size_t>(CLRTaskKey::SubtasksCount)] = 1;
+        put(parent, false, CLRManagedObjectContext::withNewTaskDefaults(home));
+    }));
+    EXPECT_EQ(titles(CLRTask::allRootTasks(context())), QStringList{"Home"});
+    EXPECT_EQ(titles(CLRTask::allRootTasks(context()).at(0)->arrangedChildren()), QStringList{"Child"});
+    EXPECT_EQ(reader.scalar(indexesSql).toString(), indexes);
+
+    QString error;
+    EXPECT_FALSE(context()->writeInBulk(
+        [&](const CLRManagedObjectContext::BulkPut &put) {
+            put(CLRManagedObjectContext::newObjectID(), false, child(QStringLiteral("Lost"), parent + 1));
+        },
+        &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(CLRTask::allTasksCount(context()), 2);
+    // The checks are back on for every other write.
+    EXPECT_EQ(reader.scalar(QStringLiteral("SELECT count(*) FROM tasks")).toInt(), 2);
+    EXPECT_EQ(controller->database()->scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
 }
