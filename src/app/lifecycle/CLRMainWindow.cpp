@@ -11,10 +11,36 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 // Room for the title bar and borders the window manager adds around the window.
 constexpr int frameAllowance = 48;
+
+// Waits for a window's first expose, which paints it, then hands the work to
+// the loop's next turn and goes.
+class FirstExpose : public QObject
+{
+public:
+    FirstExpose(QWindow *window, std::function<void()> work) : QObject(window), m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed() && m_work) {
+            QTimer::singleShot(0, watched, std::move(m_work));
+            m_work = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
 } // namespace
 
 CLRMainWindow::CLRMainWindow(CLRCoreDataController *store, QWidget *parent)
@@ -56,6 +82,15 @@ void CLRMainWindow::bringForward()
     show();
     raise();
     activateWindow();
+}
+
+void CLRMainWindow::afterFirstPaint(std::function<void()> work)
+{
+    QWindow *handle = isVisible() ? windowHandle() : nullptr;
+    if (!handle || handle->isExposed())
+        QTimer::singleShot(0, this, std::move(work));
+    else
+        new FirstExpose(handle, std::move(work));
 }
 
 void CLRMainWindow::saveGeometryNow()

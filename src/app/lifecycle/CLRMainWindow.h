@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class CLRCoreDataController;
 class CLRCoreViewController;
 
@@ -22,6 +24,10 @@ public:
     CLRCoreViewController *coreViewController() const { return m_core; }
     // Shows the window and brings it to the front.
     void bringForward();
+    // Runs `work` on the loop's turn after the window was first painted, or on
+    // the next turn when it is hidden or already on screen: start-up work that
+    // the window need not wait for.
+    void afterFirstPaint(std::function<void()> work);
     void saveGeometryNow();
 
 signals:

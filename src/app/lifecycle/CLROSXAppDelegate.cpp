@@ -164,10 +164,6 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     m_responder = std::make_unique<CLRNotificationResponder>(
         context, *m_hub, [window] { return window->isVisible() && window->isActiveWindow(); });
     m_notificationCenter->setDelegate(m_responder.get());
-    m_badge->setCorrectBadge();
-    m_hub->rescheduleAll();
-    options->userDidEnterTheApp();
-    m_notificationCenter->removeAllDeliveredNotifications();
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -194,6 +190,13 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
 
     if (showWindow)
         m_window->bringForward();
+    // The badge and the schedule read every due task; the window comes first.
+    m_window->afterFirstPaint([this, options] {
+        m_badge->setCorrectBadge();
+        m_hub->rescheduleAll();
+        options->userDidEnterTheApp();
+        m_notificationCenter->removeAllDeliveredNotifications();
+    });
     // A start in the tray (at login) opens no window, the welcome neither.
     if (showWindow && CLRWelcomeViewController::shouldShow(*options))
         showWelcomeController();
