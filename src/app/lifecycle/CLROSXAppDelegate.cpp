@@ -165,12 +165,6 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
         context, *m_hub, [window] { return window->isVisible() && window->isActiveWindow(); });
     m_notificationCenter->setDelegate(m_responder.get());
 
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive)
-            applicationDidBecomeActive();
-        else
-            applicationDidResignActive();
-    });
     connect(context, &CLRManagedObjectContext::didSave, this, [this] { m_badge->setCorrectBadge(); });
     CLRCoreViewController *core = m_window->coreViewController();
     connect(context, &CLRManagedObjectContext::unsavedChangesChanged, core, [core, this](bool unsaved) {
@@ -191,11 +185,22 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     if (showWindow)
         m_window->bringForward();
     // The badge and the schedule read every due task; the window comes first.
+    // The activation that showing it brings waits as well, and does that work once.
     m_window->afterFirstPaint([this, options] {
-        m_badge->setCorrectBadge();
-        m_hub->rescheduleAll();
+        if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
+            applicationDidBecomeActive();
+        } else {
+            m_notificationCenter->removeAllDeliveredNotifications();
+            m_badge->setCorrectBadge();
+            m_hub->rescheduleAll();
+        }
         options->userDidEnterTheApp();
-        m_notificationCenter->removeAllDeliveredNotifications();
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                applicationDidBecomeActive();
+            else
+                applicationDidResignActive();
+        });
     });
     // A start in the tray (at login) opens no window, the welcome neither.
     if (showWindow && CLRWelcomeViewController::shouldShow(*options))
