@@ -74,9 +74,9 @@ QDateTime fromIso(const QString &text)
     return date;
 }
 
-QString toText(const QDateTime &date)
+QString toText(const QDateTime &date, const QTimeZone &zone)
 {
-    const QDateTime local = date.toLocalTime();
+    const QDateTime local = date.toTimeZone(zone);
     const QDate day = local.date();
     if (day.year() < 1 || day.year() > 9999)
         return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 // Dates as the command line reads and writes them: snooze words, ISO 8601 with
 // the local UTC offset, and a short local form for listings.
@@ -16,7 +17,7 @@ QDateTime fromSnoozeWord(const QString &word);
 // after the gap, a repeated one its first occurrence). A CLRCliError
 // when invalid or outside the years a task's date may hold (CLRIsoDate).
 QDateTime fromIso(const QString &text);
-// "2026-03-10 18:00" in local time.
-QString toText(const QDateTime &date);
+// "2026-03-10 18:00" in the zone (the user's: a listing takes it once, not per row).
+QString toText(const QDateTime &date, const QTimeZone &zone);
 
 } // namespace CLRCliDates

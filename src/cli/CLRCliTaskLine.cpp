@@ -3,6 +3,7 @@
 #include "cli/CLRCliDates.h"
 #include "cli/CLRShortIdentifiers.h"
 #include "model/CLRTask.h"
+#include "time/CLRLocalTime.h"
 #include "time/CLRRecurringController.h"
 
 #include <QStringList>
@@ -51,11 +52,11 @@ CLRCliTaskLine::Shown Shown::of(const CLRTaskRecord &task)
                     : QString()};
 }
 
-QString columns(const Shown &task, const QString &shortId)
+QString columns(const Shown &task, const QString &shortId, const QTimeZone &zone)
 {
     QStringList parts{shortId, printable(task.title)};
     if (const QDateTime date = task.date(); date.isValid())
-        parts << CLRCliDates::toText(date);
+        parts << CLRCliDates::toText(date, zone);
     if (!task.habit.isEmpty())
         parts << task.habit;
     return parts.join(QLatin1String("  "));
@@ -63,7 +64,8 @@ QString columns(const Shown &task, const QString &shortId)
 
 QString describe(const QString &verb, const CLRTask &task)
 {
-    return verb + QLatin1Char(' ') + columns(Shown::of(task), CLRShortIdentifiers::shortId(&task));
+    return verb + QLatin1Char(' ') +
+           columns(Shown::of(task), CLRShortIdentifiers::shortId(&task), CLRLocalTime::zone());
 }
 
 } // namespace CLRCliTaskLine

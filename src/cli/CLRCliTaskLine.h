@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 class CLRTask;
 class CLRTaskRecord;
@@ -30,7 +31,8 @@ struct Shown
 // lines nor send the terminal escape sequences.
 QString printable(const QString &title);
 
-QString columns(const Shown &task, const QString &shortId);
+// Dates in the zone given.
+QString columns(const Shown &task, const QString &shortId, const QTimeZone &zone);
 // "Completed 1A2B  Buy milk": the verb, then the task's columns.
 QString describe(const QString &verb, const CLRTask &task);
 

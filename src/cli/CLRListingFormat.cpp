@@ -3,18 +3,20 @@
 #include "cli/CLRCliTaskLine.h"
 #include "cli/CLRShortIdentifiers.h"
 #include "time/CLRIsoDate.h"
+#include "time/CLRLocalTime.h"
 
 #include <QJsonObject>
 
 namespace CLRListingFormat {
 namespace {
 
-void appendText(QString &out, const CLRListingRow &row, const QString &indent, const CLRShortIdentifiers &ids)
+void appendText(QString &out, const CLRListingRow &row, const QString &indent, const CLRShortIdentifiers &ids,
+                const QTimeZone &zone)
 {
-    out += indent + CLRCliTaskLine::columns(row.task, ids.shortId(row.task.uniqueIdentifier)) +
+    out += indent + CLRCliTaskLine::columns(row.task, ids.shortId(row.task.uniqueIdentifier), zone) +
            QLatin1Char('\n');
     for (const CLRListingRow &child : row.children)
-        appendText(out, child, indent + QLatin1String("    "), ids);
+        appendText(out, child, indent + QLatin1String("    "), ids, zone);
 }
 
 QJsonValue isoOrNull(const QDateTime &date)
@@ -41,13 +43,14 @@ QJsonObject jsonRow(const CLRListingRow &row, const CLRShortIdentifiers &ids)
 QString text(const std::vector<CLRListingSection> &sections, const CLRShortIdentifiers &ids)
 {
     QString out;
+    const QTimeZone zone = CLRLocalTime::zone();
     for (const CLRListingSection &section : sections) {
         // Organize has one unnamed section; its rows stand at the left edge.
         const QString indent = section.name.isEmpty() ? QString() : QStringLiteral("  ");
         if (!section.name.isEmpty())
             out += section.name + QLatin1Char('\n');
         for (const CLRListingRow &row : section.rows)
-            appendText(out, row, indent, ids);
+            appendText(out, row, indent, ids, zone);
     }
     return out;
 }

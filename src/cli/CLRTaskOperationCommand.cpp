@@ -5,6 +5,7 @@
 #include "cli/CLRCliTaskLine.h"
 #include "cli/CLRShortIdentifiers.h"
 #include "model/CLRTask.h"
+#include "time/CLRLocalTime.h"
 
 #include <QCoreApplication>
 
@@ -52,5 +53,8 @@ void CLRTaskOperationCommand::run(CLRCliSession &session, const QStringList &arg
     if (m_operation == Operation::Remove)
         session.out() << verb << ' ' << shortId << "  " << CLRCliTaskLine::printable(title) << '\n';
     else
-        session.out() << verb << ' ' << CLRCliTaskLine::columns(CLRCliTaskLine::Shown::of(*task), shortId) << '\n';
+        session.out() << verb << ' '
+                      << CLRCliTaskLine::columns(CLRCliTaskLine::Shown::of(*task), shortId,
+                                                 CLRLocalTime::zone())
+                      << '\n';
 }
