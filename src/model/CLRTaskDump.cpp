@@ -248,35 +248,53 @@ void checkIdentities(const Dump &dump, const Identities &ids)
 // chain costs its length, not its length squared.
 void checkParents(const Dump &dump, const Identities &ids, CLRManagedObjectContext *context)
 {
-    auto parentOf = [&](const QString &identifier) -> QString {
-        if (const qsizetype at = ids.inDump.value(identifier, -1); at >= 0)
-            return text(dump.tasks[static_cast<std::size_t>(at)], CLRTaskKey::Parent);
-        const CLRTask *stored = context ? CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, identifier, context) : nullptr;
-        const CLRTask *parent = stored ? stored->parent() : nullptr;
-        return parent ? parent->uniqueIdentifier() : QString();
+    // A task on a walk up: its place in the dump, or one only the store holds,
+    // by identity; neither for the root.
+    struct Up
+    {
+        qsizetype at = -1;
+        QString stored;
+        bool isRoot() const { return at < 0 && stored.isEmpty(); }
     };
-    enum class Walk { Ongoing, ReachesRoot };
-    QHash<QString, Walk> walked;
-    walked.reserve(static_cast<qsizetype>(dump.tasks.size()));
-    std::vector<QString> path;
-    for (const Task &task : dump.tasks) {
+    const auto named = [&ids](const QString &identifier) -> Up {
+        if (identifier.isEmpty())
+            return {};
+        const qsizetype at = ids.inDump.value(identifier, -1);
+        return at >= 0 ? Up{at, {}} : Up{-1, identifier};
+    };
+    const auto parentOf = [&](const Up &task) -> Up {
+        if (task.at >= 0)
+            return named(text(dump.tasks[static_cast<std::size_t>(task.at)], CLRTaskKey::Parent));
+        const CLRTask *stored =
+            context ? CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, task.stored, context) : nullptr;
+        const CLRTask *parent = stored ? stored->parent() : nullptr;
+        return parent ? named(parent->uniqueIdentifier()) : Up{};
+    };
+    enum class Walk : unsigned char { Unseen, Ongoing, ReachesRoot };
+    std::vector<Walk> walkedInDump(dump.tasks.size(), Walk::Unseen);
+    QHash<QString, Walk> walkedInStore;
+    const auto walked = [&](const Up &task) -> Walk & {
+        return task.at >= 0 ? walkedInDump[static_cast<std::size_t>(task.at)] : walkedInStore[task.stored];
+    };
+    std::vector<Up> path;
+    for (qsizetype i = 0; i < static_cast<qsizetype>(dump.tasks.size()); ++i) {
         path.clear();
-        for (QString up = text(task, CLRTaskKey::UniqueIdentifier); !up.isEmpty(); up = parentOf(up)) {
-            const auto seen = walked.constFind(up);
-            if (seen != walked.constEnd() && *seen == Walk::ReachesRoot)
+        for (Up up{i, {}}; !up.isRoot(); up = parentOf(up)) {
+            Walk &seen = walked(up);
+            if (seen == Walk::ReachesRoot)
                 break;
-            if (seen != walked.constEnd()) {
+            if (seen == Walk::Ongoing) {
                 // A loop; the store alone has none, so a task of the dump is on it.
-                QString onLoop = up;
-                while (!ids.inDump.contains(onLoop))
+                Up onLoop = up;
+                while (onLoop.at < 0)
                     onLoop = parentOf(onLoop);
-                fail(ids.inDump.value(onLoop), Texts::tr("its parents lead back to itself."));
+                fail(onLoop.at, Texts::tr("its parents lead back to itself."));
             }
-            walked.insert(up, Walk::Ongoing);
+            seen = Walk::Ongoing;
             path.push_back(up);
         }
-        for (const QString &identifier : path)
-            walked.insert(identifier, Walk::ReachesRoot);
+        for (const Up &task : path)
+            walked(task) = Walk::ReachesRoot;
     }
 }
 
