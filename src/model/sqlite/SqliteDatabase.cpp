@@ -8,11 +8,13 @@
 namespace {
 
 // Statements know only their sqlite3 handle; a failing one finds its connection here.
-QMutex registryMutex;
+// Never destroyed: a connection owned by a static (the app's store) closes after
+// the statics of this file would be gone. QBasicMutex has no destructor.
+QBasicMutex registryMutex;
 QHash<sqlite3 *, SqliteDatabase *> &registry()
 {
-    static QHash<sqlite3 *, SqliteDatabase *> connections;
-    return connections;
+    static auto *connections = new QHash<sqlite3 *, SqliteDatabase *>;
+    return *connections;
 }
 
 // A damaged connection may read and roll back, nothing else: no write, no commit,
