@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Translations.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/linux/TerminationRequest.h"
 #include "time/CLROptionsController.h"
 
 #include <QApplication>
@@ -67,6 +68,9 @@ int run(int argc, char **argv)
                          &CLROSXAppDelegate::showMainWindow);
         QObject::connect(&instance, &CLRSingleInstance::newTaskRequested, &delegate,
                          &CLROSXAppDelegate::newDocument);
+        // A logout or `kill` quits as the menu does: the last changes saved, the store closed.
+        const TerminationRequest termination;
+        QObject::connect(&termination, &TerminationRequest::requested, &delegate, &CLROSXAppDelegate::quit);
         delegate.applicationWillFinishLaunching();
         delegate.applicationDidFinishLaunching(showWindow);
         // Once the event loop runs: the new task's editor keeps the focus that the welcome
