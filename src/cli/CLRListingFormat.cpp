@@ -19,21 +19,21 @@ void appendText(QString &out, const CLRListingRow &row, const QString &indent, c
         appendText(out, child, indent + QLatin1String("    "), ids, zone);
 }
 
-QJsonValue isoOrNull(const QDateTime &date)
+QJsonValue isoOrNull(const QDateTime &date, const QTimeZone &zone)
 {
-    return date.isValid() ? QJsonValue(CLRIsoDate::toText(date)) : QJsonValue();
+    return date.isValid() ? QJsonValue(CLRIsoDate::toText(date, zone)) : QJsonValue();
 }
 
-QJsonObject jsonRow(const CLRListingRow &row, const CLRShortIdentifiers &ids)
+QJsonObject jsonRow(const CLRListingRow &row, const CLRShortIdentifiers &ids, const QTimeZone &zone)
 {
     const CLRCliTaskLine::Shown &task = row.task;
     QJsonArray children;
     for (const CLRListingRow &child : row.children)
-        children << jsonRow(child, ids);
+        children << jsonRow(child, ids, zone);
     return {{QStringLiteral("id"), ids.shortId(task.uniqueIdentifier)},
             {QStringLiteral("title"), task.title},
-            {QStringLiteral("laterDate"), isoOrNull(task.laterDate)},
-            {QStringLiteral("completedDate"), isoOrNull(task.completedDate)},
+            {QStringLiteral("laterDate"), isoOrNull(task.laterDate, zone)},
+            {QStringLiteral("completedDate"), isoOrNull(task.completedDate, zone)},
             {QStringLiteral("habit"), task.habit.isEmpty() ? QJsonValue() : QJsonValue(task.habit)},
             {QStringLiteral("children"), children}};
 }
@@ -58,10 +58,11 @@ QString text(const std::vector<CLRListingSection> &sections, const CLRShortIdent
 QJsonArray json(const std::vector<CLRListingSection> &sections, const CLRShortIdentifiers &ids)
 {
     QJsonArray result;
+    const QTimeZone zone = CLRLocalTime::zone();
     for (const CLRListingSection &section : sections) {
         QJsonArray tasks;
         for (const CLRListingRow &row : section.rows)
-            tasks << jsonRow(row, ids);
+            tasks << jsonRow(row, ids, zone);
         result << QJsonObject{{QStringLiteral("section"), section.name}, {QStringLiteral("tasks"), tasks}};
     }
     return result;

@@ -4,6 +4,7 @@
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRSiblingPosition.h"
 #include "time/CLRIsoDate.h"
+#include "time/CLRLocalTime.h"
 #include "time/CLRRecurringController.h"
 
 #include <QCoreApplication>
@@ -83,13 +84,14 @@ bool isIdentifier(const QString &text)
 // Each task's row and identity, to write references as identities.
 using IdentityOfRow = QHash<qint64, QString>;
 
-QJsonValue toJson(const CLRTaskColumn &c, const QVariant &value, const IdentityOfRow &identities)
+QJsonValue toJson(const CLRTaskColumn &c, const QVariant &value, const IdentityOfRow &identities,
+                  const QTimeZone &zone)
 {
     switch (c.kind) {
     case CLRValueKind::Text:
         return value.toString();
     case CLRValueKind::Date:
-        return CLRIsoDate::toText(CLRIsoDate::clampedToSpan(value.toDateTime()), true);
+        return CLRIsoDate::toText(CLRIsoDate::clampedToSpan(value.toDateTime()), zone, true);
     case CLRValueKind::Integer:
     case CLRValueKind::Real: {
         double number = value.toDouble();
@@ -461,6 +463,7 @@ QJsonObject dump(CLRManagedObjectContext *context)
     std::vector<CLRTaskKey> everyKey;
     for (const CLRTaskColumn &c : CLRTaskColumns)
         everyKey.push_back(c.key);
+    const QTimeZone zone = CLRLocalTime::zone();
     QJsonArray tasks;
     context->forEachRecord(all, everyKey, [&](const CLRTaskRecord &task) {
         QJsonObject object;
@@ -468,7 +471,7 @@ QJsonObject dump(CLRManagedObjectContext *context)
             const QVariant value = task.value(c.key);
             if (value.isNull() || (c.key == CLRTaskKey::VisibleOrder && value.toInt() >= CLRTask::cutMarker))
                 continue;
-            if (const QJsonValue json = toJson(c, value, identities); !json.isNull())
+            if (const QJsonValue json = toJson(c, value, identities, zone); !json.isNull())
                 object.insert(QLatin1String(c.name), json);
         }
         tasks << object;

@@ -32,13 +32,13 @@ QDateTime clampedToSpan(const QDateTime &date)
     return std::clamp(date, earliest(), latest());
 }
 
-QString toText(const QDateTime &date, bool withMilliseconds)
+QString toText(const QDateTime &date, const QTimeZone &zone, bool withMilliseconds)
 {
     if (!date.isValid())
         return {};
     // An offset of whole minutes, as ISO 8601 writes it; old local mean times
     // (Berlin's +00:53:28 before 1893) are written in UTC instead.
-    QDateTime local = date.toLocalTime();
+    QDateTime local = date.toTimeZone(zone);
     if (local.offsetFromUtc() % 60 != 0)
         local = date.toUTC();
     const int offset = local.offsetFromUtc();

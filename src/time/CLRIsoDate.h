@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 // Instants as ISO 8601 text with their UTC offset, the form of backups and of
 // the command line, and the span of instants a task's date may hold: what that
@@ -18,8 +19,9 @@ QString spanText();
 // The nearest instant of the span; an invalid date stays invalid.
 QDateTime clampedToSpan(const QDateTime &date);
 
-// Local time with its offset ("2026-03-10T18:00:00+01:00"; "+00:00", never
-// "Z"); empty for no date.
-QString toText(const QDateTime &date, bool withMilliseconds = false);
+// The time in the zone with its offset ("2026-03-10T18:00:00+01:00"; "+00:00",
+// never "Z"); empty for no date. The zone is the user's (CLRLocalTime::zone()),
+// taken once for all the dates of a listing or a dump.
+QString toText(const QDateTime &date, const QTimeZone &zone, bool withMilliseconds = false);
 
 } // namespace CLRIsoDate
