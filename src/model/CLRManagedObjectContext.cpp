@@ -574,14 +574,21 @@ bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut
         return false;
     if (!m_persistent)
         return refused(QStringLiteral("The store could not be opened; nothing can be saved."));
-    // The rows' references are checked once, before the commit, rather than row
-    // by row: rows may then go in by id, and a parent after its children. The
+    // References are checked once the rows are in, so rows may go in by id and a
+    // child before its parent: into an empty table by one pass over it before the
+    // commit (its indexes are rebuilt then, and SQLite's own checks would have
+    // none to use), into a filled one by SQLite's deferred checks, which cost a
+    // few index probes per row rather than a pass over the whole table. The
     // switch only takes effect outside a transaction.
-    m_db->exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    const bool intoEmpty = m_db->scalar(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM tasks)")).toBool();
+    if (intoEmpty)
+        m_db->exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     if (!m_db->exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         m_db->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         return refused(m_db->errorMessage());
     }
+    if (!intoEmpty)
+        m_db->exec(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
     // Whatever stops the write before its commit (a throw included) leaves the
     // store as it was. Meanwhile the page cache holds the whole write: a small
     // one spills index pages to the log and reads them back mid-transaction.
@@ -598,8 +605,8 @@ bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut
         }
     } scope{m_db, m_db->scalar(QStringLiteral("PRAGMA cache_size"))};
     m_db->exec(QStringLiteral("PRAGMA cache_size = -%1").arg(bulkCacheKiB));
-    SqliteDeferredIndexes indexes(*m_db, QStringLiteral("tasks"));
-    if (!indexes.isReady())
+    std::optional<SqliteDeferredIndexes> indexes;
+    if (intoEmpty && !indexes.emplace(*m_db, QStringLiteral("tasks")).isReady())
         return refused(m_db->errorMessage());
     static const QString insert = insertSql();
     static const QString update = fullUpdateSql();
@@ -620,9 +627,9 @@ bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut
     };
     write(put);
     forgetCounts();
-    if (failure.isEmpty() && !indexes.rebuild())
+    if (failure.isEmpty() && indexes && !indexes->rebuild())
         failure = m_db->errorMessage();
-    if (failure.isEmpty() &&
+    if (failure.isEmpty() && intoEmpty &&
         m_db->scalar(QStringLiteral("SELECT 1 FROM pragma_foreign_key_check('tasks')")).isValid())
         failure = QStringLiteral("A task names a parent or habit that is not in the store.");
     if (!failure.isEmpty() || !m_db->exec(QStringLiteral("COMMIT")))

@@ -215,7 +215,8 @@ TEST_F(CLRTaskImportTest, ABulkWriteThatStopsHalfwayLeavesTheStoreAsItWas)
 }
 
 // Into an empty store the rows go in before the indexes; a child may come
-// before its parent, but a reference to no row refuses the whole write.
+// before its parent, but a reference to no row refuses the whole write, into
+// an empty store and into a filled one.
 TEST_F(CLRTaskImportTest, ABulkWriteTakesAChildBeforeItsParentButNoReferenceToNothing)
 {
     SqliteDatabase reader;
@@ -231,6 +232,20 @@ TEST_F(CLRTaskImportTest, ABulkWriteTakesAChildBeforeItsParentButNoReferenceToNo
         return CLRManagedObjectContext::withNewTaskDefaults(values);
     };
     const qint64 parent = CLRManagedObjectContext::newObjectID();
+    const auto refusesALostChild = [&](int tasksBefore) {
+        QString error;
+        EXPECT_FALSE(context()->writeInBulk(
+            [&](const CLRManagedObjectContext::BulkPut &put) {
+                put(CLRManagedObjectContext::newObjectID(), false, child(QStringLiteral("Lost"), parent + 1));
+            },
+            &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(CLRTask::allTasksCount(context()), tasksBefore);
+        EXPECT_EQ(reader.scalar(QStringLiteral("SELECT count(*) FROM tasks")).toInt(), tasksBefore);
+        EXPECT_EQ(reader.scalar(indexesSql).toString(), indexes);
+    };
+    refusesALostChild(0);
+
     ASSERT_TRUE(context()->writeInBulk([&](const CLRManagedObjectContext::BulkPut &put) {
         put(CLRManagedObjectContext::newObjectID(), false, child(QStringLiteral("Child"), parent));
         CLRTask::Values home;
@@ -242,15 +257,7 @@ TEST_F(CLRTaskImportTest, ABulkWriteTakesAChildBeforeItsParentButNoReferenceToNo
     EXPECT_EQ(titles(CLRTask::allRootTasks(context()).at(0)->arrangedChildren()), QStringList{"Child"});
     EXPECT_EQ(reader.scalar(indexesSql).toString(), indexes);
 
-    QString error;
-    EXPECT_FALSE(context()->writeInBulk(
-        [&](const CLRManagedObjectContext::BulkPut &put) {
-            put(CLRManagedObjectContext::newObjectID(), false, child(QStringLiteral("Lost"), parent + 1));
-        },
-        &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(CLRTask::allTasksCount(context()), 2);
+    refusesALostChild(2);
     // The checks are back on for every other write.
-    EXPECT_EQ(reader.scalar(QStringLiteral("SELECT count(*) FROM tasks")).toInt(), 2);
     EXPECT_EQ(controller->database()->scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
 }
