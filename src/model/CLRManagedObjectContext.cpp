@@ -296,11 +296,13 @@ void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request, cons
         return;
     }
     stmt->bindAll(values);
+    CLRTaskRecord record(0, {});
     while (stmt->step() == SQLITE_ROW) {
-        CLRTaskRecord::Values row;
+        record.m_id = stmt->int64(0);
         for (std::size_t i = 0; i < keys.size(); ++i)
-            row[static_cast<std::size_t>(keys[i])] = readValue(*stmt, static_cast<int>(i) + 1, column(keys[i]).kind);
-        found(CLRTaskRecord(stmt->int64(0), std::move(row)));
+            record.m_values[static_cast<std::size_t>(keys[i])] =
+                readValue(*stmt, static_cast<int>(i) + 1, column(keys[i]).kind);
+        found(record);
     }
 }
 

@@ -67,7 +67,7 @@ public:
     QVariantList valuesForFetchRequest(const CLRFetchRequest &request, CLRTaskKey key);
     // Hands over the rows a fetch matches, in order, as plain records holding the
     // given attributes (the others null): one query, no objects and nothing kept,
-    // for reads that only print or count.
+    // for reads that only print or count. The record lasts for the call only.
     void forEachRecord(const CLRFetchRequest &request, const std::vector<CLRTaskKey> &keys,
                        const std::function<void(const CLRTaskRecord &record)> &found);
     // Tasks whose reference (parent, recurringParent) points at the task.

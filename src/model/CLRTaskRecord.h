@@ -57,6 +57,9 @@ public:
     const Values &values() const { return m_values; }
 
 protected:
+    // A bulk read refills one record row after row instead of making one per row.
+    friend class CLRManagedObjectContext;
+
     static std::size_t idx(CLRTaskKey key) { return static_cast<std::size_t>(key); }
     QDateTime date(CLRTaskKey key) const { return m_values[idx(key)].toDateTime(); }
     std::optional<int> integer(CLRTaskKey key) const;
