@@ -41,7 +41,7 @@ void CLRListCommand::run(CLRCliSession &session, const QStringList &arguments)
     const CLRCliArguments args(arguments, {{QStringLiteral("json")}}, 1, 1);
     const CLRTab tab = tabNamed(args.positional().first());
     const std::vector<CLRListingSection> sections = CLRTaskListing::build(tab, session.context());
-    const CLRShortIdentifiers ids(session.context());
+    const CLRShortIdentifiers ids(session.context(), CLRTaskListing::identifiers(sections));
     if (args.isSet(QStringLiteral("json")))
         session.out() << QJsonDocument(CLRListingFormat::json(sections, ids)).toJson(QJsonDocument::Indented);
     else

@@ -3,6 +3,8 @@
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
 
+#include <optional>
+
 namespace {
 
 using Op = CLRPredicate::Operator;
@@ -42,26 +44,36 @@ QList<CLRTask *> startingWith(const QString &prefix, CLRManagedObjectContext *co
 
 } // namespace
 
-CLRShortIdentifiers::CLRShortIdentifiers(CLRManagedObjectContext *context)
+CLRShortIdentifiers::CLRShortIdentifiers(CLRManagedObjectContext *context, const QStringList &identifiers)
 {
+    m_shortIds.reserve(identifiers.size());
+    for (const QString &identifier : identifiers)
+        m_shortIds.insert(identifier, identifier);
+    // Each identifier is settled once the one after it is known; only the
+    // identifiers asked for are kept, so memory follows the listing, not the store.
     CLRFetchRequest request;
     request.sortDescriptors = {{CLRTaskKey::UniqueIdentifier, true}};
-    const QVariantList values = context->valuesForFetchRequest(request, CLRTaskKey::UniqueIdentifier);
-    m_sorted.reserve(values.size());
-    m_positions.reserve(values.size());
-    for (const QVariant &value : values) {
-        m_positions.insert(value.toString(), m_sorted.size());
-        m_sorted << value.toString();
-    }
+    QString before;
+    std::optional<QString> current;
+    const auto settle = [&](const QString &after) {
+        if (const auto wanted = m_shortIds.find(*current); wanted != m_shortIds.end())
+            *wanted = prefix(*current, before, after);
+    };
+    context->forEachRecord(request, {CLRTaskKey::UniqueIdentifier}, [&](const CLRTaskRecord &task) {
+        QString next = task.uniqueIdentifier();
+        if (current) {
+            settle(next);
+            before = std::move(*current);
+        }
+        current = std::move(next);
+    });
+    if (current)
+        settle(QString());
 }
 
 QString CLRShortIdentifiers::shortId(const QString &identifier) const
 {
-    const qsizetype at = m_positions.value(identifier, -1);
-    if (at < 0)
-        return identifier;
-    return prefix(identifier, at > 0 ? m_sorted.at(at - 1) : QString(),
-                  at + 1 < m_sorted.size() ? m_sorted.at(at + 1) : QString());
+    return m_shortIds.value(identifier, identifier);
 }
 
 QString CLRShortIdentifiers::shortId(const CLRTask *task)

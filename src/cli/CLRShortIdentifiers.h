@@ -16,8 +16,9 @@ class CLRShortIdentifiers
 public:
     static constexpr int minimumLength = 4;
 
-    // Reads every identifier of the store once, for listing many tasks.
-    explicit CLRShortIdentifiers(CLRManagedObjectContext *context);
+    // For listing many tasks: one pass over the store's identifiers in order
+    // finds the short ids of those given.
+    CLRShortIdentifiers(CLRManagedObjectContext *context, const QStringList &identifiers);
     QString shortId(const QString &identifier) const;
 
     // One task, from its two neighbours in identifier order.
@@ -31,6 +32,5 @@ public:
 private:
     static QString prefix(const QString &identifier, const QString &before, const QString &after);
 
-    QStringList m_sorted;
-    QHash<QString, qsizetype> m_positions;
+    QHash<QString, QString> m_shortIds;
 };

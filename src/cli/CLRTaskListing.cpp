@@ -15,12 +15,27 @@ const std::vector<CLRTaskKey> listedKeys = {
     CLRTaskKey::CompletedDate,  CLRTaskKey::Parent,           CLRTaskKey::RecurringType,
     CLRTaskKey::RecurringTimes, CLRTaskKey::RecurringEvery,   CLRTaskKey::RecurringDays};
 
+// A listing reads a large share of the store.
+CLRFetchRequest scanning(CLRFetchRequest request)
+{
+    request.scansTable = true;
+    return request;
+}
+
 struct Child
 {
     qint64 id;
     CLRCliTaskLine::Shown task;
 };
 using Children = std::unordered_map<qint64, std::vector<Child>>;
+
+void collectIdentifiers(const std::vector<CLRListingRow> &rows, QStringList &identifiers)
+{
+    for (const CLRListingRow &row : rows) {
+        identifiers << row.task.uniqueIdentifier;
+        collectIdentifiers(row.children, identifiers);
+    }
+}
 
 CLRListingRow tree(qint64 id, CLRCliTaskLine::Shown task, Children &children)
 {
@@ -37,13 +52,14 @@ CLRListingSection organize(CLRManagedObjectContext *context)
 {
     Children children;
     context->forEachRecord(
-        CLRTask::listedSubtasksFetchRequest(), listedKeys, [&](const CLRTaskRecord &child) {
+        scanning(CLRTask::listedSubtasksFetchRequest()), listedKeys, [&](const CLRTaskRecord &child) {
             children[*child.parentID()].push_back({child.objectID(), CLRCliTaskLine::Shown::of(child)});
         });
     CLRListingSection section;
-    context->forEachRecord(CLRTask::allRootTasksFetchRequest(), listedKeys, [&](const CLRTaskRecord &root) {
-        section.rows.push_back(tree(root.objectID(), CLRCliTaskLine::Shown::of(root), children));
-    });
+    context->forEachRecord(
+        scanning(CLRTask::allRootTasksFetchRequest()), listedKeys, [&](const CLRTaskRecord &root) {
+            section.rows.push_back(tree(root.objectID(), CLRCliTaskLine::Shown::of(root), children));
+        });
     return section;
 }
 
@@ -53,7 +69,7 @@ std::vector<CLRListingSection> sections(const CLRFetchRequest &request,
                                         CLRManagedObjectContext *context)
 {
     std::vector<CLRCliTaskLine::Shown> rows;
-    context->forEachRecord(request, listedKeys, [&](const CLRTaskRecord &task) {
+    context->forEachRecord(scanning(request), listedKeys, [&](const CLRTaskRecord &task) {
         rows.push_back(CLRCliTaskLine::Shown::of(task));
     });
     QStringList names;
@@ -68,6 +84,11 @@ std::vector<CLRListingSection> sections(const CLRFetchRequest &request,
     std::vector<CLRListingSection> result;
     for (const QString &name : names)
         result.push_back({name, {}});
+    std::vector<std::size_t> sizes(result.size());
+    for (const qsizetype section : sectionOfRow)
+        ++sizes[static_cast<std::size_t>(section)];
+    for (std::size_t i = 0; i < result.size(); ++i)
+        result[i].rows.reserve(sizes[i]);
     for (std::size_t i = 0; i < rows.size(); ++i)
         result[static_cast<std::size_t>(sectionOfRow.at(static_cast<qsizetype>(i)))].rows.push_back(
             {std::move(rows[i]), {}});
@@ -87,6 +108,14 @@ std::vector<CLRListingSection> build(CLRTab tab, CLRManagedObjectContext *contex
         return sections(CLRTask::doneFetchRequest(), CLRFetchedResultsController::doneSections(), context);
     }
     return {};
+}
+
+QStringList identifiers(const std::vector<CLRListingSection> &sections)
+{
+    QStringList identifiers;
+    for (const CLRListingSection &section : sections)
+        collectIdentifiers(section.rows, identifiers);
+    return identifiers;
 }
 
 } // namespace CLRTaskListing

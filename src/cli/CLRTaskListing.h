@@ -4,6 +4,7 @@
 #include "model/CLRTab.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,4 +28,6 @@ struct CLRListingSection
 
 namespace CLRTaskListing {
 std::vector<CLRListingSection> build(CLRTab tab, CLRManagedObjectContext *context);
-}
+// The uniqueIdentifier of every row, children included.
+QStringList identifiers(const std::vector<CLRListingSection> &sections);
+} // namespace CLRTaskListing

@@ -219,6 +219,8 @@ QString CLRManagedObjectContext::fetchSql(const CLRFetchRequest &request, const 
                                           QVariantList &values)
 {
     QString sql = QStringLiteral("SELECT %1 FROM tasks").arg(what);
+    if (request.scansTable)
+        sql += QLatin1String(" NOT INDEXED");
     request.predicate.appendWhereClause(sql, values);
     const char *joiner = " ORDER BY ";
     for (const CLRSortDescriptor &sort : request.sortDescriptors) {

@@ -110,3 +110,23 @@ TEST_F(CLRCommandLineListTest, LocalTimesTheClocksSkipOrRepeatResolveAsTheDayMod
     EXPECT_EQ(dates, (QStringList{QStringLiteral("Gap 2026-03-29T03:00:00.000+02:00"),
                                   QStringLiteral("Twice 2026-10-25T02:30:00.000+02:00")}));
 }
+
+using CLRCommandLineShortIdTest = CliRunner;
+
+// A short id is measured against every task in the store, listed or not.
+TEST_F(CLRCommandLineShortIdTest, ShortIdsStayApartFromTasksOutsideTheListing)
+{
+    const QByteArray dump = R"({"version": 1, "tasks": [
+        {"uniqueIdentifier": "1234AAAA-1", "title": "Shares seven with a done task", "visibleOrder": 0},
+        {"uniqueIdentifier": "1234AAAB-2", "title": "Done", "visibleOrder": 1,
+         "completedDate": "2026-03-09T10:00:00.000+00:00"},
+        {"uniqueIdentifier": "5678", "title": "Shares nothing", "visibleOrder": 2},
+        {"uniqueIdentifier": "ABCDEF", "title": "Extended by another", "visibleOrder": 3},
+        {"uniqueIdentifier": "ABCDEFGH", "title": "Extends another", "visibleOrder": 4}]})";
+    ok({QStringLiteral("import"), QStringLiteral("--json"), QStringLiteral("-")}, dump);
+    EXPECT_EQ(ok({QStringLiteral("list"), QStringLiteral("organize")}),
+              QStringLiteral("1234AAAA  Shares seven with a done task\n"
+                             "5678  Shares nothing\n"
+                             "ABCDEF  Extended by another\n"
+                             "ABCDEFG  Extends another\n"));
+}
