@@ -6,8 +6,6 @@
 #include "time/CLRLocalTime.h"
 #include "time/CLRRecurringController.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace CLRCliTaskLine {
@@ -52,14 +50,21 @@ CLRCliTaskLine::Shown Shown::of(const CLRTaskRecord &task)
                     : QString()};
 }
 
+void appendColumns(QString &out, const Shown &task, const QString &shortId, const QTimeZone &zone)
+{
+    const QLatin1String gap("  ");
+    out += shortId + gap + printable(task.title);
+    if (const QDateTime date = task.date(); date.isValid())
+        out += gap + CLRCliDates::toText(date, zone);
+    if (!task.habit.isEmpty())
+        out += gap + task.habit;
+}
+
 QString columns(const Shown &task, const QString &shortId, const QTimeZone &zone)
 {
-    QStringList parts{shortId, printable(task.title)};
-    if (const QDateTime date = task.date(); date.isValid())
-        parts << CLRCliDates::toText(date, zone);
-    if (!task.habit.isEmpty())
-        parts << task.habit;
-    return parts.join(QLatin1String("  "));
+    QString out;
+    appendColumns(out, task, shortId, zone);
+    return out;
 }
 
 QString describe(const QString &verb, const CLRTask &task)

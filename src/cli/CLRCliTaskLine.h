@@ -33,6 +33,8 @@ QString printable(const QString &title);
 
 // Dates in the zone given.
 QString columns(const Shown &task, const QString &shortId, const QTimeZone &zone);
+// The same at the end of a longer text, as a listing writes its rows.
+void appendColumns(QString &out, const Shown &task, const QString &shortId, const QTimeZone &zone);
 // "Completed 1A2B  Buy milk": the verb, then the task's columns.
 QString describe(const QString &verb, const CLRTask &task);
 

@@ -13,8 +13,9 @@ namespace {
 void appendText(QString &out, const CLRListingRow &row, const QString &indent, const CLRShortIdentifiers &ids,
                 const QTimeZone &zone)
 {
-    out += indent + CLRCliTaskLine::columns(row.task, ids.shortId(row.task.uniqueIdentifier), zone) +
-           QLatin1Char('\n');
+    out += indent;
+    CLRCliTaskLine::appendColumns(out, row.task, ids.shortId(row.task.uniqueIdentifier), zone);
+    out += QLatin1Char('\n');
     for (const CLRListingRow &child : row.children)
         appendText(out, child, indent + QLatin1String("    "), ids, zone);
 }
