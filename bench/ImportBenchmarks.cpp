@@ -1,5 +1,6 @@
 // Bulk writes into an empty store: the text import of a whole workload as
-// indented text, and the restore of a whole workload's dump (read, check, write).
+// indented text, and the restore of a whole workload's dump (read, check, write),
+// with the reading of the dump on its own.
 #include "WorkloadGenerator.h"
 #include "WorkloadStore.h"
 
@@ -42,13 +43,25 @@ void importText(benchmark::State &state)
     state.counters["text_MB"] = static_cast<double>(text.size()) / (1 << 20);
 }
 
+QByteArray dumpOfWorkload(int taskCount)
+{
+    const WorkloadStore workload(taskCount, WorkloadStore::Use::ReadOnly);
+    return QJsonDocument(CLRTaskDump::dump(workload.context())).toJson(QJsonDocument::Compact);
+}
+
+// The reading and checking of the dump alone, the part before any store is touched.
+void readDump(benchmark::State &state)
+{
+    const QByteArray json = dumpOfWorkload(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CLRTaskDump::read(json).tasks.size());
+    state.counters["dump_MB"] = static_cast<double>(json.size()) / (1 << 20);
+}
+
 void restoreDump(benchmark::State &state)
 {
     const int taskCount = static_cast<int>(state.range(0));
-    const QByteArray json = [taskCount] {
-        const WorkloadStore workload(taskCount, WorkloadStore::Use::ReadOnly);
-        return QJsonDocument(CLRTaskDump::dump(workload.context())).toJson(QJsonDocument::Compact);
-    }();
+    const QByteArray json = dumpOfWorkload(taskCount);
     intoEmptyStore(state, [&json](CLRManagedObjectContext *context) {
         const CLRTaskDump::Dump dump = CLRTaskDump::read(json);
         return CLRTaskDump::restore(dump, context) > 0;
@@ -62,5 +75,6 @@ void restoreDump(benchmark::State &state)
 
 BENCHMARK(importText)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(importText)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(readDump)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(restoreDump)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(restoreDump)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);

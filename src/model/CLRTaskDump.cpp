@@ -1,5 +1,6 @@
 #include "model/CLRTaskDump.h"
 
+#include "model/CLRJsonFlatObject.h"
 #include "model/CLRJsonOutline.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRSiblingPosition.h"
@@ -128,10 +129,12 @@ void checkRange(const CLRTaskColumn &c, double number, qsizetype index)
                     .arg(range->maximum, 0, 'f', 0));
 }
 
-QDateTime dateFromJson(const QString &field, const QJsonValue &json, qsizetype index)
+QDateTime dateFromJson(const CLRTaskColumn &c, const CLRJsonScalar &json, qsizetype index)
 {
-    const QDateTime date =
-        json.isString() ? QDateTime::fromString(json.toString(), Qt::ISODateWithMs) : QDateTime();
+    const QLatin1String field(c.name);
+    const QDateTime date = json.type == CLRJsonScalar::Type::String
+                               ? QDateTime::fromString(json.string, Qt::ISODateWithMs)
+                               : QDateTime();
     if (!date.isValid())
         fail(index, Texts::tr("\"%1\" is not an ISO 8601 date.").arg(field));
     // Without its offset the same text means another instant in every time zone.
@@ -142,52 +145,53 @@ QDateTime dateFromJson(const QString &field, const QJsonValue &json, qsizetype i
     return date.toUTC();
 }
 
-QVariant fromJson(const CLRTaskColumn &c, const QJsonValue &json, qsizetype index)
+QVariant fromJson(const CLRTaskColumn &c, const CLRJsonScalar &json, qsizetype index)
 {
-    const QString field = QLatin1String(c.name);
+    using Type = CLRJsonScalar::Type;
+    const QLatin1String field(c.name);
     switch (c.kind) {
     case CLRValueKind::Text:
     case CLRValueKind::TaskReference:
-        if (!json.isString())
+        if (json.type != Type::String)
             break;
         // Titles and the kept iCalendar lines are free text; every other text names something.
         if (c.key != CLRTaskKey::Title && c.key != CLRTaskKey::ICalendarProperties &&
-            !isIdentifier(json.toString()))
+            !isIdentifier(json.string))
             fail(index,
                  Texts::tr(
                      "\"%1\" is not an identifier (1 to %2 characters, no spaces or control characters).")
                      .arg(field)
                      .arg(maximumIdentifierLength));
-        return json.toString();
+        return json.string;
     case CLRValueKind::Date:
-        return dateFromJson(field, json, index);
+        return dateFromJson(c, json, index);
     case CLRValueKind::Integer: {
-        const double number = json.toDouble();
-        if (!json.isDouble() || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
-            number > std::numeric_limits<int>::max())
+        const double number = json.number;
+        if (json.type != Type::Number || std::trunc(number) != number ||
+            number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
             fail(index, Texts::tr("\"%1\" is not a whole number.").arg(field));
         checkRange(c, number, index);
         return static_cast<int>(number);
     }
     case CLRValueKind::Real:
-        if (!json.isDouble() || !std::isfinite(json.toDouble()))
+        if (json.type != Type::Number || !std::isfinite(json.number))
             break;
-        checkRange(c, json.toDouble(), index);
-        return json.toDouble();
+        checkRange(c, json.number, index);
+        return json.number;
     case CLRValueKind::Boolean:
-        if (json.isBool())
-            return json.toBool();
+        if (json.type == Type::Bool)
+            return json.boolean;
         break;
     }
     fail(index, Texts::tr("\"%1\" has the wrong type.").arg(field));
 }
 
-const CLRTaskColumn *columnNamed(const QString &name)
+const CLRTaskColumn *columnNamed(const QByteArray &name)
 {
-    static const QHash<QString, const CLRTaskColumn *> byName = [] {
-        QHash<QString, const CLRTaskColumn *> columns;
+    static const QHash<QByteArray, const CLRTaskColumn *> byName = [] {
+        QHash<QByteArray, const CLRTaskColumn *> columns;
         for (const CLRTaskColumn &c : CLRTaskColumns)
-            columns.insert(QLatin1String(c.name), &c);
+            columns.insert(QByteArray(c.name), &c);
         return columns;
     }();
     return byName.value(name);
@@ -358,18 +362,22 @@ public:
 
     void add(const QJsonValue &element)
     {
-        const qsizetype i = static_cast<qsizetype>(m_dump.tasks.size());
         if (!element.isObject())
-            fail(i, Texts::tr("not an object."));
-        const QJsonObject object = element.toObject();
+            fail(static_cast<qsizetype>(m_dump.tasks.size()), Texts::tr("not an object."));
+        add(CLRJsonFlatObject::of(element.toObject()));
+    }
+
+    void add(const CLRJsonMembers &members)
+    {
+        const qsizetype i = static_cast<qsizetype>(m_dump.tasks.size());
         Task task;
-        task.fields.reserve(static_cast<std::size_t>(object.size()));
-        for (auto field = object.begin(); field != object.end(); ++field) {
-            const CLRTaskColumn *c = columnNamed(field.key());
+        task.fields.reserve(members.size());
+        for (const auto &[name, value] : members) {
+            const CLRTaskColumn *c = columnNamed(name);
             if (!c)
-                fail(i, Texts::tr("unknown field \"%1\".").arg(field.key()));
-            if (!field.value().isNull())
-                task.fields.emplace_back(c->key, fromJson(*c, field.value(), i));
+                fail(i, Texts::tr("unknown field \"%1\".").arg(QString::fromUtf8(name)));
+            if (value.type != CLRJsonScalar::Type::Null)
+                task.fields.emplace_back(c->key, fromJson(*c, value, i));
         }
         const QString identifier = text(task, CLRTaskKey::UniqueIdentifier);
         if (identifier.isEmpty())
@@ -421,6 +429,10 @@ std::optional<Dump> readByElements(const QByteArray &json)
         refuseShape();
     TaskReader reader(outline->elements.size());
     for (const QByteArrayView element : outline->elements) {
+        if (const std::optional<CLRJsonMembers> members = CLRJsonFlatObject::read(element)) {
+            reader.add(*members);
+            continue;
+        }
         const QJsonDocument task = element.startsWith('{') ? parsed(element) : QJsonDocument();
         if (!task.isObject())
             return std::nullopt;
