@@ -132,9 +132,8 @@ void checkRange(const CLRTaskColumn &c, double number, qsizetype index)
 QDateTime dateFromJson(const CLRTaskColumn &c, const CLRJsonScalar &json, qsizetype index)
 {
     const QLatin1String field(c.name);
-    const QDateTime date = json.type == CLRJsonScalar::Type::String
-                               ? QDateTime::fromString(json.string, Qt::ISODateWithMs)
-                               : QDateTime();
+    const QDateTime date =
+        json.type == CLRJsonScalar::Type::String ? CLRIsoDate::fromText(json.string) : QDateTime();
     if (!date.isValid())
         fail(index, Texts::tr("\"%1\" is not an ISO 8601 date.").arg(field));
     // Without its offset the same text means another instant in every time zone.

@@ -24,4 +24,9 @@ QDateTime clampedToSpan(const QDateTime &date);
 // taken once for all the dates of a listing or a dump.
 QString toText(const QDateTime &date, const QTimeZone &zone, bool withMilliseconds = false);
 
+// What QDateTime::fromString(text, Qt::ISODateWithMs) reads, with the form
+// toText() writes with milliseconds read by hand first: a dump holds hundreds
+// of thousands of them.
+QDateTime fromText(const QString &text);
+
 } // namespace CLRIsoDate
