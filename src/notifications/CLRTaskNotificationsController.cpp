@@ -18,11 +18,20 @@ namespace {
 constexpr qint64 secondsPerHour = 60 * 60;
 } // namespace
 
+// What a notification tells of a task.
+struct CLRTaskNotificationsController::Due
+{
+    QString title;
+    QString uniqueIdentifier;
+    QDateTime laterDate;
+};
+
 // What every notification of one run shares.
 struct CLRTaskNotificationsController::Run
 {
-    const CLRTaskRecord &top;
+    const Due &top;
     QString soundName;
+    QList<CLRUserNotificationAction> snoozeActions;
 };
 
 CLRTaskNotificationsController::CLRTaskNotificationsController(CLRUserNotificationCenter *center,
@@ -46,22 +55,24 @@ void CLRTaskNotificationsController::scheduleAllTasks(CLRManagedObjectContext *c
     CLRFetchRequest request = CLRTask::doFetchRequest();
     request.predicate =
         request.predicate && CLRPredicate::compare(CLRTaskKey::LaterDate, CLRPredicate::Operator::Less, horizon);
-    std::vector<CLRTaskRecord> tasks;
+    std::vector<Due> tasks;
     context->forEachRecord(request, {CLRTaskKey::Title, CLRTaskKey::UniqueIdentifier, CLRTaskKey::LaterDate},
-                           [&tasks](const CLRTaskRecord &task) { tasks.push_back(task); });
+                           [&tasks](const CLRTaskRecord &task) {
+                               tasks.push_back({task.title(), task.uniqueIdentifier(), task.laterDate()});
+                           });
     if (tasks.empty())
         return;
     CLROptionsController *options = CLROptionsController::sharedController();
     const bool reminders = options->notificationsEnabled();
     const bool hourly = options->hourNotifications();
-    const Run run{tasks.front(), soundName()};
+    const Run run{tasks.front(), soundName(), CLRNotificationActions::snoozeActions()};
     const QDateTime now = Clock::now();
 
-    QDateTime last = run.top.laterDate();
+    QDateTime last = run.top.laterDate;
     int left = hourBudget;
     qsizetype titled = 0;
-    for (const CLRTaskRecord &task : tasks) {
-        const QDateTime date = task.laterDate();
+    for (const Due &task : tasks) {
+        const QDateTime &date = task.laterDate;
         if (reminders && date > now) {
             scheduleTaskNotification(run, task, date, titled, false);
             // Tasks due at one moment share one gap; a spent budget schedules no more.
@@ -70,7 +81,7 @@ void CLRTaskNotificationsController::scheduleAllTasks(CLRManagedObjectContext *c
                 last = date;
             }
         }
-        if (!task.title().isEmpty())
+        if (!task.title.isEmpty())
             ++titled;
     }
     if (hourly && left != 0)
@@ -92,23 +103,23 @@ QDateTime CLRTaskNotificationsController::nextPossibleFullHour(const QDateTime &
     return CLRTimeController::sharedController()->dateByConstrainingDayHours(from.addSecs(secondsPerHour));
 }
 
-void CLRTaskNotificationsController::scheduleTaskNotification(const Run &run, const CLRTaskRecord &task,
+void CLRTaskNotificationsController::scheduleTaskNotification(const Run &run, const Due &task,
                                                               const QDateTime &date, qsizetype otherTasks,
                                                               bool isHour)
 {
-    QString text = CLRTaskTitleValueTransformer::displayTitle(task.title());
+    QString text = CLRTaskTitleValueTransformer::displayTitle(task.title);
     if (otherTasks >= 2)
         text = QCoreApplication::translate("CLRTaskNotificationsController", "%1 and %2 items more")
                    .arg(text, QString::number(otherTasks));
     CLRUserNotification notification;
-    notification.title = task.title();
+    notification.title = task.title;
     notification.informativeText = text;
     notification.soundName = run.soundName;
     notification.deliveryDate = date;
     notification.hasActionButton = true;
-    notification.additionalActions = CLRNotificationActions::snoozeActions();
+    notification.additionalActions = run.snoozeActions;
     if (!isHour)
-        notification.taskIdentifier = task.uniqueIdentifier();
+        notification.taskIdentifier = task.uniqueIdentifier;
     m_center->scheduleNotification(notification);
 }
 

@@ -5,7 +5,6 @@
 
 class CLRManagedObjectContext;
 class CLRNotificationSounds;
-class CLRTaskRecord;
 class CLRUserNotificationCenter;
 
 // Task reminders (one at each future later date in Do) and hourly notifications
@@ -33,12 +32,13 @@ public:
     static QDateTime nextPossibleFullHour(const QDateTime &date);
 
 private:
+    struct Due;
     struct Run;
 
     // A notification about the task at the date; otherTasks counts the titled
     // tasks listed before it. Only a reminder names its task, so that its
     // snooze buttons act on it.
-    void scheduleTaskNotification(const Run &run, const CLRTaskRecord &task, const QDateTime &date,
+    void scheduleTaskNotification(const Run &run, const Due &task, const QDateTime &date,
                                   qsizetype otherTasks, bool isHour);
     // The hourly notifications between two reminders; returns the budget left.
     int scheduleHourNotifications(const Run &run, const QDateTime &from, qsizetype otherTasks,

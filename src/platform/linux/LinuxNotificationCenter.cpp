@@ -203,8 +203,13 @@ void LinuxNotificationCenter::rearm()
         m_timer.stop();
         return;
     }
-    const qint64 now = m_clock.currentDateTime().toMSecsSinceEpoch();
     const qint64 next = m_dueOrder.begin()->first;
+    // A rebuild removes and adds thousands of later entries: a timer set for
+    // the same first one still fires in time.
+    if (m_timer.isActive() && next == m_armedFor)
+        return;
+    m_armedFor = next;
+    const qint64 now = m_clock.currentDateTime().toMSecsSinceEpoch();
     const qint64 wait = next <= now ? 0 : std::min<qint64>(maxCheckIntervalMs, next - now);
     m_timer.start(std::chrono::milliseconds(std::max<qint64>(wait, 0)));
 }

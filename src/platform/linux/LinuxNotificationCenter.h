@@ -66,5 +66,6 @@ private:
     // A restarted server numbers afresh, so ids of the old one must not match.
     QDBusServiceWatcher m_serverWatcher;
     QTimer m_timer;
+    qint64 m_armedFor = 0; // the due time the timer was last set for
     bool m_unavailableLogged = false;
 };
