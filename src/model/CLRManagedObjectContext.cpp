@@ -161,9 +161,9 @@ QList<CLRTask *> CLRManagedObjectContext::registeredTasks() const
     return tasks;
 }
 
-CLRTask *CLRManagedObjectContext::registerTask(qint64 id, const CLRTask::Values &values)
+CLRTask *CLRManagedObjectContext::registerTask(qint64 id, CLRTask::Values values)
 {
-    auto task = std::unique_ptr<CLRTask>(new CLRTask(this, id, values));
+    auto task = std::unique_ptr<CLRTask>(new CLRTask(this, id, std::move(values)));
     CLRTask *raw = task.get();
     m_tasks[id] = std::move(task);
     return raw;
@@ -194,9 +194,9 @@ void CLRManagedObjectContext::materialize(const QVector<qint64> &ids)
         if (!registeredTask(id))
             missing << id;
     }
-    readRows(missing, [this](qint64 id, const CLRTask::Values &values) {
+    readRows(missing, [this](qint64 id, CLRTask::Values &&values) {
         if (!registeredTask(id))
-            registerTask(id, values);
+            registerTask(id, std::move(values));
     });
 }
 
@@ -788,7 +788,7 @@ void CLRManagedObjectContext::mergeChangesFromStore()
     // Every row is read before anything is announced: an observer that loads a
     // task while the rows are being read would disturb the read.
     QHash<qint64, CLRTask::Values> rows;
-    readRows(loaded, [&rows](qint64 id, const CLRTask::Values &values) { rows.insert(id, values); });
+    readRows(loaded, [&rows](qint64 id, CLRTask::Values &&values) { rows.insert(id, std::move(values)); });
     for (qint64 id : loaded) {
         CLRTask *task = registeredTask(id);
         if (!task)

@@ -152,7 +152,7 @@ private:
     bool resynchronize();
     void record(const CLRStoreChange &change);
     void noteChange(CLRTask *task, CLRTaskKey key, bool inserted, bool deleted);
-    CLRTask *registerTask(qint64 id, const CLRTask::Values &values);
+    CLRTask *registerTask(qint64 id, CLRTask::Values values);
     template <typename Found>
     void readRows(const QVector<qint64> &ids, Found found);
     QString fetchSql(const CLRFetchRequest &request, const QString &what, QVariantList &values);

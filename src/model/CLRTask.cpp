@@ -20,8 +20,8 @@ QVariant dateValue(const QDateTime &date)
 }
 } // namespace
 
-CLRTask::CLRTask(CLRManagedObjectContext *context, qint64 id, const Values &values)
-    : CLRTaskRecord(id, values), m_context(context)
+CLRTask::CLRTask(CLRManagedObjectContext *context, qint64 id, Values values)
+    : CLRTaskRecord(id, std::move(values)), m_context(context)
 {
 }
 

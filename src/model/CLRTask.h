@@ -193,7 +193,7 @@ public:
 
 private:
     friend class CLRManagedObjectContext;
-    CLRTask(CLRManagedObjectContext *context, qint64 id, const Values &values);
+    CLRTask(CLRManagedObjectContext *context, qint64 id, Values values);
 
     // Stores a value as the context applies a change (no recording, no notifications).
     void setPrimitiveValue(CLRTaskKey key, const QVariant &value);
