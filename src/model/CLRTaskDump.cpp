@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -348,6 +349,37 @@ std::vector<int> missingPositions(const Dump &dump, const Identities &ids, CLRMa
     throw Refusal(Texts::tr("The dump must be an object with \"version\": 1 and a \"tasks\" array."));
 }
 
+// An identity as its case folding sees it, without a folded copy of an ASCII
+// one, the usual kind: a dump holds hundreds of thousands.
+struct FoldedIdentity
+{
+    QString identity;
+
+    bool isAscii() const
+    {
+        return std::all_of(identity.begin(), identity.end(), [](QChar c) { return c.unicode() < 0x80; });
+    }
+    bool operator==(const FoldedIdentity &other) const
+    {
+        if (isAscii() && other.isAscii())
+            return identity.compare(other.identity, Qt::CaseInsensitive) == 0;
+        return identity.toCaseFolded() == other.identity.toCaseFolded();
+    }
+};
+
+size_t qHash(const FoldedIdentity &key, size_t seed)
+{
+    if (!key.isAscii())
+        return qHash(key.identity.toCaseFolded(), seed);
+    // ASCII folds to lower case: the hash of the folded text, made on the stack.
+    QVarLengthArray<char16_t, 64> folded(key.identity.size());
+    std::transform(key.identity.begin(), key.identity.end(), folded.begin(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u - u'A' + u'a') : u;
+    });
+    return qHash(QStringView(folded.data(), folded.size()), seed);
+}
+
 // The tasks of a dump in the order read, each identity checked against the
 // earlier ones.
 class TaskReader
@@ -381,7 +413,7 @@ public:
         const QString identifier = text(task, CLRTaskKey::UniqueIdentifier);
         if (identifier.isEmpty())
             fail(i, Texts::tr("no \"uniqueIdentifier\"."));
-        const QString folded = identifier.toCaseFolded();
+        const FoldedIdentity folded{identifier};
         if (const auto earlier = m_byFoldedCase.constFind(folded); earlier != m_byFoldedCase.constEnd()) {
             const QString other =
                 text(m_dump.tasks[static_cast<std::size_t>(*earlier)], CLRTaskKey::UniqueIdentifier);
@@ -398,7 +430,7 @@ public:
 private:
     Dump m_dump;
     // Identities that differ only in case would make two tasks that one short id names.
-    QHash<QString, qsizetype> m_byFoldedCase;
+    QHash<FoldedIdentity, qsizetype> m_byFoldedCase;
 };
 
 QJsonDocument parsed(QByteArrayView json)

@@ -63,6 +63,17 @@ TEST(CLRTaskDumpReadTest, AnyLayoutOfTheSameDumpReadsAlikeAndAFaultIsNamedTheSam
          R"({"version":1,"tasks":[{"uniqueIdentifier":"a","title":5}]})",
          {},
          "Task 1 of the dump: \"title\" has the wrong type."},
+        {"identities apart only in case, beyond ASCII",
+         R"({"version":1,"tasks":[{"uniqueIdentifier":"ä-1"},{"uniqueIdentifier":"Ä-1"}]})",
+         {},
+         "Task 2 of the dump: \"Ä-1\" differs only in case from \"ä-1\"."},
+        {"a sign that folds to an ASCII letter",
+         R"({"version":1,"tasks":[{"uniqueIdentifier":"k-1"},{"uniqueIdentifier":"\u212A-1"}]})",
+         {},
+         "Task 2 of the dump: \"K-1\" differs only in case from \"k-1\"."},
+        {"identities that only look alike",
+         R"({"version":1,"tasks":[{"uniqueIdentifier":"a-1"},{"uniqueIdentifier":"á-1"}]})",
+         {"", ""}},
     };
     for (const ReadCase &c : cases) {
         try {
@@ -71,7 +82,7 @@ TEST(CLRTaskDumpReadTest, AnyLayoutOfTheSameDumpReadsAlikeAndAFaultIsNamedTheSam
             EXPECT_EQ(titlesOf(dump), c.titles) << c.name;
         } catch (const CLRTaskDump::Refusal &refusal) {
             ASSERT_TRUE(c.refusal) << c.name << ": " << refusal.message().toStdString();
-            EXPECT_TRUE(refusal.message().startsWith(QLatin1String(c.refusal)))
+            EXPECT_TRUE(refusal.message().startsWith(QString::fromUtf8(c.refusal)))
                 << c.name << ": " << refusal.message().toStdString();
         }
     }
