@@ -12,7 +12,7 @@
 #include <cstdio>
 
 CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
-    : m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output)
+    : m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output, QIODevice::WriteOnly)
 {
     if (!storeFile.isEmpty())
         m_store->setStoreURL(storeFile);
@@ -84,7 +84,7 @@ void CLRCliSession::close()
                               .arg(m_store->storeURL()));
     m_out.flush();
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(m_output.toUtf8()) < 0 || !out.flush())
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(m_output) < 0 || !out.flush())
         throw CLRCliError(tr("Could not write the output: %1").arg(out.errorString()));
 }
 

@@ -48,13 +48,13 @@ public:
     // met no damage on the way (a CLRCliError then, and nothing is printed).
     void close();
 
-    // The command's output, held until close().
+    // The command's output, held until close(), as the UTF-8 it will be written in.
     QTextStream &out() { return m_out; }
 
 private:
     QString failureText() const;
 
     std::unique_ptr<CLRCoreDataController> m_store;
-    QString m_output;
+    QByteArray m_output;
     QTextStream m_out;
 };

@@ -50,17 +50,19 @@ CLRCliTaskLine::Shown Shown::of(const CLRTaskRecord &task)
                     : QString()};
 }
 
-void appendColumns(QString &out, const Shown &task, const QString &shortId, const QTimeZone &zone)
+void appendColumns(QString &out, const Shown &task, QStringView shortId, const QTimeZone &zone)
 {
     const QLatin1String gap("  ");
-    out += shortId + gap + printable(task.title);
+    out += shortId;
+    out += gap;
+    out += printable(task.title);
     if (const QDateTime date = task.date(); date.isValid())
         out += gap + CLRCliDates::toText(date, zone);
     if (!task.habit.isEmpty())
         out += gap + task.habit;
 }
 
-QString columns(const Shown &task, const QString &shortId, const QTimeZone &zone)
+QString columns(const Shown &task, QStringView shortId, const QTimeZone &zone)
 {
     QString out;
     appendColumns(out, task, shortId, zone);

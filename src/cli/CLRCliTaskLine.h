@@ -32,9 +32,9 @@ struct Shown
 QString printable(const QString &title);
 
 // Dates in the zone given.
-QString columns(const Shown &task, const QString &shortId, const QTimeZone &zone);
+QString columns(const Shown &task, QStringView shortId, const QTimeZone &zone);
 // The same at the end of a longer text, as a listing writes its rows.
-void appendColumns(QString &out, const Shown &task, const QString &shortId, const QTimeZone &zone);
+void appendColumns(QString &out, const Shown &task, QStringView shortId, const QTimeZone &zone);
 // "Completed 1A2B  Buy milk": the verb, then the task's columns.
 QString describe(const QString &verb, const CLRTask &task);
 

@@ -4,7 +4,6 @@
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
 #include "cli/CLRListingFormat.h"
-#include "cli/CLRShortIdentifiers.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -41,9 +40,8 @@ void CLRListCommand::run(CLRCliSession &session, const QStringList &arguments)
     const CLRCliArguments args(arguments, {{QStringLiteral("json")}}, 1, 1);
     const CLRTab tab = tabNamed(args.positional().first());
     const std::vector<CLRListingSection> sections = CLRTaskListing::build(tab, session.context());
-    const CLRShortIdentifiers ids(session.context(), CLRTaskListing::identifiers(sections));
     if (args.isSet(QStringLiteral("json")))
-        session.out() << QJsonDocument(CLRListingFormat::json(sections, ids)).toJson(QJsonDocument::Indented);
+        session.out() << QJsonDocument(CLRListingFormat::json(sections)).toJson(QJsonDocument::Indented);
     else
-        session.out() << CLRListingFormat::text(sections, ids);
+        CLRListingFormat::writeText(session.out(), sections);
 }

@@ -1,7 +1,6 @@
 #include "cli/CLRListingFormat.h"
 
 #include "cli/CLRCliTaskLine.h"
-#include "cli/CLRShortIdentifiers.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
 
@@ -10,14 +9,16 @@
 namespace CLRListingFormat {
 namespace {
 
-void appendText(QString &out, const CLRListingRow &row, const QString &indent, const CLRShortIdentifiers &ids,
-                const QTimeZone &zone)
+// line is the caller's buffer, reused for every row.
+void writeRow(QTextStream &out, QString &line, const CLRListingRow &row, const QString &indent,
+              const QTimeZone &zone)
 {
-    out += indent;
-    CLRCliTaskLine::appendColumns(out, row.task, ids.shortId(row.task.uniqueIdentifier), zone);
-    out += QLatin1Char('\n');
+    line = indent;
+    CLRCliTaskLine::appendColumns(line, row.task, row.shortId(), zone);
+    line += QLatin1Char('\n');
+    out << line;
     for (const CLRListingRow &child : row.children)
-        appendText(out, child, indent + QLatin1String("    "), ids, zone);
+        writeRow(out, line, child, indent + QLatin1String("    "), zone);
 }
 
 QJsonValue isoOrNull(const QDateTime &date, const QTimeZone &zone)
@@ -25,13 +26,13 @@ QJsonValue isoOrNull(const QDateTime &date, const QTimeZone &zone)
     return date.isValid() ? QJsonValue(CLRIsoDate::toText(date, zone)) : QJsonValue();
 }
 
-QJsonObject jsonRow(const CLRListingRow &row, const CLRShortIdentifiers &ids, const QTimeZone &zone)
+QJsonObject jsonRow(const CLRListingRow &row, const QTimeZone &zone)
 {
     const CLRCliTaskLine::Shown &task = row.task;
     QJsonArray children;
     for (const CLRListingRow &child : row.children)
-        children << jsonRow(child, ids, zone);
-    return {{QStringLiteral("id"), ids.shortId(task.uniqueIdentifier)},
+        children << jsonRow(child, zone);
+    return {{QStringLiteral("id"), row.shortId().toString()},
             {QStringLiteral("title"), task.title},
             {QStringLiteral("laterDate"), isoOrNull(task.laterDate, zone)},
             {QStringLiteral("completedDate"), isoOrNull(task.completedDate, zone)},
@@ -41,29 +42,28 @@ QJsonObject jsonRow(const CLRListingRow &row, const CLRShortIdentifiers &ids, co
 
 } // namespace
 
-QString text(const std::vector<CLRListingSection> &sections, const CLRShortIdentifiers &ids)
+void writeText(QTextStream &out, const std::vector<CLRListingSection> &sections)
 {
-    QString out;
+    QString line;
     const QTimeZone zone = CLRLocalTime::zone();
     for (const CLRListingSection &section : sections) {
         // Organize has one unnamed section; its rows stand at the left edge.
         const QString indent = section.name.isEmpty() ? QString() : QStringLiteral("  ");
         if (!section.name.isEmpty())
-            out += section.name + QLatin1Char('\n');
+            out << section.name << '\n';
         for (const CLRListingRow &row : section.rows)
-            appendText(out, row, indent, ids, zone);
+            writeRow(out, line, row, indent, zone);
     }
-    return out;
 }
 
-QJsonArray json(const std::vector<CLRListingSection> &sections, const CLRShortIdentifiers &ids)
+QJsonArray json(const std::vector<CLRListingSection> &sections)
 {
     QJsonArray result;
     const QTimeZone zone = CLRLocalTime::zone();
     for (const CLRListingSection &section : sections) {
         QJsonArray tasks;
         for (const CLRListingRow &row : section.rows)
-            tasks << jsonRow(row, ids, zone);
+            tasks << jsonRow(row, zone);
         result << QJsonObject{{QStringLiteral("section"), section.name}, {QStringLiteral("tasks"), tasks}};
     }
     return result;

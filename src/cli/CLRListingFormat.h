@@ -3,13 +3,12 @@
 #include "cli/CLRTaskListing.h"
 
 #include <QJsonArray>
-#include <QString>
-
-class CLRShortIdentifiers;
+#include <QTextStream>
 
 // A listing for people (one task per line, sections as headings, subtasks
 // indented) or for programs (JSON).
 namespace CLRListingFormat {
-QString text(const std::vector<CLRListingSection> &sections, const CLRShortIdentifiers &ids);
-QJsonArray json(const std::vector<CLRListingSection> &sections, const CLRShortIdentifiers &ids);
+// Written row by row: a listing of the whole store is never held twice.
+void writeText(QTextStream &out, const std::vector<CLRListingSection> &sections);
+QJsonArray json(const std::vector<CLRListingSection> &sections);
 } // namespace CLRListingFormat

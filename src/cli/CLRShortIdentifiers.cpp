@@ -3,13 +3,15 @@
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace {
 
 using Op = CLRPredicate::Operator;
 
-qsizetype commonPrefixLength(const QString &a, const QString &b)
+qsizetype commonPrefixLength(QStringView a, QStringView b)
 {
     const qsizetype length = qMin(a.size(), b.size());
     qsizetype i = 0;
@@ -42,52 +44,84 @@ QList<CLRTask *> startingWith(const QString &prefix, CLRManagedObjectContext *co
     return context->executeFetchRequest(request).toList();
 }
 
+qsizetype prefixLength(QStringView identifier, QStringView before, QStringView after)
+{
+    const qsizetype shared =
+        qMax(commonPrefixLength(identifier, before), commonPrefixLength(identifier, after));
+    qsizetype length = qMin(identifier.size(), qMax<qsizetype>(CLRShortIdentifiers::minimumLength, shared + 1));
+    // A character outside the Basic Multilingual Plane is never cut in half.
+    if (length < identifier.size() && identifier.at(length - 1).isHighSurrogate())
+        ++length;
+    return length;
+}
+
+// The store orders identifiers by their UTF-8 bytes, that is by code point.
+// UTF-16 units sort the same, except that surrogates (characters above U+FFFF)
+// must come after U+E000..U+FFFF.
+int codePointRank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0xE000 ? u - 0x800 : u >= 0xD800 ? u + 0x2000 : u;
+}
+
+int compareInStoreOrder(QStringView a, QStringView b)
+{
+    const qsizetype shared = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < shared; ++i) {
+        if (a.at(i) != b.at(i))
+            return codePointRank(a.at(i)) - codePointRank(b.at(i));
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 } // namespace
 
-CLRShortIdentifiers::CLRShortIdentifiers(CLRManagedObjectContext *context, const QStringList &identifiers)
+std::vector<qsizetype> CLRShortIdentifiers::lengths(CLRManagedObjectContext *context,
+                                                    const QStringList &identifiers)
 {
-    m_shortIds.reserve(identifiers.size());
+    std::vector<qsizetype> result;
+    result.reserve(static_cast<std::size_t>(identifiers.size()));
     for (const QString &identifier : identifiers)
-        m_shortIds.insert(identifier, identifier);
-    // Each identifier is settled once the one after it is known; only the
-    // identifiers asked for are kept, so memory follows the listing, not the store.
+        result.push_back(identifier.size());
+    // The wanted identifiers in the store's order, walked alongside the store's own;
+    // only they are kept, so memory follows the listing, not the store.
+    std::vector<qsizetype> wanted(result.size());
+    std::iota(wanted.begin(), wanted.end(), 0);
+    std::sort(wanted.begin(), wanted.end(), [&](qsizetype a, qsizetype b) {
+        return compareInStoreOrder(identifiers.at(a), identifiers.at(b)) < 0;
+    });
+    std::size_t next = 0; // the first wanted identifier not yet passed
+    // Each identifier is settled once the one after it is known.
     CLRFetchRequest request;
     request.sortDescriptors = {{CLRTaskKey::UniqueIdentifier, true}};
     QString before;
     std::optional<QString> current;
     const auto settle = [&](const QString &after) {
-        if (const auto wanted = m_shortIds.find(*current); wanted != m_shortIds.end())
-            *wanted = prefix(*current, before, after);
+        while (next < wanted.size() && compareInStoreOrder(identifiers.at(wanted[next]), *current) < 0)
+            ++next;
+        // An identifier the store holds twice takes the length its last copy gives.
+        for (std::size_t i = next; i < wanted.size() && identifiers.at(wanted[i]) == *current; ++i)
+            result[static_cast<std::size_t>(wanted[i])] = prefixLength(*current, before, after);
     };
     context->forEachRecord(request, {CLRTaskKey::UniqueIdentifier}, [&](const CLRTaskRecord &task) {
-        QString next = task.uniqueIdentifier();
+        QString following = task.uniqueIdentifier();
         if (current) {
-            settle(next);
+            settle(following);
             before = std::move(*current);
         }
-        current = std::move(next);
+        current = std::move(following);
     });
     if (current)
         settle(QString());
-}
-
-QString CLRShortIdentifiers::shortId(const QString &identifier) const
-{
-    return m_shortIds.value(identifier, identifier);
+    return result;
 }
 
 QString CLRShortIdentifiers::shortId(const CLRTask *task)
 {
     const QString identifier = task->uniqueIdentifier();
     CLRManagedObjectContext *context = task->managedObjectContext();
-    return prefix(identifier, neighbour(identifier, false, context), neighbour(identifier, true, context));
-}
-
-QString CLRShortIdentifiers::prefix(const QString &identifier, const QString &before, const QString &after)
-{
-    const qsizetype shared =
-        qMax(commonPrefixLength(identifier, before), commonPrefixLength(identifier, after));
-    return identifier.left(qMax<qsizetype>(minimumLength, shared + 1));
+    return identifier.left(
+        prefixLength(identifier, neighbour(identifier, false, context), neighbour(identifier, true, context)));
 }
 
 QList<CLRTask *> CLRShortIdentifiers::matching(const QString &id, CLRManagedObjectContext *context)
@@ -98,7 +132,7 @@ QList<CLRTask *> CLRShortIdentifiers::matching(const QString &id, CLRManagedObje
         if (CLRTask *task = CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, text, context))
             return {task};
         // A prefix shorter than any short id is too likely to name the wrong task.
-        if (text.size() < minimumLength)
+        if (text.size() < CLRShortIdentifiers::minimumLength)
             continue;
         if (const QList<CLRTask *> found = startingWith(text, context); !found.isEmpty())
             return found;

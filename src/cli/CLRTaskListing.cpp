@@ -1,5 +1,6 @@
 #include "cli/CLRTaskListing.h"
 
+#include "cli/CLRShortIdentifiers.h"
 #include "model/CLRFetchedResultsController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
@@ -29,12 +30,24 @@ struct Child
 };
 using Children = std::unordered_map<qint64, std::vector<Child>>;
 
-void collectIdentifiers(const std::vector<CLRListingRow> &rows, QStringList &identifiers)
+// Every row, children after their parent.
+template <typename Rows, typename Visit> void forEachRow(Rows &rows, const Visit &visit)
 {
-    for (const CLRListingRow &row : rows) {
-        identifiers << row.task.uniqueIdentifier;
-        collectIdentifiers(row.children, identifiers);
+    for (auto &row : rows) {
+        visit(row);
+        forEachRow(row.children, visit);
     }
+}
+
+void addShortIds(std::vector<CLRListingSection> &sections, CLRManagedObjectContext *context)
+{
+    QStringList identifiers;
+    for (const CLRListingSection &section : sections)
+        forEachRow(section.rows, [&](const CLRListingRow &row) { identifiers << row.task.uniqueIdentifier; });
+    const std::vector<qsizetype> lengths = CLRShortIdentifiers::lengths(context, identifiers);
+    auto length = lengths.begin();
+    for (CLRListingSection &section : sections)
+        forEachRow(section.rows, [&](CLRListingRow &row) { row.shortIdLength = *length++; });
 }
 
 CLRListingRow tree(qint64 id, CLRCliTaskLine::Shown task, Children &children)
@@ -99,23 +112,20 @@ std::vector<CLRListingSection> sections(const CLRFetchRequest &request,
 
 std::vector<CLRListingSection> build(CLRTab tab, CLRManagedObjectContext *context)
 {
+    std::vector<CLRListingSection> result;
     switch (tab) {
     case CLRTabOrganize:
-        return {organize(context)};
+        result.push_back(organize(context));
+        break;
     case CLRTabDo:
-        return sections(CLRTask::doFetchRequest(), CLRFetchedResultsController::doSections(), context);
+        result = sections(CLRTask::doFetchRequest(), CLRFetchedResultsController::doSections(), context);
+        break;
     case CLRTabDone:
-        return sections(CLRTask::doneFetchRequest(), CLRFetchedResultsController::doneSections(), context);
+        result = sections(CLRTask::doneFetchRequest(), CLRFetchedResultsController::doneSections(), context);
+        break;
     }
-    return {};
-}
-
-QStringList identifiers(const std::vector<CLRListingSection> &sections)
-{
-    QStringList identifiers;
-    for (const CLRListingSection &section : sections)
-        collectIdentifiers(section.rows, identifiers);
-    return identifiers;
+    addShortIds(result, context);
+    return result;
 }
 
 } // namespace CLRTaskListing

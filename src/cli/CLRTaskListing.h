@@ -4,7 +4,7 @@
 #include "model/CLRTab.h"
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -18,6 +18,9 @@ struct CLRListingRow
 {
     CLRCliTaskLine::Shown task;
     std::vector<CLRListingRow> children;
+    qsizetype shortIdLength = 0;
+
+    QStringView shortId() const { return QStringView(task.uniqueIdentifier).left(shortIdLength); }
 };
 
 struct CLRListingSection
@@ -27,7 +30,6 @@ struct CLRListingSection
 };
 
 namespace CLRTaskListing {
+// With the short id of every row, children included.
 std::vector<CLRListingSection> build(CLRTab tab, CLRManagedObjectContext *context);
-// The uniqueIdentifier of every row, children included.
-QStringList identifiers(const std::vector<CLRListingSection> &sections);
 } // namespace CLRTaskListing

@@ -130,3 +130,19 @@ TEST_F(CLRCommandLineShortIdTest, ShortIdsStayApartFromTasksOutsideTheListing)
                              "ABCDEF  Extended by another\n"
                              "ABCDEFG  Extends another\n"));
 }
+
+// The store orders identifiers by code point, so a character beyond U+FFFF sorts
+// after U+FF21, although its UTF-16 form sorts before it; and a short id never
+// ends halfway through such a character.
+TEST_F(CLRCommandLineShortIdTest, ShortIdsFollowTheStoresOrderBeyondTheBasicPlane)
+{
+    const QByteArray dump = "{\"version\": 1, \"tasks\": ["
+                            "{\"uniqueIdentifier\": \"ZZZZ\xEF\xBC\xA1-1\", \"title\": \"Fullwidth\", \"visibleOrder\": 0},"
+                            "{\"uniqueIdentifier\": \"ZZZZ\xF0\x9F\x98\x80-2\", \"title\": \"Emoji\", \"visibleOrder\": 1},"
+                            "{\"uniqueIdentifier\": \"ZZZZ\xF0\x9F\x98\x81-3\", \"title\": \"Next emoji\", \"visibleOrder\": 2}]}";
+    ok({QStringLiteral("import"), QStringLiteral("--json"), QStringLiteral("-")}, dump);
+    EXPECT_EQ(ok({QStringLiteral("list"), QStringLiteral("organize")}),
+              QString::fromUtf8("ZZZZ\xEF\xBC\xA1  Fullwidth\n"
+                                "ZZZZ\xF0\x9F\x98\x80  Emoji\n"
+                                "ZZZZ\xF0\x9F\x98\x81  Next emoji\n"));
+}
