@@ -3,6 +3,7 @@
 #include "cli/CLRShortIdentifiers.h"
 #include "model/CLRFetchedResultsController.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRSectionGrouping.h"
 #include "model/CLRTask.h"
 
 #include <unordered_map>
@@ -76,35 +77,22 @@ CLRListingSection organize(CLRManagedObjectContext *context)
     return section;
 }
 
-// Grouped as the app's lists group them.
+// Grouped as the app's lists group them, each row put straight into its section.
 std::vector<CLRListingSection> sections(const CLRFetchRequest &request,
                                         const CLRFetchedResultsController::Sectioning &sectioning,
                                         CLRManagedObjectContext *context)
 {
-    std::vector<CLRCliTaskLine::Shown> rows;
-    context->forEachRecord(scanning(request), listedKeys, [&](const CLRTaskRecord &task) {
-        rows.push_back(CLRCliTaskLine::Shown::of(task));
-    });
-    QStringList names;
-    const bool byLaterDate = sectioning.dateKey == CLRTaskKey::LaterDate;
-    const QVector<qsizetype> sectionOfRow = sectioning.group(
-        static_cast<qsizetype>(rows.size()),
-        [&](qsizetype row) {
-            const CLRCliTaskLine::Shown &task = rows[static_cast<std::size_t>(row)];
-            return byLaterDate ? task.laterDate : task.completedDate;
-        },
-        names);
     std::vector<CLRListingSection> result;
-    for (const QString &name : names)
-        result.push_back({name, {}});
-    std::vector<std::size_t> sizes(result.size());
-    for (const qsizetype section : sectionOfRow)
-        ++sizes[static_cast<std::size_t>(section)];
-    for (std::size_t i = 0; i < result.size(); ++i)
-        result[i].rows.reserve(sizes[i]);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        result[static_cast<std::size_t>(sectionOfRow.at(static_cast<qsizetype>(i)))].rows.push_back(
-            {std::move(rows[i]), {}});
+    CLRSectionGrouping grouping(sectioning.labeller());
+    const bool byLaterDate = sectioning.dateKey == CLRTaskKey::LaterDate;
+    context->forEachRecord(scanning(request), listedKeys, [&](const CLRTaskRecord &task) {
+        CLRCliTaskLine::Shown shown = CLRCliTaskLine::Shown::of(task);
+        const auto section =
+            static_cast<std::size_t>(grouping.add(byLaterDate ? shown.laterDate : shown.completedDate));
+        if (section == result.size())
+            result.push_back({grouping.names().constLast(), {}});
+        result[section].rows.push_back({std::move(shown), {}});
+    });
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <deque>
 #include <vector>
 
 class CLRManagedObjectContext;
@@ -26,7 +27,8 @@ struct CLRListingRow
 struct CLRListingSection
 {
     QString name;
-    std::vector<CLRListingRow> rows;
+    // Grown block by block: a list of tens of thousands of rows is never moved.
+    std::deque<CLRListingRow> rows;
 };
 
 namespace CLRTaskListing {

@@ -111,40 +111,15 @@ void CLRFetchedResultsController::performFetch()
     }
     if (!m_sectioning)
         return;
-    QStringList names;
-    const QVector<qsizetype> sectionOfRow = m_sectioning->group(
-        m_result.size(),
-        [&dates](qsizetype row) {
-            const QVariant &stored = dates.at(row);
-            return stored.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(stored.toLongLong(), Qt::UTC);
-        },
-        names);
-    for (const QString &name : names)
-        m_sections.append(Section{name, {}});
-    for (qsizetype i = 0; i < m_result.size(); ++i)
-        m_sections[sectionOfRow.at(i)].objectIDs.append(m_result.objectIDAt(i));
-}
-
-QVector<qsizetype> CLRFetchedResultsController::Sectioning::group(
-    qsizetype rows, const std::function<QDateTime(qsizetype)> &dateAt, QStringList &names) const
-{
-    // The rows are sorted on the list's first key, so the order in which names
-    // first appear is the order of the sections' first tasks.
-    const Labeller name = labeller();
-    QHash<QString, qsizetype> sectionIndex;
-    QVector<qsizetype> sectionOfRow;
-    sectionOfRow.reserve(rows);
-    for (qsizetype i = 0; i < rows; ++i) {
-        const QDateTime date = dateAt(i);
-        const QString sectionName = date.isValid() ? name(date) : QString();
-        auto found = sectionIndex.constFind(sectionName);
-        if (found == sectionIndex.constEnd()) {
-            found = sectionIndex.insert(sectionName, names.size());
-            names << sectionName;
-        }
-        sectionOfRow << *found;
+    CLRSectionGrouping grouping(m_sectioning->labeller());
+    for (qsizetype i = 0; i < m_result.size(); ++i) {
+        const QVariant &stored = dates.at(i);
+        const qsizetype section = grouping.add(
+            stored.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(stored.toLongLong(), Qt::UTC));
+        if (section == m_sections.size())
+            m_sections.append(Section{grouping.names().constLast(), {}});
+        m_sections[section].objectIDs.append(m_result.objectIDAt(i));
     }
-    return sectionOfRow;
 }
 
 void CLRFetchedResultsController::setPaused(bool paused)

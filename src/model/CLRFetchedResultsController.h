@@ -2,6 +2,7 @@
 
 #include "model/CLRFetchRequest.h"
 #include "model/CLRFetchResult.h"
+#include "model/CLRSectionGrouping.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,17 +32,11 @@ public:
     // query, without loading the tasks.
     struct Sectioning
     {
-        using Labeller = std::function<QString(const QDateTime &date)>;
+        using Labeller = CLRSectionGrouping::Labeller;
         CLRTaskKey dateKey;
         // Names dates as of one moment, so a whole list is named alike and the
         // moment is looked at once, not per row.
         Labeller (*labeller)();
-
-        // Groups rows (sorted on the date) by section name, the sections in the
-        // order their names first appear; a row without a date has the empty
-        // name. Returns each row's section; `names` gets the sections' names.
-        QVector<qsizetype> group(qsizetype rows, const std::function<QDateTime(qsizetype)> &dateAt,
-                                 QStringList &names) const;
     };
     static Sectioning doSections();
     static Sectioning doneSections();
