@@ -76,13 +76,16 @@ QDateTime fromIso(const QString &text)
 
 QString toText(const QDateTime &date, const QTimeZone &zone)
 {
-    const QDateTime local = date.toTimeZone(zone);
-    const QDate day = local.date();
+    // The wall clock as a UTC time shifted by the zone's offset: a zoned
+    // QDateTime costs an allocation per row.
+    const QDateTime wallClock =
+        QDateTime::fromMSecsSinceEpoch(date.toMSecsSinceEpoch() + zone.offsetFromUtc(date) * 1000LL, Qt::UTC);
+    const QDate day = wallClock.date();
     if (day.year() < 1 || day.year() > 9999)
-        return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        return date.toTimeZone(zone).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     // By hand: a listing prints one per row, and the pattern formatter would
     // cost more than the rest of the row.
-    const QTime time = local.time();
+    const QTime time = wallClock.time();
     QString text(16, Qt::Uninitialized);
     QChar *out = text.data();
     const auto digits = [&out](int value, int width, char16_t separator) {

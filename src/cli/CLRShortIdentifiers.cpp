@@ -74,6 +74,22 @@ int compareInStoreOrder(QStringView a, QStringView b)
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
+// The first four units by rank: identifiers whose keys differ compare as their
+// keys do, so only equal keys need the whole comparison.
+quint64 leadingKey(QStringView identifier)
+{
+    quint64 key = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        key = key << 16 | (i < identifier.size() ? static_cast<quint64>(codePointRank(identifier.at(i))) : 0);
+    return key;
+}
+
+struct Wanted
+{
+    quint64 key;
+    qsizetype index; // in the identifiers asked for
+};
+
 } // namespace
 
 std::vector<qsizetype> CLRShortIdentifiers::lengths(CLRManagedObjectContext *context,
@@ -85,11 +101,16 @@ std::vector<qsizetype> CLRShortIdentifiers::lengths(CLRManagedObjectContext *con
         result.push_back(identifier.size());
     // The wanted identifiers in the store's order, walked alongside the store's own;
     // only they are kept, so memory follows the listing, not the store.
-    std::vector<qsizetype> wanted(result.size());
-    std::iota(wanted.begin(), wanted.end(), 0);
-    std::sort(wanted.begin(), wanted.end(), [&](qsizetype a, qsizetype b) {
-        return compareInStoreOrder(identifiers.at(a), identifiers.at(b)) < 0;
-    });
+    std::vector<Wanted> wanted;
+    wanted.reserve(result.size());
+    for (qsizetype i = 0; i < identifiers.size(); ++i)
+        wanted.push_back({leadingKey(identifiers.at(i)), i});
+    const auto order = [&](const Wanted &entry, quint64 key, QStringView identifier) {
+        return entry.key != key ? (entry.key < key ? -1 : 1)
+                                : compareInStoreOrder(identifiers.at(entry.index), identifier);
+    };
+    std::sort(wanted.begin(), wanted.end(),
+              [&](const Wanted &a, const Wanted &b) { return order(a, b.key, identifiers.at(b.index)) < 0; });
     std::size_t next = 0; // the first wanted identifier not yet passed
     // Each identifier is settled once the one after it is known.
     CLRFetchRequest request;
@@ -97,11 +118,12 @@ std::vector<qsizetype> CLRShortIdentifiers::lengths(CLRManagedObjectContext *con
     QString before;
     std::optional<QString> current;
     const auto settle = [&](const QString &after) {
-        while (next < wanted.size() && compareInStoreOrder(identifiers.at(wanted[next]), *current) < 0)
+        const quint64 key = leadingKey(*current);
+        while (next < wanted.size() && order(wanted[next], key, *current) < 0)
             ++next;
         // An identifier the store holds twice takes the length its last copy gives.
-        for (std::size_t i = next; i < wanted.size() && identifiers.at(wanted[i]) == *current; ++i)
-            result[static_cast<std::size_t>(wanted[i])] = prefixLength(*current, before, after);
+        for (std::size_t i = next; i < wanted.size() && order(wanted[i], key, *current) == 0; ++i)
+            result[static_cast<std::size_t>(wanted[i].index)] = prefixLength(*current, before, after);
     };
     context->forEachRecord(request, {CLRTaskKey::UniqueIdentifier}, [&](const CLRTaskRecord &task) {
         QString following = task.uniqueIdentifier();
