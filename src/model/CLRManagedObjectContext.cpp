@@ -85,12 +85,11 @@ QVariant readValue(const SqliteStatement &stmt, int col, CLRValueKind kind)
 }
 
 // The row's stored attributes, read after its id from column 1 on in column order.
-CLRTask::Values readValues(const SqliteStatement &stmt)
+void readValues(const SqliteStatement &stmt, CLRTask::Values &values)
 {
-    CLRTask::Values values;
     for (int i = 0; i < CLRTaskStoredKeyCount; ++i)
-        values[static_cast<std::size_t>(i)] = readValue(stmt, i + 1, CLRTaskColumns[static_cast<std::size_t>(i)].kind);
-    return values;
+        values[static_cast<std::size_t>(i)] =
+            readValue(stmt, i + 1, CLRTaskColumns[static_cast<std::size_t>(i)].kind);
 }
 
 int childSavepointCounter = 0;
@@ -163,7 +162,14 @@ QList<CLRTask *> CLRManagedObjectContext::registeredTasks() const
 
 CLRTask *CLRManagedObjectContext::registerTask(qint64 id, CLRTask::Values values)
 {
-    auto task = std::unique_ptr<CLRTask>(new CLRTask(this, id, std::move(values)));
+    CLRTask *task = registerTask(id);
+    task->m_values = std::move(values);
+    return task;
+}
+
+CLRTask *CLRManagedObjectContext::registerTask(qint64 id)
+{
+    auto task = std::unique_ptr<CLRTask>(new CLRTask(this, id));
     CLRTask *raw = task.get();
     m_tasks[id] = std::move(task);
     return raw;
@@ -183,7 +189,7 @@ void CLRManagedObjectContext::readRows(const QVector<qint64> &ids, Found found)
             stmt->bind(i + 1, at < ids.size() ? QVariant(ids.at(at)) : QVariant());
         }
         while (stmt->step() == SQLITE_ROW)
-            found(stmt->int64(0), readValues(*stmt));
+            found(stmt->int64(0), *stmt);
     }
 }
 
@@ -194,9 +200,9 @@ void CLRManagedObjectContext::materialize(const QVector<qint64> &ids)
         if (!registeredTask(id))
             missing << id;
     }
-    readRows(missing, [this](qint64 id, CLRTask::Values &&values) {
+    readRows(missing, [this](qint64 id, const SqliteStatement &row) {
         if (!registeredTask(id))
-            registerTask(id, std::move(values));
+            readValues(row, registerTask(id)->m_values);
     });
 }
 
@@ -788,7 +794,7 @@ void CLRManagedObjectContext::mergeChangesFromStore()
     // Every row is read before anything is announced: an observer that loads a
     // task while the rows are being read would disturb the read.
     QHash<qint64, CLRTask::Values> rows;
-    readRows(loaded, [&rows](qint64 id, CLRTask::Values &&values) { rows.insert(id, std::move(values)); });
+    readRows(loaded, [&rows](qint64 id, const SqliteStatement &row) { readValues(row, rows[id]); });
     for (qint64 id : loaded) {
         CLRTask *task = registeredTask(id);
         if (!task)

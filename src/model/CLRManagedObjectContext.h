@@ -153,6 +153,8 @@ private:
     void record(const CLRStoreChange &change);
     void noteChange(CLRTask *task, CLRTaskKey key, bool inserted, bool deleted);
     CLRTask *registerTask(qint64 id, CLRTask::Values values);
+    // Its values still null, to be read in place.
+    CLRTask *registerTask(qint64 id);
     template <typename Found>
     void readRows(const QVector<qint64> &ids, Found found);
     QString fetchSql(const CLRFetchRequest &request, const QString &what, QVariantList &values);

@@ -20,8 +20,7 @@ QVariant dateValue(const QDateTime &date)
 }
 } // namespace
 
-CLRTask::CLRTask(CLRManagedObjectContext *context, qint64 id, Values values)
-    : CLRTaskRecord(id, std::move(values)), m_context(context)
+CLRTask::CLRTask(CLRManagedObjectContext *context, qint64 id) : CLRTaskRecord(id), m_context(context)
 {
 }
 

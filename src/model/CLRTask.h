@@ -193,7 +193,8 @@ public:
 
 private:
     friend class CLRManagedObjectContext;
-    CLRTask(CLRManagedObjectContext *context, qint64 id, Values values);
+    // The context fills the values in place.
+    CLRTask(CLRManagedObjectContext *context, qint64 id);
 
     // Stores a value as the context applies a change (no recording, no notifications).
     void setPrimitiveValue(CLRTaskKey key, const QVariant &value);

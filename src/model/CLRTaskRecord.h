@@ -19,6 +19,8 @@ public:
     using Values = std::array<QVariant, CLRTaskStoredKeyCount>;
 
     CLRTaskRecord(qint64 id, Values values) : m_id(id), m_values(std::move(values)) {}
+    // Every value null, to be filled in place.
+    explicit CLRTaskRecord(qint64 id) : m_id(id) {}
 
     // Stable identity of the row within this store.
     qint64 objectID() const { return m_id; }
