@@ -39,7 +39,7 @@ void CLRListCommand::run(CLRCliSession &session, const QStringList &arguments)
 {
     const CLRCliArguments args(arguments, {{QStringLiteral("json")}}, 1, 1);
     const CLRTab tab = tabNamed(args.positional().first());
-    const std::vector<CLRListingSection> sections = CLRTaskListing::build(tab, session.context());
+    const CLRListingSections sections = CLRTaskListing::build(tab, session.context());
     if (args.isSet(QStringLiteral("json")))
         session.out() << QJsonDocument(CLRListingFormat::json(sections)).toJson(QJsonDocument::Indented);
     else

@@ -42,7 +42,7 @@ QJsonObject jsonRow(const CLRListingRow &row, const QTimeZone &zone)
 
 } // namespace
 
-void writeText(QTextStream &out, const std::vector<CLRListingSection> &sections)
+void writeText(QTextStream &out, const CLRListingSections &sections)
 {
     QString line;
     const QTimeZone zone = CLRLocalTime::zone();
@@ -56,7 +56,7 @@ void writeText(QTextStream &out, const std::vector<CLRListingSection> &sections)
     }
 }
 
-QJsonArray json(const std::vector<CLRListingSection> &sections)
+QJsonArray json(const CLRListingSections &sections)
 {
     QJsonArray result;
     const QTimeZone zone = CLRLocalTime::zone();

@@ -9,6 +9,6 @@
 // indented) or for programs (JSON).
 namespace CLRListingFormat {
 // Written row by row: a listing of the whole store is never held twice.
-void writeText(QTextStream &out, const std::vector<CLRListingSection> &sections);
-QJsonArray json(const std::vector<CLRListingSection> &sections);
+void writeText(QTextStream &out, const CLRListingSections &sections);
+QJsonArray json(const CLRListingSections &sections);
 } // namespace CLRListingFormat

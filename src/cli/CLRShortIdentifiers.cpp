@@ -4,6 +4,7 @@
 #include "model/CLRTask.h"
 
 #include <algorithm>
+#include <compare>
 #include <numeric>
 #include <optional>
 
@@ -74,19 +75,31 @@ int compareInStoreOrder(QStringView a, QStringView b)
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-// The first four units by rank: identifiers whose keys differ compare as their
-// keys do, so only equal keys need the whole comparison.
-quint64 leadingKey(QStringView identifier)
+// The first eight units by rank: identifiers whose keys differ compare as their
+// keys do, so only equal keys need the whole comparison (and the identifier's text).
+struct LeadingKey
 {
-    quint64 key = 0;
-    for (qsizetype i = 0; i < 4; ++i)
-        key = key << 16 | (i < identifier.size() ? static_cast<quint64>(codePointRank(identifier.at(i))) : 0);
+    quint64 high = 0;
+    quint64 low = 0;
+
+    auto operator<=>(const LeadingKey &) const = default;
+};
+
+LeadingKey leadingKey(QStringView identifier)
+{
+    LeadingKey key;
+    for (qsizetype i = 0; i < 8; ++i) {
+        const quint64 rank =
+            i < identifier.size() ? static_cast<quint64>(codePointRank(identifier.at(i))) : 0;
+        quint64 &half = i < 4 ? key.high : key.low;
+        half = half << 16 | rank;
+    }
     return key;
 }
 
 struct Wanted
 {
-    quint64 key;
+    LeadingKey key;
     qsizetype index; // in the identifiers asked for
 };
 
@@ -105,7 +118,7 @@ std::vector<qsizetype> CLRShortIdentifiers::lengths(CLRManagedObjectContext *con
     wanted.reserve(result.size());
     for (qsizetype i = 0; i < identifiers.size(); ++i)
         wanted.push_back({leadingKey(identifiers.at(i)), i});
-    const auto order = [&](const Wanted &entry, quint64 key, QStringView identifier) {
+    const auto order = [&](const Wanted &entry, const LeadingKey &key, QStringView identifier) {
         return entry.key != key ? (entry.key < key ? -1 : 1)
                                 : compareInStoreOrder(identifiers.at(entry.index), identifier);
     };
@@ -118,7 +131,7 @@ std::vector<qsizetype> CLRShortIdentifiers::lengths(CLRManagedObjectContext *con
     QString before;
     std::optional<QString> current;
     const auto settle = [&](const QString &after) {
-        const quint64 key = leadingKey(*current);
+        const LeadingKey key = leadingKey(*current);
         while (next < wanted.size() && order(wanted[next], key, *current) < 0)
             ++next;
         // An identifier the store holds twice takes the length its last copy gives.

@@ -40,7 +40,7 @@ template <typename Rows, typename Visit> void forEachRow(Rows &rows, const Visit
     }
 }
 
-void addShortIds(std::vector<CLRListingSection> &sections, CLRManagedObjectContext *context)
+void addShortIds(CLRListingSections &sections, CLRManagedObjectContext *context)
 {
     QStringList identifiers;
     for (const CLRListingSection &section : sections)
@@ -78,11 +78,11 @@ CLRListingSection organize(CLRManagedObjectContext *context)
 }
 
 // Grouped as the app's lists group them, each row put straight into its section.
-std::vector<CLRListingSection> sections(const CLRFetchRequest &request,
-                                        const CLRFetchedResultsController::Sectioning &sectioning,
-                                        CLRManagedObjectContext *context)
+CLRListingSections sections(const CLRFetchRequest &request,
+                            const CLRFetchedResultsController::Sectioning &sectioning,
+                            CLRManagedObjectContext *context)
 {
-    std::vector<CLRListingSection> result;
+    CLRListingSections result;
     CLRSectionGrouping grouping(sectioning.labeller());
     const bool byLaterDate = sectioning.dateKey == CLRTaskKey::LaterDate;
     context->forEachRecord(scanning(request), listedKeys, [&](const CLRTaskRecord &task) {
@@ -98,21 +98,25 @@ std::vector<CLRListingSection> sections(const CLRFetchRequest &request,
 
 } // namespace
 
-std::vector<CLRListingSection> build(CLRTab tab, CLRManagedObjectContext *context)
+CLRListingSections build(CLRTab tab, CLRManagedObjectContext *context)
 {
-    std::vector<CLRListingSection> result;
-    switch (tab) {
-    case CLRTabOrganize:
-        result.push_back(organize(context));
-        break;
-    case CLRTabDo:
-        result = sections(CLRTask::doFetchRequest(), CLRFetchedResultsController::doSections(), context);
-        break;
-    case CLRTabDone:
-        result = sections(CLRTask::doneFetchRequest(), CLRFetchedResultsController::doneSections(), context);
-        break;
-    }
-    addShortIds(result, context);
+    CLRListingSections result;
+    // Several queries, one state of the store, whatever another process commits meanwhile.
+    context->readConsistently([&] {
+        switch (tab) {
+        case CLRTabOrganize:
+            result.push_back(organize(context));
+            break;
+        case CLRTabDo:
+            result = sections(CLRTask::doFetchRequest(), CLRFetchedResultsController::doSections(), context);
+            break;
+        case CLRTabDone:
+            result =
+                sections(CLRTask::doneFetchRequest(), CLRFetchedResultsController::doneSections(), context);
+            break;
+        }
+        addShortIds(result, context);
+    });
     return result;
 }
 

@@ -31,7 +31,10 @@ struct CLRListingSection
     std::deque<CLRListingRow> rows;
 };
 
+// Sections never move as more are added (their rows could only be copied).
+using CLRListingSections = std::deque<CLRListingSection>;
+
 namespace CLRTaskListing {
 // With the short id of every row, children included.
-std::vector<CLRListingSection> build(CLRTab tab, CLRManagedObjectContext *context);
+CLRListingSections build(CLRTab tab, CLRManagedObjectContext *context);
 } // namespace CLRTaskListing

@@ -3,6 +3,7 @@
 #include "model/CLRUndoManager.h"
 #include "model/sqlite/SqliteDatabase.h"
 #include "model/sqlite/SqliteDeferredIndexes.h"
+#include "model/sqlite/SqliteTransaction.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -312,6 +313,14 @@ void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request, cons
                 readValue(*stmt, static_cast<int>(i) + 1, column(keys[i]).kind);
         found(record);
     }
+}
+
+void CLRManagedObjectContext::readConsistently(const std::function<void()> &reads)
+{
+    std::optional<SqliteTransaction> snapshot;
+    if (!m_db->inTransaction())
+        snapshot.emplace(*m_db, SqliteTransaction::Kind::Read);
+    reads();
 }
 
 int CLRManagedObjectContext::countForFetchRequest(const CLRFetchRequest &request)

@@ -53,6 +53,9 @@ public:
     // Only when already loaded.
     CLRTask *registeredTask(qint64 id) const;
     QList<CLRTask *> registeredTasks() const;
+    // Runs reads that take several queries against one state of the store, even
+    // while another process commits (within a write, that write's state).
+    void readConsistently(const std::function<void()> &reads);
 
     CLRFetchResult executeFetchRequest(const CLRFetchRequest &request);
     // The same, reading one stored attribute of each row alongside (one query).

@@ -123,3 +123,24 @@ TEST_F(CLRStoreWatchTest, TheOpenStoreIsWatchedWithoutBeingAsked)
     // Not a measure of speed: only that the watch runs by itself.
     EXPECT_TRUE(merged.wait(5000));
 }
+
+// Reads that take several queries see one state of the store, though another
+// process commits between them; afterwards they see the commit.
+TEST_F(CLRStoreWatchTest, ConsistentReadsSeeOneStateWhileAnotherProcessCommits)
+{
+    newTask(QStringLiteral("Milk"));
+    ASSERT_TRUE(controller->saveContext());
+    const auto titles = [this] {
+        return context()->valuesForFetchRequest(CLRFetchRequest(), CLRTaskKey::Title);
+    };
+    QVariantList first;
+    QVariantList second;
+    context()->readConsistently([&] {
+        first = titles();
+        other->managedObjectContext()->insertNewTask()->setTitle(QStringLiteral("Eggs"));
+        ASSERT_TRUE(other->saveContext());
+        second = titles();
+    });
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(titles().size(), first.size() + 1);
+}

@@ -2,11 +2,15 @@
 
 class SqliteDatabase;
 
-// BEGIN IMMEDIATE on construction; rolls back on destruction unless committed.
+// BEGIN on construction (IMMEDIATE for writing); rolls back on destruction
+// unless committed.
 class SqliteTransaction
 {
 public:
-    explicit SqliteTransaction(SqliteDatabase &db);
+    // Read: one state of the store for several queries, without the write lock.
+    enum class Kind { Write, Read };
+
+    explicit SqliteTransaction(SqliteDatabase &db, Kind kind = Kind::Write);
     ~SqliteTransaction();
     SqliteTransaction(const SqliteTransaction &) = delete;
     SqliteTransaction &operator=(const SqliteTransaction &) = delete;
