@@ -52,8 +52,8 @@ void count(benchmark::State &state, Counter counter)
     state.counters["count"] = counted;
 }
 
-// The first count after a change: the rows are counted again, not taken from the cache.
-void countAfterChange(benchmark::State &state, Counter counter)
+// The first count after another process changed the store: the rows are counted again.
+void countAfterOutsideChange(benchmark::State &state, Counter counter)
 {
     const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::ReadOnly);
     int counted = 0;
@@ -62,6 +62,25 @@ void countAfterChange(benchmark::State &state, Counter counter)
         store.context()->mergeChangesFromStore();
         state.ResumeTiming();
         counted = counter(store.context());
+        benchmark::DoNotOptimize(counted);
+    }
+    state.counters["count"] = counted;
+}
+
+// The first count after the app's own write (the Do head moved by a minute and
+// saved): the cached count moves with the row instead of being made again.
+void countAfterOwnChange(benchmark::State &state, Counter counter)
+{
+    const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
+    CLRManagedObjectContext *context = store.context();
+    CLRTask *head = context->executeFetchRequest(CLRTask::doTopFetchRequest()).at(0);
+    int counted = counter(context);
+    for (auto _ : state) {
+        state.PauseTiming();
+        head->setLaterDate(head->laterDate().addSecs(60));
+        context->save();
+        state.ResumeTiming();
+        counted = counter(context);
         benchmark::DoNotOptimize(counted);
     }
     state.counters["count"] = counted;
@@ -93,9 +112,15 @@ BENCHMARK_CAPTURE(count, DoCount, &CLRTask::doTasksCount)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(countAfterChange, DoCountAfterChange, &CLRTask::doTasksCount)
+BENCHMARK_CAPTURE(countAfterOutsideChange, DoCountAfterOutsideChange, &CLRTask::doTasksCount)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+// Each iteration saves durably while paused: a fixed count keeps the run short.
+BENCHMARK_CAPTURE(countAfterOwnChange, DoCountAfterOwnChange, &CLRTask::doTasksCount)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(count, TodayCount, &CLRTask::todayTasksDoCount)
     ->Arg(10000)

@@ -12,7 +12,8 @@ std::optional<int> CLRCountCache::find(const QString &sql, const QVariantList &v
     return std::nullopt;
 }
 
-void CLRCountCache::insert(const QString &sql, const QVariantList &values, qint64 dataVersion, int count)
+void CLRCountCache::insert(const QString &sql, const QVariantList &values, const CLRPredicate &predicate,
+                           qint64 dataVersion, int count)
 {
     if (dataVersion != m_dataVersion) {
         m_entries.clear();
@@ -20,5 +21,17 @@ void CLRCountCache::insert(const QString &sql, const QVariantList &values, qint6
     }
     if (m_entries.size() == capacity)
         m_entries.pop_front();
-    m_entries.push_back({sql, values, count});
+    m_entries.push_back({sql, values, predicate, count});
+}
+
+void CLRCountCache::applyWrite(const Row *before, const Row *after)
+{
+    std::erase_if(m_entries, [&](Entry &entry) {
+        const std::optional<bool> was = before ? entry.predicate.matchesByNullness(*before) : false;
+        const std::optional<bool> is = after ? entry.predicate.matchesByNullness(*after) : false;
+        if (!was || !is)
+            return true;
+        entry.count += int(*is) - int(*was);
+        return false;
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CLRPredicate.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -7,14 +9,21 @@
 #include <optional>
 
 // The counts the badge and the reports read again and again between changes,
-// each kept under its query and bound values. The context clears the cache with
-// every write, rollback and change of the unsaved overlay; an entry made before
+// each kept under its query and bound values. A row written by the context
+// itself moves the counts whose condition is only null tests (the lists' own:
+// Do, Done, Organize) and drops the others; the context clears the cache with
+// every rollback and change of the unsaved overlay; an entry made before
 // another connection committed (the store's data version moved) is not trusted.
 class CLRCountCache
 {
 public:
+    using Row = std::array<QVariant, CLRTaskStoredKeyCount>;
+
     std::optional<int> find(const QString &sql, const QVariantList &values, qint64 dataVersion) const;
-    void insert(const QString &sql, const QVariantList &values, qint64 dataVersion, int count);
+    void insert(const QString &sql, const QVariantList &values, const CLRPredicate &predicate,
+                qint64 dataVersion, int count);
+    // One row as it was and as it is now (null: inserted or deleted), written.
+    void applyWrite(const Row *before, const Row *after);
     void clear() { m_entries.clear(); }
     bool isEmpty() const { return m_entries.empty(); }
 
@@ -23,6 +32,7 @@ private:
     {
         QString sql;
         QVariantList values;
+        CLRPredicate predicate;
         int count = 0;
     };
     // Counts as of a moment (the badge's "due now") differ at each call: only

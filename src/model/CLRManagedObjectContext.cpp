@@ -336,7 +336,7 @@ int CLRManagedObjectContext::countForFetchRequest(const CLRFetchRequest &request
         count = *known;
     } else {
         count = m_db->scalar(sql, values).toInt();
-        counts.insert(sql, values, dataVersion, count);
+        counts.insert(sql, values, request.predicate, dataVersion, count);
     }
     if (request.fetchLimit > 0)
         count = qMin(count, request.fetchLimit);
@@ -425,12 +425,13 @@ bool CLRManagedObjectContext::writeChange(const CLRStoreChange &change)
 
 void CLRManagedObjectContext::record(const CLRStoreChange &change)
 {
-    forgetCounts();
     m_pendingChanges.push_back(change);
     if (m_undoManager)
         m_undoManager->registerChange(change);
-    if (prepareToWrite() && writeChange(change))
+    if (prepareToWrite() && writeChange(change)) {
+        countWritten(change);
         return;
+    }
     CLRManagedObjectContext *top = root();
     if (top->m_sqlInSync) {
         // Refused just now (not merely behind already): the commit need not wait for the store again.
@@ -439,6 +440,31 @@ void CLRManagedObjectContext::record(const CLRStoreChange &change)
     }
     top->fallBehind();
     overlay(change);
+}
+
+void CLRManagedObjectContext::countWritten(const CLRStoreChange &change)
+{
+    CLRCountCache &counts = root()->m_counts;
+    switch (change.kind) {
+    case CLRStoreChange::Kind::InsertTask:
+        counts.applyWrite(nullptr, change.values.get());
+        return;
+    case CLRStoreChange::Kind::DeleteTask:
+        counts.applyWrite(change.values.get(), nullptr);
+        return;
+    case CLRStoreChange::Kind::UpdateTask:
+        break;
+    }
+    const CLRTask *task = registeredTask(change.id);
+    if (!task) {
+        forgetCounts();
+        return;
+    }
+    CLRTask::Values before = task->values();
+    CLRTask::Values after = task->values();
+    before[static_cast<std::size_t>(change.key)] = change.oldValue;
+    after[static_cast<std::size_t>(change.key)] = change.newValue;
+    counts.applyWrite(&before, &after);
 }
 
 bool CLRManagedObjectContext::resynchronize()

@@ -154,6 +154,8 @@ private:
     bool writeChange(const CLRStoreChange &change);
     bool resynchronize();
     void record(const CLRStoreChange &change);
+    // Moves the cached counts by a change just written.
+    void countWritten(const CLRStoreChange &change);
     void noteChange(CLRTask *task, CLRTaskKey key, bool inserted, bool deleted);
     CLRTask *registerTask(qint64 id, CLRTask::Values values);
     // Its values still null, to be read in place.

@@ -74,3 +74,16 @@ void CLRPredicate::appendWhereClause(QString &sql, QVariantList &values) const
         joiner = " AND ";
     }
 }
+
+std::optional<bool>
+CLRPredicate::matchesByNullness(const std::array<QVariant, CLRTaskStoredKeyCount> &values) const
+{
+    bool matches = true;
+    for (const Term &term : m_terms) {
+        if (term.op != Operator::IsNull && term.op != Operator::IsNotNull)
+            return std::nullopt;
+        const bool isNull = values[static_cast<std::size_t>(term.key)].isNull();
+        matches = matches && isNull == (term.op == Operator::IsNull);
+    }
+    return matches;
+}

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CLRTask;
@@ -31,6 +33,10 @@ public:
 
     // Appends " WHERE ..." (or nothing) and the values to bind, in order.
     void appendWhereClause(QString &sql, QVariantList &values) const;
+    // Whether a row with these stored values matches, when that takes no SQL:
+    // every term is a null test (a value is NULL in the store exactly when its
+    // QVariant is null). Nothing for any other condition.
+    std::optional<bool> matchesByNullness(const std::array<QVariant, CLRTaskStoredKeyCount> &values) const;
 
 private:
     struct Term

@@ -56,3 +56,41 @@ TEST_F(CLRCountCacheTest, ACountFollowsEveryChangeOfItsRows)
     }
     EXPECT_EQ(count(), 2);
 }
+
+// The lists' counts move with the context's own writes instead of being made
+// again; after each step they agree with counts made afresh by another connection.
+TEST_F(CLRCountCacheTest, OwnWritesMoveTheListCountsExactly)
+{
+    openStore(20);
+    CLRCoreDataController fresh(storeFolder());
+    fresh.setup();
+    ASSERT_TRUE(fresh.ready());
+    using Counter = std::function<int(CLRManagedObjectContext *)>;
+    const std::vector<std::pair<const char *, Counter>> counters = {
+        {"do", &CLRTask::doTasksCount},
+        {"roots", &CLRTask::numberOfRootTasks},
+        {"all", &CLRTask::allTasksCount},
+        // A condition on dates: dropped at a write rather than moved.
+        {"done today",
+         [](CLRManagedObjectContext *context) { return CLRTask::numberOfDoneTasks(0, context); }}};
+    CLRTask *home = newTask(QStringLiteral("Home"));
+    CLRTask *clean = newTask(QStringLiteral("Clean"), home);
+    runQueued();
+    const QDateTime soon = env.clock().currentDateTime().addSecs(3600);
+    const std::vector<std::pair<const char *, std::function<void()>>> steps = {
+        {"scheduled", [&] { home->reschedule(soon); }},
+        {"subtask scheduled", [&] { clean->reschedule(soon.addSecs(60)); }},
+        {"subtask completed", [&] { clean->complete(); }},
+        {"back to Organize", [&] { home->moveToOrganize(); }},
+        {"undone", [&] { context()->undoManager()->undo(); }},
+        {"deleted with its subtask", [&] { context()->deleteObject(home); }},
+        {"added", [&] { newTask(QStringLiteral("Desk")); }}};
+    for (const auto &[step, change] : steps) {
+        for (const auto &[name, count] : counters)
+            count(context()); // cached before the change
+        change();
+        runQueued();
+        for (const auto &[name, count] : counters)
+            EXPECT_EQ(count(context()), count(fresh.managedObjectContext())) << step << ", " << name;
+    }
+}
