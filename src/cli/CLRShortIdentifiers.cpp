@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <compare>
-#include <numeric>
 #include <optional>
 
 namespace {
@@ -108,16 +107,17 @@ struct Wanted
 std::vector<qsizetype> CLRShortIdentifiers::lengths(CLRManagedObjectContext *context,
                                                     const QStringList &identifiers)
 {
+    // The whole identifier unless the store says otherwise.
     std::vector<qsizetype> result;
-    result.reserve(static_cast<std::size_t>(identifiers.size()));
-    for (const QString &identifier : identifiers)
-        result.push_back(identifier.size());
     // The wanted identifiers in the store's order, walked alongside the store's own;
     // only they are kept, so memory follows the listing, not the store.
     std::vector<Wanted> wanted;
-    wanted.reserve(result.size());
-    for (qsizetype i = 0; i < identifiers.size(); ++i)
+    result.reserve(static_cast<std::size_t>(identifiers.size()));
+    wanted.reserve(static_cast<std::size_t>(identifiers.size()));
+    for (qsizetype i = 0; i < identifiers.size(); ++i) {
+        result.push_back(identifiers.at(i).size());
         wanted.push_back({leadingKey(identifiers.at(i)), i});
+    }
     const auto order = [&](const Wanted &entry, const LeadingKey &key, QStringView identifier) {
         return entry.key != key ? (entry.key < key ? -1 : 1)
                                 : compareInStoreOrder(identifiers.at(entry.index), identifier);

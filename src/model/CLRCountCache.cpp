@@ -24,7 +24,7 @@ void CLRCountCache::insert(const QString &sql, const QVariantList &values, const
     m_entries.push_back({sql, values, predicate, count});
 }
 
-void CLRCountCache::applyWrite(const Row *before, const Row *after)
+void CLRCountCache::applyWrite(const CLRTaskRecord::Values *before, const CLRTaskRecord::Values *after)
 {
     std::erase_if(m_entries, [&](Entry &entry) {
         const std::optional<bool> was = before ? entry.predicate.matchesByNullness(*before) : false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CLRPredicate.h"
+#include "model/CLRTaskRecord.h"
 
 #include <QString>
 #include <QVariantList>
@@ -17,13 +18,11 @@
 class CLRCountCache
 {
 public:
-    using Row = std::array<QVariant, CLRTaskStoredKeyCount>;
-
     std::optional<int> find(const QString &sql, const QVariantList &values, qint64 dataVersion) const;
     void insert(const QString &sql, const QVariantList &values, const CLRPredicate &predicate,
                 qint64 dataVersion, int count);
     // One row as it was and as it is now (null: inserted or deleted), written.
-    void applyWrite(const Row *before, const Row *after);
+    void applyWrite(const CLRTaskRecord::Values *before, const CLRTaskRecord::Values *after);
     void clear() { m_entries.clear(); }
     bool isEmpty() const { return m_entries.empty(); }
 

@@ -6,8 +6,6 @@
 #include "time/CLRDoDateLabels.h"
 #include "time/CLRDoneDateLabels.h"
 
-#include <QHash>
-
 CLRFetchedResultsController::Sectioning CLRFetchedResultsController::doSections()
 {
     return {CLRTaskKey::LaterDate, [] {

@@ -305,7 +305,7 @@ void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request, cons
         return;
     }
     stmt->bindAll(values);
-    CLRTaskRecord record(0, {});
+    CLRTaskRecord record(0);
     while (stmt->step() == SQLITE_ROW) {
         record.m_id = stmt->int64(0);
         for (std::size_t i = 0; i < keys.size(); ++i)
@@ -445,6 +445,8 @@ void CLRManagedObjectContext::record(const CLRStoreChange &change)
 void CLRManagedObjectContext::countWritten(const CLRStoreChange &change)
 {
     CLRCountCache &counts = root()->m_counts;
+    if (counts.isEmpty())
+        return;
     switch (change.kind) {
     case CLRStoreChange::Kind::InsertTask:
         counts.applyWrite(nullptr, change.values.get());
@@ -460,11 +462,10 @@ void CLRManagedObjectContext::countWritten(const CLRStoreChange &change)
         forgetCounts();
         return;
     }
+    // The task holds the new value already.
     CLRTask::Values before = task->values();
-    CLRTask::Values after = task->values();
     before[static_cast<std::size_t>(change.key)] = change.oldValue;
-    after[static_cast<std::size_t>(change.key)] = change.newValue;
-    counts.applyWrite(&before, &after);
+    counts.applyWrite(&before, &task->values());
 }
 
 bool CLRManagedObjectContext::resynchronize()

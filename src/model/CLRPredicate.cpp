@@ -75,8 +75,7 @@ void CLRPredicate::appendWhereClause(QString &sql, QVariantList &values) const
     }
 }
 
-std::optional<bool>
-CLRPredicate::matchesByNullness(const std::array<QVariant, CLRTaskStoredKeyCount> &values) const
+std::optional<bool> CLRPredicate::matchesByNullness(const CLRTaskRecord::Values &values) const
 {
     bool matches = true;
     for (const Term &term : m_terms) {

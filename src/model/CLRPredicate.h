@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/CLRTaskKey.h"
+#include "model/CLRTaskRecord.h"
 
 #include <QString>
 #include <QVariant>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,7 +36,7 @@ public:
     // Whether a row with these stored values matches, when that takes no SQL:
     // every term is a null test (a value is NULL in the store exactly when its
     // QVariant is null). Nothing for any other condition.
-    std::optional<bool> matchesByNullness(const std::array<QVariant, CLRTaskStoredKeyCount> &values) const;
+    std::optional<bool> matchesByNullness(const CLRTaskRecord::Values &values) const;
 
 private:
     struct Term
