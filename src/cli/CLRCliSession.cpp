@@ -21,11 +21,13 @@ CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
     m_store->setPageCacheKiB(2048);
     // A command that only reads never makes a store, nor turns an empty file into one.
     m_store->setCreatesStore(access == Access::MayCreate);
+    // A backup can be made, and the tasks listed, even where the store cannot be written.
+    m_store->setOpensReadOnlyWhenUnwritable(access == Access::Reads);
     const QFileInfo file(m_store->storeURL());
     if (file.isDir())
         throw CLRCliError(tr("%1 is a folder, not a store file.").arg(file.filePath()));
     // A mistyped --store path must not quietly become a new, empty store.
-    if (!file.exists() && !storeFile.isEmpty() && access == Access::Existing)
+    if (!file.exists() && !storeFile.isEmpty() && access != Access::MayCreate)
         throw CLRCliError(tr("No store at %1.").arg(file.filePath()));
     m_store->setup();
     // Before the app's first start there is no store: nothing to list, and nothing is made.
@@ -86,6 +88,10 @@ void CLRCliSession::close()
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(m_output) < 0 || !out.flush())
         throw CLRCliError(tr("Could not write the output: %1").arg(out.errorString()));
+    if (m_store->isReadOnly())
+        std::fprintf(stderr, "nivra: %s\n",
+                     qPrintable(tr("%1 cannot be written; it was only read, and nothing was changed.")
+                                    .arg(m_store->storeURL())));
 }
 
 QString CLRCliSession::failureText() const

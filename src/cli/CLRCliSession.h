@@ -19,6 +19,7 @@ class CLRCliSession
 
 public:
     enum class Access {
+        Reads,     // the store file must exist; one that cannot be written is read as it is
         Existing,  // the store file must exist
         MayCreate, // a missing store file is created (commands that add tasks)
     };

@@ -45,7 +45,7 @@ std::map<QString, Entry> commands(CLRSyncCommand::ConnectorLoader calDav = nullp
 {
     using Operation = CLRTaskOperationCommand::Operation;
     std::map<QString, Entry> all;
-    all[QStringLiteral("list")] = {std::make_unique<CLRListCommand>(), Access::Existing};
+    all[QStringLiteral("list")] = {std::make_unique<CLRListCommand>(), Access::Reads};
     all[QStringLiteral("add")] = {std::make_unique<CLRAddCommand>(), Access::MayCreate};
     all[QStringLiteral("snooze")] = {std::make_unique<CLRSnoozeCommand>(), Access::Existing};
     all[QStringLiteral("complete")] = {std::make_unique<CLRTaskOperationCommand>(Operation::Complete),
@@ -62,8 +62,8 @@ std::map<QString, Entry> commands(CLRSyncCommand::ConnectorLoader calDav = nullp
     all[QStringLiteral("export")] = {
         std::make_unique<CLRCliOptionSwitch>(QStringLiteral("ics"), std::make_unique<CLRIcsExportCommand>(),
                                              std::make_unique<CLRExportCommand>()),
-        Access::Existing};
-    all[QStringLiteral("report")] = {std::make_unique<CLRReportCommand>(), Access::Existing};
+        Access::Reads};
+    all[QStringLiteral("report")] = {std::make_unique<CLRReportCommand>(), Access::Reads};
     all[QStringLiteral("sync")] = {std::make_unique<CLRSyncCommand>(calDav), Access::MayCreate};
     return all;
 }

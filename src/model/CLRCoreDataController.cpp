@@ -2,6 +2,7 @@
 
 #include "platform/CLRSharedInstance.h"
 
+#include "model/CLRCommitMarker.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRPrivateFiles.h"
 #include "model/CLRStoreCheck.h"
@@ -9,6 +10,7 @@
 #include "model/CLRStoreSchema.h"
 #include "model/CLRTask.h"
 #include "model/CLRUndoManager.h"
+#include "model/CLRWalCheck.h"
 #include "model/sqlite/SqliteDatabase.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -24,6 +26,10 @@
 #include <QTimer>
 #include <sqlite3.h>
 
+#include <algorithm>
+
+#include <unistd.h>
+
 namespace {
 CLRSharedInstance<CLRCoreDataController> sharedInstance;
 
@@ -32,6 +38,22 @@ const char storeFileName[] = "Nivra.sqlite";
 // How often the store is checked for commits of other processes; a change
 // shows in the app well within a second.
 constexpr int storeWatchIntervalMs = 500;
+
+// Whether the store and the folder that holds its -wal and -shm files can be written
+// (by this user, on this disk).
+bool isWritable(const QString &store)
+{
+    return ::access(QFile::encodeName(store).constData(), W_OK) == 0 &&
+           ::access(QFile::encodeName(QFileInfo(store).absolutePath()).constData(), W_OK) == 0;
+}
+
+CLRStoreFailure newerVersion(int version)
+{
+    return CLRStoreFailure(CLRStoreFailure::Kind::NewerVersion,
+                           QStringLiteral("schema %1; this one reads up to %2")
+                               .arg(version)
+                               .arg(CLRStoreSchema::currentVersion));
+}
 } // namespace
 
 CLRCoreDataController::CLRCoreDataController(const QString &dataFolder, QObject *parent)
@@ -63,8 +85,8 @@ void CLRCoreDataController::setSharedController(CLRCoreDataController *controlle
 
 QString CLRCoreDataController::applicationDocumentsDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
-           + QLatin1String(applicationIdentifier);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
+           QLatin1String(applicationIdentifier);
 }
 
 QString CLRCoreDataController::storeURL() const
@@ -114,6 +136,8 @@ bool CLRCoreDataController::openStore()
     const QString path = storeURL();
     const QFileInfo file(path);
     const bool walLeft = QFileInfo::exists(path + QStringLiteral("-wal"));
+    m_walExistedBeforeOpen = walLeft;
+    m_shmExistedBeforeOpen = QFileInfo::exists(path + QStringLiteral("-shm"));
     if (!m_createsStore && (!file.exists() || (file.size() == 0 && !walLeft))) {
         m_failure = CLRStoreFailure(file.exists() ? Kind::Empty : Kind::Missing);
         return false;
@@ -126,13 +150,15 @@ bool CLRCoreDataController::openStore()
         return false;
     }
     // A -wal file that no running Nivra holds may be left by a crash, or copied or
-    // synced in from another store: checked before SQLite reads it or copies it in.
-    if (walLeft && use != CLRStoreLock::Result::Shared) {
-        m_failure = CLRStoreCheck(path).run();
-        if (m_failure.isFailure())
-            return false;
-        m_verified = true;
-    }
+    // synced in from another store or another copy of this one: proven to be this
+    // store's own before SQLite reads it or copies it in.
+    m_walNeedsCheck = walLeft && use != CLRStoreLock::Result::Shared;
+    if (m_walNeedsCheck && !judgeLeftWal(path))
+        return false;
+    if (m_opensReadOnlyWhenUnwritable && file.exists() && !isWritable(path))
+        return openForReading(path);
+    if (m_walNeedsCheck && !checkThroughWal(path))
+        return false;
     if (!file.exists() && !CLRPrivateFiles::createPrivateFile(path)) {
         m_failure =
             CLRStoreFailure(QFileInfo(file.absolutePath()).isWritable() ? Kind::Other : Kind::ReadOnly,
@@ -146,23 +172,97 @@ bool CLRCoreDataController::openStore()
     }
     m_db = std::make_unique<SqliteDatabase>();
     if (!m_db->open(path, false)) {
-        m_failure = CLRStoreFailure::fromSqlite(m_db->lastFailure(), m_db->errorMessage());
+        m_failure = CLRStoreFailure::of(*m_db);
         return false;
     }
     // Nothing is copied from the -wal file into the main file until the store is known to be sound.
     m_db->setCheckpointsOnClose(false);
     m_db->setBusyTimeout(m_busyTimeoutMs);
-    if (!prepareSchema())
-        return false;
+    if (!prepareSchema()) {
+        // A full disk has no room for the -shm file: a command that reads reads the store as it lies.
+        if (!m_opensReadOnlyWhenUnwritable || m_failure.kind() != Kind::DiskFull)
+            return false;
+        m_db.reset();
+        // The -wal file may be one the attempt just made, with nothing in it.
+        m_walNeedsCheck = false;
+        if (QFileInfo::exists(path + QStringLiteral("-wal")) && !judgeLeftWal(path))
+            return false;
+        return openForReading(path);
+    }
     m_lock->share();
     m_db->setCheckpointsOnClose(true);
+    watchForDamage();
+    return true;
+}
+
+bool CLRCoreDataController::judgeLeftWal(const QString &path)
+{
+    const CLRWalCheck wal(path);
+    m_failure = wal.failure();
+    // An empty one holds nothing SQLite would read (a write cut short, a full disk). It
+    // is not removed here: a program other than Nivra may have the store open, and
+    // SQLite removes it when the last connection closes.
+    m_walIsEmpty = wal.verdict() == CLRWalCheck::Verdict::Empty;
+    m_walNeedsCheck = m_walNeedsCheck && !m_walIsEmpty;
+    return wal.verdict() != CLRWalCheck::Verdict::Refused;
+}
+
+bool CLRCoreDataController::checkThroughWal(const QString &path)
+{
+    // The identity (all a store older than the marker has) and SQLite's own check.
+    m_failure = CLRStoreCheck(path).run();
+    m_verified = !m_failure.isFailure();
+    return m_verified;
+}
+
+bool CLRCoreDataController::openForReading(const QString &path)
+{
+    using Kind = CLRStoreFailure::Kind;
+    // Without a -wal file, or with one that holds nothing, the main file is the whole
+    // store and is read as it lies (no locks, no -shm). A -wal file with changes in it
+    // is read through its index; where there is none, and none can be made, SQLite
+    // would have to ignore the -wal file: refused rather than read without it.
+    const bool throughWal = QFileInfo::exists(path + QStringLiteral("-wal")) && !m_walIsEmpty;
+    if (throughWal && !QFileInfo::exists(path + QStringLiteral("-shm"))) {
+        m_failure = CLRStoreFailure(Kind::WalWithoutIndex);
+        return false;
+    }
+    if (m_walNeedsCheck && !checkThroughWal(path))
+        return false;
+    using ReadOnly = SqliteDatabase::ReadOnly;
+    m_db = std::make_unique<SqliteDatabase>();
+    if (!m_db->openReadOnly(path, throughWal ? ReadOnly::ThroughWal : ReadOnly::MainFileOnly)) {
+        m_failure = CLRStoreFailure::of(*m_db);
+        return false;
+    }
+    m_db->setBusyTimeout(m_busyTimeoutMs);
+    const QVariant version = m_db->scalar(QStringLiteral("PRAGMA user_version"));
+    if (!version.isValid() || !m_db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).isValid()) {
+        m_failure = CLRStoreFailure::of(*m_db);
+        return false;
+    }
+    // An older store would need its upgrade written first.
+    if (version.toInt() != CLRStoreSchema::currentVersion) {
+        m_failure = version.toInt() > CLRStoreSchema::currentVersion ? newerVersion(version.toInt())
+                                                                     : CLRStoreFailure(Kind::ReadOnly);
+        return false;
+    }
+    m_readOnly = true;
+    m_readsMainFileOnly = !throughWal;
+    m_lock->share();
+    watchForDamage();
+    nivraLog(QStringLiteral("The store %1 cannot be written; it is only read").arg(path));
+    return true;
+}
+
+void CLRCoreDataController::watchForDamage()
+{
     // Told on the next turn of the event loop, away from the statement that met the damage.
     m_db->setDamageHandler([this] {
         const QString detail = m_db->errorMessage();
         QMetaObject::invokeMethod(
             this, [this, detail] { storeFoundDamaged(detail); }, Qt::QueuedConnection);
     });
-    return true;
 }
 
 bool CLRCoreDataController::prepareSchema()
@@ -174,7 +274,7 @@ bool CLRCoreDataController::prepareSchema()
         if ((code & 0xff) == SQLITE_CANTOPEN &&
             !(file.isWritable() && QFileInfo(file.absolutePath()).isWritable()))
             code = SQLITE_READONLY;
-        m_failure = CLRStoreFailure::fromSqlite(code, m_db->errorMessage());
+        m_failure = CLRStoreFailure::fromSqlite(code, m_db->errorMessage(), m_db->lastSystemError());
         if (m_failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
             m_failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
         return false;
@@ -185,10 +285,7 @@ bool CLRCoreDataController::prepareSchema()
     if (!version.isValid() || !m_db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).isValid())
         return failed();
     if (version.toInt() > CLRStoreSchema::currentVersion) {
-        m_failure = CLRStoreFailure(CLRStoreFailure::Kind::NewerVersion,
-                                    QStringLiteral("schema %1; this one reads up to %2")
-                                        .arg(version.toInt())
-                                        .arg(CLRStoreSchema::currentVersion));
+        m_failure = newerVersion(version.toInt());
         return false;
     }
     if (!m_db->exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
@@ -197,8 +294,12 @@ bool CLRCoreDataController::prepareSchema()
         || !m_db->exec(QStringLiteral("PRAGMA cache_size = -%1").arg(m_pageCacheKiB)) ||
         !m_db->exec(QStringLiteral("PRAGMA foreign_keys = ON")))
         return failed();
+    // Every commit from here on carries the marker, the migration's own included.
+    if (version.toInt() >= CLRCommitMarker::sinceVersion)
+        m_db->setCommitStamp(CLRCommitMarker::stampSql());
     if (CLRStoreSchema::migrate(*m_db, nullptr) != CLRStoreSchema::Outcome::Ready)
         return failed();
+    m_db->setCommitStamp(CLRCommitMarker::stampSql());
     // A new or migrated store writes its identity into the main file at once, so a
     // -wal file found beside it later can be told apart from its own.
     if (version.toInt() < CLRStoreSchema::currentVersion)
@@ -218,9 +319,22 @@ void CLRCoreDataController::refuseStore()
             "CLRCoreDataController", "There was an error creating or loading the application's saved data.");
     // Closed without a checkpoint (set at open), then the others may have the store.
     m_db.reset();
+    removeCompanionsMadeByOpen();
     m_lock.reset();
     openInMemory();
     m_context->setUndoManager(new CLRUndoManager(m_context.get()));
+}
+
+void CLRCoreDataController::removeCompanionsMadeByOpen()
+{
+    // An attempt cut short (a full disk) leaves an empty -wal file and a stub of an
+    // index; files that were not there before it would only puzzle the next look.
+    const QString wal = storeURL() + QStringLiteral("-wal");
+    if (m_walExistedBeforeOpen || !QFileInfo::exists(wal) || QFileInfo(wal).size() != 0 ||
+        !QFile::remove(wal))
+        return;
+    if (!m_shmExistedBeforeOpen)
+        QFile::remove(storeURL() + QStringLiteral("-shm"));
 }
 
 void CLRCoreDataController::openInMemory()
@@ -310,7 +424,7 @@ CLRStoreFailure CLRCoreDataController::lastWriteFailure() const
         return CLRStoreFailure(CLRStoreFailure::Kind::Damaged, m_damageDetail);
     if (!m_db || !m_ready)
         return m_failure;
-    CLRStoreFailure failure = CLRStoreFailure::fromSqlite(m_db->lastFailure(), m_db->errorMessage());
+    CLRStoreFailure failure = CLRStoreFailure::of(*m_db);
     if (failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
         failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
     return failure;
@@ -340,7 +454,7 @@ CLRStoreFailure CLRCoreDataController::verify()
 {
     if (!m_ready)
         return m_failure;
-    const CLRStoreFailure failure = CLRStoreCheck(storeURL()).run();
+    const CLRStoreFailure failure = CLRStoreCheck(storeURL(), m_readsMainFileOnly).run();
     if (failure.isDamage())
         storeFoundDamaged(failure.detail());
     m_verified = true;
@@ -352,7 +466,7 @@ void CLRCoreDataController::verifyInBackground()
     if (!m_ready || m_verified || m_verifier)
         return;
     m_verified = true;
-    m_check = std::make_unique<CLRStoreCheck>(storeURL());
+    m_check = std::make_unique<CLRStoreCheck>(storeURL(), m_readsMainFileOnly);
     m_verifier.reset(QThread::create([this] {
         const CLRStoreFailure failure = m_check->run();
         if (failure.isDamage())
@@ -362,16 +476,46 @@ void CLRCoreDataController::verifyInBackground()
     m_verifier->start(QThread::LowPriority);
 }
 
+namespace {
+
+// "<stem><date><suffix>", or with "-2", "-3" ... after the date when that is taken
+// (by the file or by one of its companions).
+QString freeNameWithDate(const QString &stem, const QString &suffix, const QStringList &companions)
+{
+    const QString dated = stem + Clock::now().toLocalTime().date().toString(Qt::ISODate);
+    const auto taken = [&companions](const QString &name) {
+        return std::any_of(companions.begin(), companions.end(),
+                           [&name](const QString &companion) { return QFileInfo::exists(name + companion); });
+    };
+    QString target = dated + suffix;
+    for (int n = 2; taken(target); ++n)
+        target = QStringLiteral("%1-%2%3").arg(dated).arg(n).arg(suffix);
+    return target;
+}
+
+} // namespace
+
+QString CLRCoreDataController::setWalAside(QString *error)
+{
+    const QString wal = storeURL() + QStringLiteral("-wal");
+    const QString target = freeNameWithDate(wal + QStringLiteral("-set-aside-"), QString(), {QString()});
+    if (!QFile::rename(wal, target)) {
+        *error = QCoreApplication::translate("CLRCoreDataController", "Could not rename %1 to %2.")
+                     .arg(wal, target);
+        return {};
+    }
+    QFile::remove(storeURL() + QStringLiteral("-shm"));
+    nivraLog(QStringLiteral("The -wal file %1 was set aside as %2").arg(wal, target));
+    return target;
+}
+
 QString CLRCoreDataController::moveStoreAside(QString *error)
 {
     const QFileInfo store(storeURL());
-    const QString stem = QStringLiteral("%1/%2-damaged-%3")
-                             .arg(store.absolutePath(), store.completeBaseName(),
-                                  Clock::now().toLocalTime().date().toString(Qt::ISODate));
     const QString suffix = store.suffix().isEmpty() ? QString() : QLatin1Char('.') + store.suffix();
-    QString target = stem + suffix;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal")); ++n)
-        target = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
+    const QString target =
+        freeNameWithDate(QStringLiteral("%1/%2-damaged-").arg(store.absolutePath(), store.completeBaseName()),
+                         suffix, {QString(), QStringLiteral("-wal")});
     if (!QFile::rename(store.filePath(), target)) {
         *error = QCoreApplication::translate("CLRCoreDataController", "Could not rename %1 to %2.")
                      .arg(store.filePath(), target);

@@ -46,6 +46,11 @@ public:
     // False: a missing or empty (0-byte) store file is refused instead of being made
     // into a new store (commands that only read).
     void setCreatesStore(bool creates) { m_createsStore = creates; }
+    // True: a store that cannot be written (a read-only file, folder or disk) is opened
+    // for reading, which is all a command that reads needs.
+    void setOpensReadOnlyWhenUnwritable(bool opens) { m_opensReadOnlyWhenUnwritable = opens; }
+    // The store was opened for reading only: nothing can be saved to it.
+    bool isReadOnly() const { return m_readOnly; }
 
     void setSyncControl(CLRSyncControl *sync) { m_syncControl = sync; }
     // How long a write waits for another process holding the store (from now on).
@@ -86,6 +91,10 @@ public:
     // Renames the store and its -wal and -shm files to "<name>-damaged-<date>" beside
     // them, for a fresh start; the new name, or empty with *error set.
     QString moveStoreAside(QString *error);
+    // Renames a refused -wal file to "<name>-wal-set-aside-<date>" and removes its
+    // index (-shm), so that the store opens as its main file holds it; the new name,
+    // or empty with *error set.
+    QString setWalAside(QString *error);
 
 signals:
     void readyChanged(bool ready);
@@ -98,8 +107,13 @@ signals:
 private:
     bool prepareDataFolder();
     bool openStore();
+    bool judgeLeftWal(const QString &path);
+    bool checkThroughWal(const QString &path);
+    bool openForReading(const QString &path);
     bool prepareSchema();
+    void watchForDamage();
     void refuseStore();
+    void removeCompanionsMadeByOpen();
     void openInMemory();
     void storeFoundDamaged(const QString &detail);
 
@@ -111,6 +125,13 @@ private:
     bool m_prefetchesOnOpen = true;
     int m_pageCacheKiB = 32768;
     bool m_createsStore = true;
+    bool m_opensReadOnlyWhenUnwritable = false;
+    bool m_readOnly = false;
+    bool m_readsMainFileOnly = false; // read-only, without a -wal file to read through
+    bool m_walIsEmpty = false;        // a -wal file found beside the store holds no committed change
+    bool m_walNeedsCheck = false;     // a -wal file with changes that no running Nivra holds
+    bool m_walExistedBeforeOpen = false;
+    bool m_shmExistedBeforeOpen = false;
     QTimer *m_storeWatch = nullptr;
     qint64 m_dataVersion = 0;
     int m_busyTimeoutMs = 5000;

@@ -176,8 +176,7 @@ CLRTask *CLRManagedObjectContext::registerTask(qint64 id)
     return raw;
 }
 
-template <typename Found>
-void CLRManagedObjectContext::readRows(const QVector<qint64> &ids, Found found)
+template <typename Found> void CLRManagedObjectContext::readRows(const QVector<qint64> &ids, Found found)
 {
     static const QString sql =
         selectSql(QStringLiteral("id IN (?%1)").arg(QStringLiteral(", ?").repeated(materializeChunk - 1)));
@@ -231,8 +230,8 @@ QString CLRManagedObjectContext::fetchSql(const CLRFetchRequest &request, const 
     request.predicate.appendWhereClause(sql, values);
     const char *joiner = " ORDER BY ";
     for (const CLRSortDescriptor &sort : request.sortDescriptors) {
-        sql += QLatin1String(joiner) + QLatin1String(column(sort.key).name)
-               + QLatin1String(sort.ascending ? " ASC" : " DESC");
+        sql += QLatin1String(joiner) + QLatin1String(column(sort.key).name) +
+               QLatin1String(sort.ascending ? " ASC" : " DESC");
         joiner = ", ";
     }
     if (request.fetchLimit > 0) {
@@ -291,7 +290,8 @@ QVariantList CLRManagedObjectContext::valuesForFetchRequest(const CLRFetchReques
     return result;
 }
 
-void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request, const std::vector<CLRTaskKey> &keys,
+void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request,
+                                            const std::vector<CLRTaskKey> &keys,
                                             const std::function<void(const CLRTaskRecord &record)> &found)
 {
     QStringList names{QStringLiteral("id")};
@@ -575,7 +575,11 @@ void CLRManagedObjectContext::processPendingChanges()
 CLRTask *CLRManagedObjectContext::insertTask(qint64 id, const CLRTask::Values &values)
 {
     CLRTask *task = registerTask(id, values);
-    record({CLRStoreChange::Kind::InsertTask, id, CLRTaskKey::Title, {}, {},
+    record({CLRStoreChange::Kind::InsertTask,
+            id,
+            CLRTaskKey::Title,
+            {},
+            {},
             std::make_shared<const CLRTask::Values>(values)});
     noteChange(task, CLRTaskKey::Title, true, false);
     return task;
@@ -606,7 +610,8 @@ CLRTask::Values CLRManagedObjectContext::withNewTaskDefaults(CLRTask::Values val
     return values;
 }
 
-bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut &put)> &write, QString *error)
+bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut &put)> &write,
+                                          QString *error)
 {
     const auto refused = [this, error](const QString &message) {
         nivraLog(QStringLiteral("Error: %1").arg(message));
@@ -678,7 +683,7 @@ bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut
     if (failure.isEmpty() && intoEmpty &&
         m_db->scalar(QStringLiteral("SELECT 1 FROM pragma_foreign_key_check('tasks')")).isValid())
         failure = QStringLiteral("A task names a parent or habit that is not in the store.");
-    if (!failure.isEmpty() || !m_db->exec(QStringLiteral("COMMIT")))
+    if (!failure.isEmpty() || !m_db->commit())
         return refused(failure.isEmpty() ? m_db->errorMessage() : failure);
     mergeChangesFromStore();
     return true;
@@ -728,7 +733,11 @@ void CLRManagedObjectContext::setTaskValue(CLRTask *task, CLRTaskKey key, const 
 
 void CLRManagedObjectContext::deleteSingle(CLRTask *task)
 {
-    record({CLRStoreChange::Kind::DeleteTask, task->objectID(), CLRTaskKey::Title, {}, {},
+    record({CLRStoreChange::Kind::DeleteTask,
+            task->objectID(),
+            CLRTaskKey::Title,
+            {},
+            {},
             std::make_shared<const CLRTask::Values>(task->values())});
     retire(task);
 }
@@ -883,7 +892,7 @@ bool CLRManagedObjectContext::commit(QString *error)
         reportSaveError(m_lastSaveError, error);
         return false;
     }
-    if (!m_db->exec(QStringLiteral("COMMIT"))) {
+    if (!m_db->commit()) {
         m_lastSaveError = m_db->errorMessage();
         const QString message = m_lastSaveError;
         // Never left open: the changes wait in the overlay for the next try.

@@ -5,26 +5,23 @@
 
 #include <QStringList>
 
+#include <sqlite3.h>
+
 namespace {
 
 // A check waits this long for a writer that is recovering the -wal file.
 constexpr int busyTimeoutMs = 5000;
 
-CLRStoreFailure failureOf(const SqliteDatabase &db)
-{
-    return CLRStoreFailure::fromSqlite(db.lastFailure() ? db.lastFailure() : db.errorCode(),
-                                       db.errorMessage());
-}
-
 } // namespace
 
-CLRStoreCheck::CLRStoreCheck(const QString &storeFile) : m_storeFile(storeFile)
+CLRStoreCheck::CLRStoreCheck(const QString &storeFile, bool mainFileOnly)
+    : m_storeFile(storeFile), m_mainFileOnly(mainFileOnly)
 {
 }
 
 CLRStoreFailure CLRStoreCheck::run()
 {
-    CLRStoreFailure failure = compareIdentities();
+    CLRStoreFailure failure = m_mainFileOnly ? CLRStoreFailure() : compareIdentities();
     return failure.isFailure() ? failure : quickCheck();
 }
 
@@ -46,7 +43,7 @@ bool CLRStoreCheck::openReadOnly(SqliteDatabase &db, bool mainFileOnly, CLRStore
 {
     using ReadOnly = SqliteDatabase::ReadOnly;
     if (!db.openReadOnly(m_storeFile, mainFileOnly ? ReadOnly::MainFileOnly : ReadOnly::ThroughWal)) {
-        *failure = CLRStoreFailure::fromSqlite(db.lastFailure(), db.errorMessage());
+        *failure = CLRStoreFailure::of(db);
         return false;
     }
     db.setBusyTimeout(busyTimeoutMs);
@@ -69,12 +66,14 @@ CLRStoreFailure CLRStoreCheck::compareIdentities()
     if (!openReadOnly(throughWal, false, &failure))
         return failure;
     const QString seen = CLRStoreSchema::identity(throughWal);
-    if (seen.isEmpty() && SqliteDatabase::isDamage(throughWal.errorCode()))
-        return failureOf(throughWal);
+    // A store too old to have an identity reads none; any other failure is what it is.
+    const int code = throughWal.lastFailure();
+    if (seen.isEmpty() && code != 0 && (code & 0xff) != SQLITE_ERROR)
+        return CLRStoreFailure::of(throughWal);
     if (!own.isEmpty() && seen != own)
-        return CLRStoreFailure(CLRStoreFailure::Kind::ForeignWal,
-                               QStringLiteral("identity %1 in the main file, %2 through the -wal file")
-                                   .arg(own, seen.isEmpty() ? QStringLiteral("none") : seen));
+        return CLRStoreFailure(
+            CLRStoreFailure::Kind::ForeignWal,
+            QString::fromLatin1(QT_TRANSLATE_NOOP("CLRStoreFailure", "it belongs to another store")));
     return {};
 }
 
@@ -82,7 +81,7 @@ CLRStoreFailure CLRStoreCheck::quickCheck()
 {
     CLRStoreFailure failure;
     SqliteDatabase db;
-    if (!openReadOnly(db, false, &failure))
+    if (!openReadOnly(db, m_mainFileOnly, &failure))
         return failure;
     setCurrent(&db);
     {
@@ -94,7 +93,7 @@ CLRStoreFailure CLRStoreCheck::quickCheck()
     const QVariant verdict = db.scalar(QStringLiteral("PRAGMA quick_check(1)"));
     setCurrent(nullptr);
     if (!verdict.isValid())
-        return failureOf(db);
+        return CLRStoreFailure::of(db);
     if (verdict.toString() == QLatin1String("ok"))
         return {};
     QStringList fault = verdict.toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);

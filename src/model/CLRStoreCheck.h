@@ -15,7 +15,9 @@ class SqliteDatabase;
 class CLRStoreCheck
 {
 public:
-    explicit CLRStoreCheck(const QString &storeFile);
+    // mainFileOnly: the store is read as its main file lies, without its -wal file
+    // (a read-only store whose -wal file holds nothing): only that is checked.
+    explicit CLRStoreCheck(const QString &storeFile, bool mainFileOnly = false);
     CLRStoreCheck(const CLRStoreCheck &) = delete;
     CLRStoreCheck &operator=(const CLRStoreCheck &) = delete;
 
@@ -31,6 +33,7 @@ private:
     void setCurrent(SqliteDatabase *db);
 
     QString m_storeFile;
+    bool m_mainFileOnly;
     QMutex m_mutex;
     SqliteDatabase *m_current = nullptr;
     bool m_interrupted = false;

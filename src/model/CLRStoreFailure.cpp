@@ -1,15 +1,25 @@
 #include "model/CLRStoreFailure.h"
 
+#include "model/sqlite/SqliteDatabase.h"
+
 #include <QCoreApplication>
 
 #include <sqlite3.h>
+
+#include <cerrno>
 
 CLRStoreFailure::CLRStoreFailure(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail))
 {
 }
 
-CLRStoreFailure CLRStoreFailure::fromSqlite(int code, const QString &detail)
+CLRStoreFailure CLRStoreFailure::fromSqlite(int code, const QString &detail, int systemError)
 {
+    if ((code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_CANTOPEN) {
+        if (systemError == ENOSPC || systemError == EDQUOT)
+            return CLRStoreFailure(Kind::DiskFull, detail);
+        if (systemError == EROFS)
+            return CLRStoreFailure(Kind::ReadOnly, detail);
+    }
     switch (code & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:
@@ -30,6 +40,12 @@ CLRStoreFailure CLRStoreFailure::fromSqlite(int code, const QString &detail)
     default:
         return CLRStoreFailure(Kind::Other, detail);
     }
+}
+
+CLRStoreFailure CLRStoreFailure::of(const SqliteDatabase &db)
+{
+    return fromSqlite(db.lastFailure() ? db.lastFailure() : db.errorCode(), db.errorMessage(),
+                      db.lastSystemError());
 }
 
 bool CLRStoreFailure::isDamage() const
@@ -65,8 +81,13 @@ QString CLRStoreFailure::cause(bool translated) const
     case Kind::Damaged:
         return text(QT_TR_NOOP("the file is damaged (%1); it was left as it is.")).arg(m_detail);
     case Kind::ForeignWal:
-        return text(QT_TR_NOOP(
-            "its -wal file belongs to another store (copied without its own?); both were left as they are."));
+        // The reason is an English text marked for translation under CLRStoreFailure.
+        return text(QT_TR_NOOP("its -wal file is not its own: %1; both were left as they are."))
+            .arg(translated ? tr(m_detail.toLatin1().constData()) : m_detail);
+    case Kind::WalWithoutIndex:
+        return text(
+            QT_TR_NOOP("its -wal file cannot be read without its -shm file, which cannot be made in a "
+                       "read-only folder; both were left as they are."));
     case Kind::NewerVersion:
         return text(QT_TR_NOOP("it was written by a newer version of Nivra (%1).")).arg(m_detail);
     case Kind::ReadOnly:

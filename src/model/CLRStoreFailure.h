@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class SqliteDatabase;
+
 // What went wrong with the store, said so that the user knows what happened:
 // for the log and the command line (the window keeps its one general message).
 class CLRStoreFailure
@@ -12,13 +14,14 @@ class CLRStoreFailure
 public:
     enum class Kind {
         None,
-        Missing,      // no file (and none may be created)
-        Empty,        // a 0-byte file (and none may be created)
-        NotAStore,    // not an SQLite file, or its first page is damaged
-        Damaged,      // the file fails its check, or SQLite found it corrupt
-        ForeignWal,   // the -wal file beside it belongs to another store
-        NewerVersion, // written by a newer Nivra
-        ReadOnly,     // the file or its folder cannot be written
+        Missing,         // no file (and none may be created)
+        Empty,           // a 0-byte file (and none may be created)
+        NotAStore,       // not an SQLite file, or its first page is damaged
+        Damaged,         // the file fails its check, or SQLite found it corrupt
+        ForeignWal,      // the -wal file beside it is not its own (the detail says how)
+        WalWithoutIndex, // read-only, with a -wal file whose -shm index is missing and cannot be made
+        NewerVersion,    // written by a newer Nivra
+        ReadOnly,        // the file or its folder cannot be written
         DiskFull,
         Busy, // another process holds the store's write lock
         Other,
@@ -26,8 +29,11 @@ public:
 
     CLRStoreFailure() = default;
     explicit CLRStoreFailure(Kind kind, QString detail = QString());
-    // The failure an SQLite result code stands for; detail is SQLite's message.
-    static CLRStoreFailure fromSqlite(int code, const QString &detail);
+    // The failure an SQLite result code stands for; detail is SQLite's message. The
+    // system's error number tells what an I/O error was (a full disk, a read-only one).
+    static CLRStoreFailure fromSqlite(int code, const QString &detail, int systemError = 0);
+    // The failure of the connection's last failed call.
+    static CLRStoreFailure of(const SqliteDatabase &db);
 
     Kind kind() const { return m_kind; }
     bool isFailure() const { return m_kind != Kind::None; }

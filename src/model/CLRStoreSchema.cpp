@@ -14,7 +14,8 @@ constexpr std::array<const char *, currentVersion> steps = {
     "CREATE TABLE tasks ("
     " id INTEGER PRIMARY KEY,"
     " title TEXT, uniqueIdentifier TEXT,"
-    " createdDate INTEGER, modifiedDate INTEGER, laterDate INTEGER, completedDate INTEGER, deletedDate INTEGER,"
+    " createdDate INTEGER, modifiedDate INTEGER, laterDate INTEGER, completedDate INTEGER, deletedDate "
+    "INTEGER,"
     " parent INTEGER REFERENCES tasks(id) ON DELETE CASCADE,"
     " visibleOrder INTEGER, subtasksCount INTEGER, cellHeight REAL, isDueDate INTEGER,"
     " recurringType INTEGER, recurringTimes INTEGER, recurringEvery INTEGER, recurringDays INTEGER,"
@@ -59,6 +60,11 @@ constexpr std::array<const char *, currentVersion> steps = {
     " etag TEXT NOT NULL, base TEXT NOT NULL);"
     "CREATE TABLE sync_changed (seq INTEGER PRIMARY KEY, uniqueIdentifier TEXT NOT NULL UNIQUE);"
     "CREATE TABLE sync_state (key TEXT PRIMARY KEY, value TEXT);",
+    // 6: the commit marker (CLRCommitMarker), rewritten by every commit, so that a
+    // -wal file can be shown to be this store's own before it is read.
+    "CREATE TABLE commit_marker (id INTEGER PRIMARY KEY CHECK (id = 1), identity TEXT NOT NULL,"
+    " previous INTEGER NOT NULL, nonce INTEGER NOT NULL);"
+    "INSERT INTO commit_marker SELECT 1, identity, 0, random() FROM store_identity;",
 };
 
 int storedVersion(SqliteDatabase &db, bool *ok)
@@ -98,9 +104,11 @@ Outcome migrate(SqliteDatabase &db, QString *error)
     }
     if (version > currentVersion) {
         if (error)
-            *error = QStringLiteral("The store was written by a newer version of Nivra (schema %1, this one reads up to %2).")
-                         .arg(version)
-                         .arg(currentVersion);
+            *error =
+                QStringLiteral(
+                    "The store was written by a newer version of Nivra (schema %1, this one reads up to %2).")
+                    .arg(version)
+                    .arg(currentVersion);
         return Outcome::NewerVersion;
     }
     if (version == currentVersion)

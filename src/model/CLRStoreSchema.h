@@ -8,7 +8,7 @@ class SqliteDatabase;
 // version; older stores are migrated forward step by step, newer ones refused.
 namespace CLRStoreSchema {
 
-inline constexpr int currentVersion = 5;
+inline constexpr int currentVersion = 6;
 
 enum class Outcome { Ready, NewerVersion, Failed };
 

@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 // A replaced row gets the next seq, so a change made while a step runs is
@@ -19,13 +22,25 @@ constexpr const char *trackingTriggers =
     "CREATE TRIGGER IF NOT EXISTS sync_task_deleted AFTER DELETE ON tasks BEGIN"
     " INSERT OR REPLACE INTO sync_changed(uniqueIdentifier) VALUES (OLD.uniqueIdentifier); END;";
 
+// A write outside a transaction gets one of its own, so that its commit carries the
+// store's commit marker like every other.
+bool write(SqliteDatabase &db, const std::function<bool()> &change)
+{
+    std::optional<SqliteTransaction> own;
+    if (!db.inTransaction() && !own.emplace(db).isActive())
+        return false;
+    return change() && (!own || own->commit());
+}
+
 bool run(SqliteDatabase &db, const QString &sql, const QVariantList &values)
 {
-    SqliteStatementLease statement = db.statement(sql);
-    if (!statement)
-        return false;
-    statement->bindAll(values);
-    return statement->step() == SQLITE_DONE;
+    return write(db, [&] {
+        SqliteStatementLease statement = db.statement(sql);
+        if (!statement)
+            return false;
+        statement->bindAll(values);
+        return statement->step() == SQLITE_DONE;
+    });
 }
 
 QStringList column(SqliteDatabase &db, const QString &sql)
@@ -41,17 +56,18 @@ QStringList column(SqliteDatabase &db, const QString &sql)
 
 bool CLRSyncBookkeeping::startTracking()
 {
-    return m_db.exec(QString::fromLatin1(trackingTriggers));
+    return write(m_db, [this] { return m_db.exec(QString::fromLatin1(trackingTriggers)); });
 }
 
 bool CLRSyncBookkeeping::forget()
 {
     SqliteTransaction transaction(m_db);
     return transaction.isActive() &&
-           m_db.exec(QStringLiteral("DROP TRIGGER IF EXISTS sync_task_inserted;"
-                                    "DROP TRIGGER IF EXISTS sync_task_updated;"
-                                    "DROP TRIGGER IF EXISTS sync_task_deleted;"
-                                    "DELETE FROM sync_items; DELETE FROM sync_changed; DELETE FROM sync_state;")) &&
+           m_db.exec(
+               QStringLiteral("DROP TRIGGER IF EXISTS sync_task_inserted;"
+                              "DROP TRIGGER IF EXISTS sync_task_updated;"
+                              "DROP TRIGGER IF EXISTS sync_task_deleted;"
+                              "DELETE FROM sync_items; DELETE FROM sync_changed; DELETE FROM sync_state;")) &&
            transaction.commit();
 }
 
@@ -61,8 +77,8 @@ QHash<QString, CLRSyncBookkeeping::Item> CLRSyncBookkeeping::items() const
     SqliteStatementLease statement =
         m_db.statement(QStringLiteral("SELECT uniqueIdentifier, name, etag, base FROM sync_items"));
     while (statement && statement->step() == SQLITE_ROW)
-        items.insert(statement->text(0), {statement->text(1), statement->text(2).toUtf8(),
-                                          statement->text(3).toUtf8()});
+        items.insert(statement->text(0),
+                     {statement->text(1), statement->text(2).toUtf8(), statement->text(3).toUtf8()});
     return items;
 }
 
@@ -103,5 +119,6 @@ QString CLRSyncBookkeeping::value(const QString &key) const
 
 bool CLRSyncBookkeeping::setValue(const QString &key, const QString &value)
 {
-    return run(m_db, QStringLiteral("INSERT OR REPLACE INTO sync_state(key, value) VALUES (?, ?)"), {key, value});
+    return run(m_db, QStringLiteral("INSERT OR REPLACE INTO sync_state(key, value) VALUES (?, ?)"),
+               {key, value});
 }

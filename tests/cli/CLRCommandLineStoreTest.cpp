@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 
+#include "model/CLRCommitMarker.h"
 #include "model/CLRLockFile.h"
 #include "model/CLRStoreLock.h"
 #include "model/sqlite/SqliteDatabase.h"
@@ -50,6 +51,10 @@ public:
     {
         return ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=512k") == 0;
     }
+    bool makeWritable()
+    {
+        return ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT, "size=512k") == 0;
+    }
 
 private:
     QByteArray m_folder;
@@ -61,6 +66,7 @@ private:
 class CLRCommandLineStoreTest : public CliRunner
 {
 public: // the cases of a table reach them
+    using CliRunner::nivra;
     using CliRunner::path;
     using CliRunner::storePath;
 
@@ -105,7 +111,7 @@ TEST_F(CLRCommandLineStoreTest, ARefusedStoreIsNamedWithItsCauseAndLeftAsItWas)
          },
          {QStringLiteral("list"), QStringLiteral("do")},
          "Cannot open the store %1: it was written by a newer version of Nivra (schema 99; this one reads up "
-         "to 5).\n"},
+         "to 6).\n"},
         {"not a store",
          [](CLRCommandLineStoreTest &t) {
              QFile file(t.storePath());
@@ -139,8 +145,28 @@ TEST_F(CLRCommandLineStoreTest, ARefusedStoreIsNamedWithItsCauseAndLeftAsItWas)
              QFile::copy(other + QStringLiteral("-wal"), t.storePath() + QStringLiteral("-wal"));
          },
          {QStringLiteral("list"), QStringLiteral("organize")},
-         "Cannot open the store %1: its -wal file belongs to another store (copied without its own?); both "
-         "were left as they are.\n"},
+         "Cannot open the store %1: its -wal file is not its own: it holds changes that Nivra did not write "
+         "(another program wrote to the store); both were left as they are.\n"},
+        // As a file-sync tool delivers one: the log of an older state beside a newer main file.
+        {"an older -wal file of this store beside it",
+         [](CLRCommandLineStoreTest &t) {
+             t.makeStore(t.storePath());
+             {
+                 SqliteDatabase crashed;
+                 crashed.open(t.storePath(), false);
+                 crashed.setCheckpointsOnClose(false);
+                 crashed.setCommitStamp(CLRCommitMarker::stampSql());
+                 crashed.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                 crashed.exec(QStringLiteral("UPDATE tasks SET title = 'older' WHERE rowid % 3 = 0"));
+                 crashed.commit();
+             }
+             const QString stale = t.path(QStringLiteral("stale-wal"));
+             QFile::copy(t.storePath() + QStringLiteral("-wal"), stale);
+             t.nivra({QStringLiteral("add"), QStringLiteral("Later")});
+             QFile::copy(stale, t.storePath() + QStringLiteral("-wal"));
+         },
+         {QStringLiteral("export"), QStringLiteral("--json")},
+         "Cannot open the store %1: its -wal file is not its own: it does not follow on from the store file"},
         {"busy: the app holds the store",
          [](CLRCommandLineStoreTest &t) {
              t.makeStore(t.storePath());
@@ -187,15 +213,100 @@ TEST_F(CLRCommandLineStoreTest, AFullDiskAndAReadOnlyFolderAreNamed)
     EXPECT_EQ(full.exitCode, 2);
     EXPECT_TRUE(full.err.contains(QStringLiteral("the disk is full."))) << full.err.toStdString();
 
+    // A store that was fine, then a disk filled by something else: an add is refused
+    // as such, and leaves nothing that the next command would take for a log.
     for (const char *suffix : {"", "-wal", "-shm"})
         QFile::remove(file + QLatin1String(suffix));
     makeStore(file);
+    const QByteArray before = digest(file);
+    {
+        QFile filler(path(QStringLiteral("tiny/filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        while (filler.write(QByteArray(4096, 'x')) == 4096 && filler.flush()) {
+        }
+    }
+    const Result add =
+        nivraOnDefaultStore({QStringLiteral("--store"), file, QStringLiteral("add"), QStringLiteral("X")});
+    EXPECT_EQ(add.exitCode, 2);
+    EXPECT_TRUE(add.err.contains(QStringLiteral("the disk is full."))) << add.err.toStdString();
+    EXPECT_EQ(digest(file), before);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-shm")));
+    const Result list = nivraOnDefaultStore(
+        {QStringLiteral("--store"), file, QStringLiteral("list"), QStringLiteral("organize")});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out.count(QLatin1Char('\n')), 300);
+    QFile::remove(path(QStringLiteral("tiny/filler")));
+
     ASSERT_TRUE(disk.makeReadOnly());
     const Result readOnly =
         nivraOnDefaultStore({QStringLiteral("--store"), file, QStringLiteral("add"), QStringLiteral("X")});
     EXPECT_EQ(readOnly.exitCode, 2);
     EXPECT_TRUE(readOnly.err.contains(QStringLiteral("the file or its folder is read-only.")))
         << readOnly.err.toStdString();
+}
+
+// Commands that only read work on a store they cannot write (a backup can always be
+// made): through its -wal file where it has one, never by reading past it.
+TEST_F(CLRCommandLineStoreTest, ACommandThatReadsReadsAStoreItCannotWrite)
+{
+    TinyFileSystem disk(path(QStringLiteral("tiny")));
+    if (!disk.isMounted())
+        GTEST_SKIP() << "needs root to mount a small file system";
+    const QString file = path(QStringLiteral("tiny/tasks.sqlite"));
+    makeStore(file);
+    struct Case
+    {
+        const char *name;
+        bool leaveWal;  // a change of Nivra's left in the -wal file by a crash
+        bool keepIndex; // with its -shm file
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"no -wal file", false, false, 0},
+        {"a -wal file with its index", true, true, 0},
+        {"a -wal file without its index", true, false, 2},
+    };
+    for (const Case &c : cases) {
+        if (c.leaveWal) {
+            ASSERT_TRUE(disk.makeWritable());
+            SqliteDatabase crashed;
+            ASSERT_TRUE(crashed.open(file, false));
+            crashed.setCheckpointsOnClose(false);
+            crashed.setCommitStamp(CLRCommitMarker::stampSql());
+            crashed.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            crashed.exec(QStringLiteral(
+                "UPDATE tasks SET title = 'in the log' WHERE rowid = (SELECT min(rowid) FROM tasks)"));
+            ASSERT_TRUE(crashed.commit());
+            crashed.close();
+            if (!c.keepIndex)
+                QFile::remove(file + QStringLiteral("-shm"));
+        }
+        ASSERT_TRUE(disk.makeReadOnly());
+        const QByteArray store = digest(file);
+        const QByteArray wal = digest(file + QStringLiteral("-wal"));
+        for (const QStringList &command : {QStringList{QStringLiteral("list"), QStringLiteral("organize")},
+                                           QStringList{QStringLiteral("export"), QStringLiteral("--json")}}) {
+            const Result result = nivraOnDefaultStore(QStringList{QStringLiteral("--store"), file} + command);
+            const std::string name = c.name + (" " + command.join(QLatin1Char(' ')).toStdString());
+            EXPECT_EQ(result.exitCode, c.exitCode) << name << ": " << result.err.toStdString();
+            if (c.exitCode == 0) {
+                EXPECT_TRUE(result.out.contains(QStringLiteral("Task")) ||
+                            result.out.contains(QStringLiteral("title")))
+                    << name;
+                EXPECT_EQ(result.out.contains(QStringLiteral("in the log")), c.leaveWal) << name;
+                EXPECT_TRUE(result.err.contains(QStringLiteral("it was only read, and nothing was changed.")))
+                    << name << ": " << result.err.toStdString();
+            } else {
+                EXPECT_EQ(result.out, QString()) << name;
+                EXPECT_TRUE(
+                    result.err.contains(QStringLiteral("its -wal file cannot be read without its -shm file")))
+                    << name << ": " << result.err.toStdString();
+            }
+        }
+        EXPECT_EQ(digest(file), store) << c.name;
+        EXPECT_EQ(digest(file + QStringLiteral("-wal")), wal) << c.name;
+    }
 }
 
 TEST_F(CLRCommandLineStoreTest, CommandsThatReadNeverMakeAStore)

@@ -1,5 +1,6 @@
 #include "support/StoreFixture.h"
 
+#include "model/CLRCommitMarker.h"
 #include "model/CLRLockFile.h"
 #include "model/CLRStoreLock.h"
 #include "model/CLRStoreSchema.h"
@@ -31,13 +32,28 @@ int modeOf(const QString &path)
 }
 
 // Changes made through a connection that closes without a checkpoint, as a
-// killed process leaves them: a -wal file that no running Nivra holds.
-void leaveWal(const QString &storePath, const QString &sql)
+// killed process leaves them: a -wal file that no running Nivra holds. Nivra
+// marks each commit; another program (the sqlite3 shell) does not.
+enum class Writer { Nivra, OtherProgram };
+void leaveWal(const QString &storePath, const QString &sql, Writer writer = Writer::OtherProgram)
 {
     SqliteDatabase db;
     ASSERT_TRUE(db.open(storePath, false));
     db.setCheckpointsOnClose(false);
+    if (writer == Writer::OtherProgram) {
+        ASSERT_TRUE(db.exec(sql)) << db.errorMessage().toStdString();
+        return;
+    }
+    db.setCommitStamp(CLRCommitMarker::stampSql());
+    ASSERT_TRUE(db.exec(QStringLiteral("BEGIN IMMEDIATE")));
     ASSERT_TRUE(db.exec(sql)) << db.errorMessage().toStdString();
+    ASSERT_TRUE(db.commit()) << db.errorMessage().toStdString();
+}
+
+void copyFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
 }
 
 // Overwrites bytes in the middle third of the file, as a failing disk would.
@@ -60,6 +76,10 @@ void damage(const QString &path, int bytes, bool zeroes)
 class CLRStoreIntegrityTest : public StoreFixture
 {
 public: // the cases of a table reach them
+    using StoreFixture::controller;
+    using StoreFixture::env;
+    using StoreFixture::newTask;
+    using StoreFixture::openStore;
     QString storePath() const { return storeFolder() + QStringLiteral("/Nivra.sqlite"); }
 
     // A store of a few thousand tasks in trees, closed cleanly (no -wal left).
@@ -77,7 +97,7 @@ public: // the cases of a table reach them
     }
 
     // A second store with two tasks, whose -wal file holds changes of its own.
-    QString otherStoresWal(const QString &changes)
+    QString otherStoresWal(const QString &changes, Writer writer = Writer::OtherProgram)
     {
         const QString folder = env.path(QStringLiteral("other"));
         {
@@ -87,7 +107,7 @@ public: // the cases of a table reach them
                 other.managedObjectContext()->insertNewTask()->setTitle(QLatin1String(title));
             other.saveContext();
         }
-        leaveWal(folder + QStringLiteral("/Nivra.sqlite"), changes);
+        leaveWal(folder + QStringLiteral("/Nivra.sqlite"), changes, writer);
         return folder + QStringLiteral("/Nivra.sqlite-wal");
     }
 
@@ -102,8 +122,9 @@ public: // the cases of a table reach them
     }
 };
 
-// A -wal file that no running Nivra holds is checked before SQLite may read it or
-// copy it into the store; a store that fails is refused and stays byte for byte.
+// A -wal file that no running Nivra holds is proven to be the store's own and
+// latest one before SQLite may read it or copy it into the store; a store that
+// fails is refused and stays byte for byte, its -wal file too.
 TEST_F(CLRStoreIntegrityTest, AStoreThatFailsItsCheckAtOpenIsRefusedAndKeptAsItWas)
 {
     using Kind = CLRStoreFailure::Kind;
@@ -112,28 +133,66 @@ TEST_F(CLRStoreIntegrityTest, AStoreThatFailsItsCheckAtOpenIsRefusedAndKeptAsItW
         const char *name;
         std::function<void(CLRStoreIntegrityTest &)> prepare;
         Kind kind;
+        const char *reason;
     };
+    const QString everydayChanges = QStringLiteral("UPDATE tasks SET title = 'changed' WHERE rowid % 7 = 0; "
+                                                   "INSERT INTO tasks (id, title) VALUES (7, 'new')");
     const Case cases[] = {
-        // Every page replaced consistently: quick_check alone passes.
-        {"another store's -wal after a VACUUM",
+        // Every page replaced consistently: quick_check alone would pass.
+        {"another program's -wal on another store, after a VACUUM",
          [](CLRStoreIntegrityTest &t) {
-             QFile::copy(t.otherStoresWal(QStringLiteral("VACUUM")), t.storePath() + QStringLiteral("-wal"));
+             copyFile(t.otherStoresWal(QStringLiteral("VACUUM")), t.storePath() + QStringLiteral("-wal"));
          },
-         Kind::ForeignWal},
-        {"another store's -wal with everyday changes",
-         [](CLRStoreIntegrityTest &t) {
-             QFile::copy(t.otherStoresWal(QStringLiteral("UPDATE tasks SET title = 'changed'; "
-                                                         "INSERT INTO tasks (id, title) VALUES (7, 'new')")),
-                         t.storePath() + QStringLiteral("-wal"));
+         Kind::ForeignWal, "it holds changes that Nivra did not write"},
+        // The marker's page and the identity's are not in it.
+        {"another program's -wal on another store, everyday changes",
+         [everydayChanges](CLRStoreIntegrityTest &t) {
+             copyFile(t.otherStoresWal(everydayChanges), t.storePath() + QStringLiteral("-wal"));
          },
-         // The identity's page is not in it, but the mix of the two stores' pages is damage.
-         Kind::Damaged},
+         Kind::ForeignWal, "it holds changes that Nivra did not write"},
+        {"another program's -wal on this very store",
+         [everydayChanges](CLRStoreIntegrityTest &t) { leaveWal(t.storePath(), everydayChanges); },
+         Kind::ForeignWal, "it holds changes that Nivra did not write"},
+        {"another Nivra store's -wal",
+         [everydayChanges](CLRStoreIntegrityTest &t) {
+             copyFile(t.otherStoresWal(everydayChanges, Writer::Nivra),
+                      t.storePath() + QStringLiteral("-wal"));
+         },
+         Kind::ForeignWal, "it belongs to another store"},
+        // As a file-sync tool delivers it: the log of an older state beside a newer main file.
+        {"an older -wal of this store",
+         [everydayChanges](CLRStoreIntegrityTest &t) {
+             const QString stale = t.env.path(QStringLiteral("stale-wal"));
+             leaveWal(t.storePath(), everydayChanges, Writer::Nivra);
+             copyFile(t.storePath() + QStringLiteral("-wal"), stale);
+             t.openStore(); // takes the log in and ends it
+             t.newTask(QStringLiteral("added later"));
+             ASSERT_TRUE(t.controller->saveContext());
+             t.controller.reset();
+             copyFile(stale, t.storePath() + QStringLiteral("-wal"));
+         },
+         Kind::ForeignWal, "it does not follow on from the store file"},
+        // Two copies of one store, each changed since: either's log on the other's file.
+        {"the -wal of a copy that went its own way",
+         [everydayChanges](CLRStoreIntegrityTest &t) {
+             const QString copy = t.env.path(QStringLiteral("copy/Nivra.sqlite"));
+             QDir().mkpath(t.env.path(QStringLiteral("copy")));
+             copyFile(t.storePath(), copy);
+             t.openStore();
+             t.newTask(QStringLiteral("only in the original"));
+             ASSERT_TRUE(t.controller->saveContext());
+             t.controller.reset();
+             leaveWal(copy, QStringLiteral("DELETE FROM tasks WHERE rowid % 2 = 0"), Writer::Nivra);
+             copyFile(copy + QStringLiteral("-wal"), t.storePath() + QStringLiteral("-wal"));
+         },
+         Kind::ForeignWal, "it does not follow on from the store file"},
         {"random bytes in the store, its own -wal left by a crash",
          [](CLRStoreIntegrityTest &t) {
              damage(t.storePath(), 8192, false);
-             leaveWal(t.storePath(), QStringLiteral("PRAGMA user_version"));
+             leaveWal(t.storePath(), QStringLiteral("UPDATE tasks SET title = 'x' WHERE rowid = 1"),
+                      Writer::Nivra);
          },
-         Kind::Damaged},
+         Kind::Damaged, "the file is damaged"},
     };
     for (const Case &c : cases) {
         controller.reset();
@@ -149,24 +208,88 @@ TEST_F(CLRStoreIntegrityTest, AStoreThatFailsItsCheckAtOpenIsRefusedAndKeptAsItW
         openStore();
         EXPECT_FALSE(controller->ready()) << c.name;
         EXPECT_EQ(controller->loadFailure().kind(), c.kind) << c.name;
+        EXPECT_TRUE(controller->loadFailure().cause().contains(QLatin1String(c.reason)))
+            << c.name << ": " << controller->loadFailure().cause().toStdString();
         EXPECT_TRUE(controller->isDamaged()) << c.name;
         EXPECT_EQ(controller->loadErrorMessage(),
                   QStringLiteral("There was an error creating or loading the application's saved data."))
             << c.name;
         expectUntouched(store, wal, c.name);
+        if (c.kind != Kind::ForeignWal)
+            continue;
+        // The way out the window offers: the log set aside, the main file's tasks kept.
+        SqliteDatabase mainFile;
+        ASSERT_TRUE(mainFile.openReadOnly(storePath(), SqliteDatabase::ReadOnly::MainFileOnly));
+        const int tasks = mainFile.scalar(QStringLiteral("SELECT count(*) FROM tasks")).toInt();
+        mainFile.close();
+        openStore();
+        QString error;
+        const QString aside = controller->setWalAside(&error);
+        EXPECT_TRUE(aside.startsWith(storePath() + QStringLiteral("-wal-set-aside-"))) << c.name;
+        EXPECT_EQ(digest(aside), wal) << c.name;
+        openStore();
+        ASSERT_TRUE(controller->ready()) << c.name;
+        EXPECT_EQ(CLRTask::allTasksCount(context()), tasks) << c.name;
     }
 }
 
+// The store's own log, left by a crash at any point, is taken in: several commits,
+// some already copied into the main file by a checkpoint that the crash cut off
+// before the log started anew.
 TEST_F(CLRStoreIntegrityTest, ASoundWalLeftByACrashIsKeptAndTheStoreOpens)
 {
     CLRTask *task = newTask(QStringLiteral("saved before the crash"));
     const qint64 id = task->objectID();
     ASSERT_TRUE(controller->saveContext());
     controller.reset();
-    leaveWal(storePath(), QStringLiteral("UPDATE tasks SET title = 'saved by the crashed process'"));
-    openStore();
-    ASSERT_TRUE(controller->ready());
-    EXPECT_EQ(context()->existingTask(id)->title(), QStringLiteral("saved by the crashed process"));
+    for (const bool checkpointed : {false, true}) {
+        SqliteDatabase crashed;
+        ASSERT_TRUE(crashed.open(storePath(), false));
+        crashed.setCheckpointsOnClose(false);
+        crashed.setCommitStamp(CLRCommitMarker::stampSql());
+        for (const char *title : {"first", "second", "saved by the crashed process"}) {
+            crashed.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            crashed.exec(QStringLiteral("UPDATE tasks SET title = '%1'").arg(QLatin1String(title)));
+            ASSERT_TRUE(crashed.commit());
+            if (checkpointed && title == std::string_view("second")) {
+                ASSERT_TRUE(crashed.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")));
+            }
+        }
+        crashed.close();
+        ASSERT_GT(QFileInfo(storePath() + QStringLiteral("-wal")).size(), 0);
+        openStore();
+        ASSERT_TRUE(controller->ready())
+            << checkpointed << controller->loadFailure().loggedCause().toStdString();
+        EXPECT_EQ(context()->existingTask(id)->title(), QStringLiteral("saved by the crashed process"));
+        controller.reset();
+    }
+}
+
+// A log with no committed frame holds nothing SQLite would read (a write cut short
+// by a full disk leaves one): the store opens, and the log is gone once it closes.
+TEST_F(CLRStoreIntegrityTest, AnEmptyWalIsNoObstacle)
+{
+    newTask(QStringLiteral("kept"));
+    ASSERT_TRUE(controller->saveContext());
+    controller.reset();
+    for (const QByteArray &walBytes : {QByteArray(), QByteArray(32, '\x37'), QByteArray(4096 + 32, '\0')}) {
+        QFile wal(storePath() + QStringLiteral("-wal"));
+        ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+        wal.write(walBytes);
+        wal.close();
+        QFile shm(storePath() + QStringLiteral("-shm"));
+        ASSERT_TRUE(shm.open(QIODevice::WriteOnly));
+        shm.write("abc");
+        shm.close();
+        const QByteArray store = digest(storePath());
+        openStore();
+        ASSERT_TRUE(controller->ready()) << controller->loadFailure().loggedCause().toStdString();
+        EXPECT_EQ(titles(context()->executeFetchRequest({}).toList()), QStringList{QStringLiteral("kept")});
+        controller.reset();
+        EXPECT_EQ(digest(storePath()), store);
+        EXPECT_FALSE(QFile::exists(storePath() + QStringLiteral("-wal")));
+        EXPECT_FALSE(QFile::exists(storePath() + QStringLiteral("-shm")));
+    }
 }
 
 // Damage that no check saw at open (no -wal) is found by the full check, or when

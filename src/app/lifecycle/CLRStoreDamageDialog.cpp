@@ -25,15 +25,22 @@ void ask(QWidget *parent, CLRCoreDataController *store, const QString &message)
                     Texts::tr("There was an error creating or loading the application's saved data."),
                     QMessageBox::NoButton, parent);
     box.setInformativeText(message);
-    QPushButton *keep = box.addButton(Texts::tr("Keep It and Quit"), QMessageBox::RejectRole);
+    // A -wal file that is not the store's own is set aside alone: the main file's tasks stay.
+    const bool walRefused = store->loadFailure().kind() == CLRStoreFailure::Kind::ForeignWal;
+    QPushButton *keep =
+        box.addButton(walRefused ? Texts::tr("Keep Both and Quit") : Texts::tr("Keep It and Quit"),
+                      QMessageBox::RejectRole);
     QPushButton *moveAside =
-        box.addButton(Texts::tr("Move It Aside and Start Empty"), QMessageBox::AcceptRole);
+        box.addButton(walRefused ? Texts::tr("Set the -wal File Aside and Open the Store")
+                                 : Texts::tr("Move It Aside and Start Empty"),
+                      QMessageBox::AcceptRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();
     if (box.clickedButton() == moveAside) {
         QString error;
-        if (store->moveStoreAside(&error).isEmpty())
+        const QString movedTo = walRefused ? store->setWalAside(&error) : store->moveStoreAside(&error);
+        if (movedTo.isEmpty())
             QMessageBox::critical(parent, QStringLiteral("Nivra"), error);
         else
             restart = true;

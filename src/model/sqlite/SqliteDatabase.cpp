@@ -55,6 +55,7 @@ bool SqliteDatabase::open(const QString &path, bool create)
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         m_openError = QString::fromUtf8(sqlite3_errmsg(m_db));
         m_lastFailure = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN;
+        m_lastSystemError = m_db ? sqlite3_system_errno(m_db) : 0;
         sqlite3_close(m_db);
         m_db = nullptr;
         return false;
@@ -74,6 +75,7 @@ bool SqliteDatabase::openReadOnly(const QString &path, ReadOnly how)
                         nullptr) != SQLITE_OK) {
         m_openError = QString::fromUtf8(sqlite3_errmsg(m_db));
         m_lastFailure = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN;
+        m_lastSystemError = m_db ? sqlite3_system_errno(m_db) : 0;
         sqlite3_close(m_db);
         m_db = nullptr;
         return false;
@@ -87,8 +89,11 @@ bool SqliteDatabase::openReadOnly(const QString &path, ReadOnly how)
 void SqliteDatabase::finishOpen()
 {
     sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_commit_hook(m_db, &SqliteDatabase::beforeCommit, this);
+    sqlite3_rollback_hook(m_db, &SqliteDatabase::afterRollback, this);
     m_lastFailure = 0;
     m_damaged = false;
+    m_stamped = false;
     const QMutexLocker lock(&registryMutex);
     registry().insert(m_db, this);
 }
@@ -112,6 +117,36 @@ bool SqliteDatabase::exec(const QString &sql)
     const int code = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     noteResult(code);
     return code == SQLITE_OK;
+}
+
+bool SqliteDatabase::commit()
+{
+    if (!m_commitStamp.isEmpty() && !m_stamped && sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE) {
+        if (!exec(m_commitStamp))
+            return false;
+        m_stamped = true;
+    }
+    const bool committed = exec(QStringLiteral("COMMIT"));
+    // A commit that failed may have left the transaction open, stamp and all.
+    if (!inTransaction())
+        m_stamped = false;
+    return committed;
+}
+
+int SqliteDatabase::beforeCommit(void *connection)
+{
+    // Non-zero turns the commit into a rollback. Writes to the temporary schema alone
+    // (the unsaved overlay's view) never reach the store's files.
+    const auto *db = static_cast<SqliteDatabase *>(connection);
+    return !db->m_commitStamp.isEmpty() && !db->m_stamped &&
+                   sqlite3_txn_state(db->m_db, "main") == SQLITE_TXN_WRITE
+               ? 1
+               : 0;
+}
+
+void SqliteDatabase::afterRollback(void *connection)
+{
+    static_cast<SqliteDatabase *>(connection)->m_stamped = false;
 }
 
 SqliteStatementLease SqliteDatabase::statement(const QString &sql)
@@ -189,6 +224,7 @@ void SqliteDatabase::noteResult(int code)
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
         return;
     m_lastFailure = code;
+    m_lastSystemError = m_db ? sqlite3_system_errno(m_db) : 0;
     if (isDamage(code))
         markDamaged();
 }

@@ -49,6 +49,14 @@ public:
     // Runs a single-value query; an invalid variant on failure or no row.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
 
+    // Ends the open transaction. A write transaction first runs the commit stamp,
+    // once, however often the commit is tried.
+    bool commit();
+    // SQL that every write transaction runs just before it commits; a write that
+    // would commit without it (outside commit(), or with no transaction open) is
+    // refused. Empty: none.
+    void setCommitStamp(const QString &sql) { m_commitStamp = sql; }
+
     void setBusyTimeout(int milliseconds);
     // Off: closing the last connection leaves the -wal file as it is instead of
     // copying it into the main file (for stores that are not trusted yet).
@@ -58,6 +66,8 @@ public:
     QString errorMessage() const;
     // The extended code of the most recent call on this connection that failed.
     int lastFailure() const { return m_lastFailure; }
+    // The operating system's error number behind that failure (ENOSPC behind an I/O error), or 0.
+    int lastSystemError() const { return m_lastSystemError; }
     sqlite3 *handle() const { return m_db; }
     // Stops a long statement (a check) from another thread; it fails with SQLITE_INTERRUPT.
     void interrupt();
@@ -77,11 +87,16 @@ public:
 
 private:
     void finishOpen();
+    static int beforeCommit(void *connection);
+    static void afterRollback(void *connection);
 
     sqlite3 *m_db = nullptr;
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
     QString m_openError;
     int m_lastFailure = 0;
+    int m_lastSystemError = 0;
     std::atomic<bool> m_damaged = false;
     std::function<void()> m_damageHandler;
+    QString m_commitStamp;
+    bool m_stamped = false; // the open transaction ran the commit stamp
 };

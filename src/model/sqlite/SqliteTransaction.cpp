@@ -16,7 +16,7 @@ SqliteTransaction::~SqliteTransaction()
 
 bool SqliteTransaction::commit()
 {
-    if (!m_active || !m_db.exec(QStringLiteral("COMMIT")))
+    if (!m_active || !m_db.commit())
         return false;
     m_active = false;
     return true;
