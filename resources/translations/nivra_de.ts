@@ -1323,6 +1323,49 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
     </message>
 </context>
 <context>
+    <name>CLRFileError</name>
+    <message>
+        <location filename="../../src/model/CLRFileError.cpp" line="14"/>
+        <source>the disk is full.</source>
+        <translation>der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRFileError.cpp" line="16"/>
+        <source>the disk quota is used up.</source>
+        <translation>das Speicherkontingent ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRFileError.cpp" line="18"/>
+        <source>the file or its folder is read-only.</source>
+        <translation>die Datei oder ihr Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRFileError.cpp" line="21"/>
+        <source>permission denied.</source>
+        <translation>keine Berechtigung.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRFileError.cpp" line="23"/>
+        <source>it is a symbolic link, which Nivra does not follow.</source>
+        <translation>sie ist ein symbolischer Link, dem Nivra nicht folgt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRFileError.cpp" line="26"/>
+        <source>the file would be too large.</source>
+        <translation>die Datei würde zu groß werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRFileError.cpp" line="28"/>
+        <source>there is no such file or folder.</source>
+        <translation>diese Datei oder dieser Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRFileError.cpp" line="30"/>
+        <source>it is not a folder.</source>
+        <translation>es ist kein Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>CLRFocusAlert</name>
     <message>
         <location filename="../../src/focus/CLRFocusAlert.cpp" line="22"/>
@@ -1464,11 +1507,11 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
     <name>CLRIcsExportCommand</name>
     <message>
         <location filename="../../src/cli/CLRIcsExportCommand.cpp" line="28"/>
-        <source>Cannot write into %1: %2</source>
-        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+        <source>Cannot write into %1: %2 No file in it was changed.</source>
+        <translation>In %1 kann nicht geschrieben werden: %2 Keine Datei darin wurde geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRIcsExportCommand.cpp" line="31"/>
+        <location filename="../../src/cli/CLRIcsExportCommand.cpp" line="46"/>
         <source>Exported %1 tasks to %2.</source>
         <translation>%1 Aufgaben nach %2 exportiert.</translation>
     </message>
@@ -2395,6 +2438,14 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <location filename="../../src/cli/CLRReportCommand.cpp" line="22"/>
         <source>Unknown report &quot;%1&quot;; one of: morning evening</source>
         <translation>Unbekannter Bericht „%1“; möglich sind: morning evening</translation>
+    </message>
+</context>
+<context>
+    <name>CLRSingleInstance</name>
+    <message>
+        <location filename="../../src/app/lifecycle/CLRSingleInstance.cpp" line="85"/>
+        <source>Nivra cannot start: it could not open its lock %1, which keeps a second Nivra from working on the same tasks.</source>
+        <translation>Nivra kann nicht starten: es konnte seine Sperrdatei %1 nicht öffnen, die ein zweites Nivra davon abhält, an denselben Aufgaben zu arbeiten.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 
@@ -60,8 +61,15 @@ int run(int argc, char **argv)
         // A second start brings the running Nivra forward instead of opening the store twice;
         // a second start in the background leaves it as it is.
         CLRSingleInstance instance(CLRCoreDataController::sharedController()->storeURL());
-        if (!instance.claim(request))
+        switch (instance.claim(request)) {
+        case CLRSingleInstance::Claim::Alone:
+            break;
+        case CLRSingleInstance::Claim::Forwarded:
             return 0;
+        case CLRSingleInstance::Claim::Refused:
+            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), instance.refusal());
+            return 1;
+        }
 
         CLROSXAppDelegate delegate;
         QObject::connect(&instance, &CLRSingleInstance::activationRequested, &delegate,

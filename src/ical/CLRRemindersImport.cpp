@@ -56,7 +56,8 @@ void CLRRemindersImport::catchSiriReminders()
     const QString syncFolder = options->syncFolder();
     if (list.isEmpty() && !syncFolder.isEmpty() &&
         QDir(folder).canonicalPath() == QDir(syncFolder).canonicalPath()) {
-        nivraLog(QStringLiteral("Reminders: %1 is the sync folder, not a reminders list; nothing imported").arg(folder));
+        nivraLog(QStringLiteral("Reminders: %1 is the sync folder, not a reminders list; nothing imported")
+                     .arg(folder));
         return;
     }
     if (m_running) {
@@ -85,12 +86,13 @@ std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::readFolder(const Q
     const CLRVdirFolder vdir(folder);
     for (const QString &name : vdir.itemFiles()) {
         const QString path = QDir(folder).filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            nivraLog(QStringLiteral("Reminders: skipped %1: %2").arg(path, file.errorString()));
+        QByteArray ics;
+        QString error;
+        if (!vdir.read(name, &ics, &error)) {
+            nivraLog(QStringLiteral("Reminders: skipped %1: %2").arg(path, error));
             continue;
         }
-        std::vector<Reminder> found = openItems(path, file.readAll());
+        std::vector<Reminder> found = openItems(path, ics);
         reminders.insert(reminders.end(), std::make_move_iterator(found.begin()),
                          std::make_move_iterator(found.end()));
     }

@@ -1,10 +1,15 @@
 #include "ical/CLRVdirFolder.h"
 
+#include "model/CLRFileError.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -37,16 +42,21 @@ QStringList CLRVdirFolder::itemFiles() const
     return QDir(m_path).entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Readable, QDir::Name);
 }
 
-bool CLRVdirFolder::write(const QString &uid, const QByteArray &ics, QString *error) const
+bool CLRVdirFolder::read(const QString &name, QByteArray *data, QString *error) const
 {
-    if (!QDir().mkpath(m_path)) {
-        *error = QStringLiteral("cannot make the folder %1").arg(m_path);
+    const int fd =
+        ::open(QFile::encodeName(QDir(m_path).filePath(name)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *error = CLRFileError::cause(errno);
         return false;
     }
-    QSaveFile file(QDir(m_path).filePath(fileNameFor(uid)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(ics) != ics.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
+    QFile file;
+    // The QFile owns the descriptor from here on and closes it.
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *data = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
     }
-    return true;
+    *error = file.errorString();
+    return false;
 }

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // A vdir folder: one .ics file per item, named after its UID (the layout
-// vdirsyncer and todoman use). Nothing is ever written outside the folder.
+// vdirsyncer and todoman use). Nothing is ever written outside the folder;
+// writes go through CLRFolderTransaction.
 class CLRVdirFolder
 {
 public:
@@ -18,9 +19,10 @@ public:
     static QString fileNameFor(const QString &uid);
     // The item files, by name; empty when the folder is missing.
     QStringList itemFiles() const;
-    // Writes the item's file atomically (a temp file renamed over it), making
-    // the folder if needed. False with the reason when it could not.
-    bool write(const QString &uid, const QByteArray &ics, QString *error) const;
+    // Reads an item file, never through a link: a link in the folder may point
+    // anywhere, and what it points to is no item of the folder. False with the
+    // reason when it could not be read.
+    bool read(const QString &name, QByteArray *data, QString *error) const;
 
 private:
     QString m_path;

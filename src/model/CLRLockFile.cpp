@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,7 +27,14 @@ struct flock wholeFile(short type)
 
 CLRLockFile::CLRLockFile(const QString &path)
 {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Beside a store in a folder others may write to, the file may be someone else's:
+    // a lock they hold there would say nothing about this user's Nivra.
+    struct stat info = {};
+    if (m_fd >= 0 && (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid())) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
 }
 
 CLRLockFile::~CLRLockFile()
@@ -69,7 +77,7 @@ void CLRLockFile::unlock()
 
 bool CLRLockFile::isHeld(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct flock lock = wholeFile(F_WRLCK);

@@ -8,7 +8,8 @@
 class CLRLockFile
 {
 public:
-    // Opens the file, creating it with mode 0600 when missing.
+    // Opens the file, creating it with mode 0600 when missing. Not open when the
+    // path is a link or the file belongs to another user.
     explicit CLRLockFile(const QString &path);
     ~CLRLockFile();
     CLRLockFile(const CLRLockFile &) = delete;

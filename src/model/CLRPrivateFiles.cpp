@@ -1,6 +1,5 @@
 #include "model/CLRPrivateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,16 +9,51 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Makes one folder, 0700 whatever the umask; false when mkdir failed, errno saying why.
+bool makeOneFolder(const QByteArray &native)
+{
+    if (::mkdir(native.constData(), 0700) != 0)
+        return false;
+    // The umask may have taken the owner's bits away too. Through a descriptor: a
+    // link put in the new folder's place meanwhile is not followed.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fchmod(fd, 0700);
+        ::close(fd);
+    }
+    return true;
+}
+
+} // namespace
+
 namespace CLRPrivateFiles {
+
+bool makeFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    bool made = makeOneFolder(native);
+    if (!made && errno == ENOENT) {
+        const QString parent = QFileInfo(path).absolutePath();
+        made = parent != QFileInfo(path).absoluteFilePath() && makeFolder(parent) && makeOneFolder(native);
+    }
+    if (made)
+        return true;
+    const int error = errno;
+    struct stat info = {};
+    if (::stat(native.constData(), &info) != 0) {
+        errno = error;
+        return false;
+    }
+    errno = ENOTDIR;
+    return S_ISDIR(info.st_mode);
+}
 
 bool makePrivateFolder(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno == ENOENT) {
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-            return false;
-        ::mkdir(native.constData(), 0700);
-    }
+    makeFolder(path);
     struct stat info = {};
     // lstat: a symbolic link planted in a shared folder is not our folder.
     if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())

@@ -6,6 +6,11 @@
 // tasks are nobody else's business on a shared machine.
 namespace CLRPrivateFiles {
 
+// Makes the folder and its missing parents, each 0700 whatever the umask (as XDG
+// asks for the base folders); a folder that exists is taken as it is. False when
+// it cannot be made or is no folder, errno saying why.
+bool makeFolder(const QString &path);
+
 // Creates the folder (and missing parents) or takes the existing one, and makes
 // it 0700. False when it cannot be made, is not a folder, or belongs to another user.
 bool makePrivateFolder(const QString &path);

@@ -17,8 +17,6 @@ CLRStoreLock::~CLRStoreLock() = default;
 
 CLRStoreLock::Result CLRStoreLock::acquire(int timeoutMs)
 {
-    if (m_path.isEmpty())
-        return Result::Unavailable;
     m_lock = std::make_unique<CLRLockFile>(m_path);
     if (!m_lock->isOpen())
         return Result::Unavailable;
@@ -48,11 +46,13 @@ QString CLRStoreLock::runtimeFolder()
 
 QString CLRStoreLock::runtimeFile(const QString &storeFile, const QString &suffix)
 {
-    const QString folder = runtimeFolder();
-    if (folder.isEmpty())
-        return {};
-    // The store may not exist yet; its folder does by now, and links to it resolve the same.
     const QFileInfo store(storeFile);
+    const QString folder = runtimeFolder();
+    // Never unguarded: without a runtime folder of our own, beside the store, which
+    // every path to it reaches.
+    if (folder.isEmpty())
+        return QStringLiteral("%1/%2.%3").arg(store.absolutePath(), store.fileName(), suffix);
+    // The store may not exist yet; its folder does by now, and links to it resolve the same.
     const QString storeFolder = QFileInfo(store.absolutePath()).canonicalFilePath();
     const QString name =
         (storeFolder.isEmpty() ? store.absolutePath() : storeFolder) + QLatin1Char('/') + store.fileName();
@@ -68,6 +68,5 @@ QString CLRStoreLock::appLockFile(const QString &storeFile)
 
 bool CLRStoreLock::appIsRunning(const QString &storeFile)
 {
-    const QString path = appLockFile(storeFile);
-    return !path.isEmpty() && CLRLockFile::isHeld(path);
+    return CLRLockFile::isHeld(appLockFile(storeFile));
 }

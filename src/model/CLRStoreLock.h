@@ -7,7 +7,8 @@
 #include <memory>
 
 // How the Nivra processes on one store (the app, command line runs) learn of
-// each other, through lock files in the user's private runtime folder.
+// each other, through lock files in the user's private runtime folder, or
+// beside the store when there is none.
 //
 // Every process holds the store's lock shared while it works on the store. One
 // that gets it exclusively is alone: a -wal file beside the store then belongs to
@@ -25,7 +26,7 @@ public:
     enum class Result {
         Alone,       // held exclusively: no other Nivra process works on the store
         Shared,      // held shared next to other Nivra processes
-        Unavailable, // no private runtime folder: nothing is known about the others
+        Unavailable, // the lock file cannot be had: nothing is known about the others
         TimedOut,    // another process is checking the store and did not finish in time
     };
     Result acquire(int timeoutMs);
@@ -37,7 +38,9 @@ public:
     // Empty when no folder private to this user can be had.
     static QString runtimeFolder();
     // A file in the runtime folder named after the store (the same for every path
-    // that leads to it) with the given suffix; empty without a runtime folder.
+    // that leads to it) with the given suffix. Without a runtime folder (its place
+    // taken by a link, the temporary one another user's), the store's name with the
+    // suffix, beside the store.
     static QString runtimeFile(const QString &storeFile, const QString &suffix);
     // The lock the running app holds for the store.
     static QString appLockFile(const QString &storeFile);

@@ -1,11 +1,13 @@
 #include "sync/CLRVdirFileSystem.h"
 
+#include "ical/CLRVdirFolder.h"
+#include "model/CLRFolderTransaction.h"
+#include "model/CLRPrivateFiles.h"
 #include "sync/CLRCloudError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -21,7 +23,9 @@ bool isItemName(const QString &name)
 
 } // namespace
 
-CLRVdirFileSystem::CLRVdirFileSystem(const QString &folder) : m_folder(QDir::cleanPath(folder)) {}
+CLRVdirFileSystem::CLRVdirFileSystem(const QString &folder) : m_folder(QDir::cleanPath(folder))
+{
+}
 
 QString CLRVdirFileSystem::description() const
 {
@@ -33,9 +37,11 @@ void CLRVdirFileSystem::prepare(bool mayCreate)
     if (QFileInfo(m_folder).isDir())
         return;
     if (!mayCreate)
-        throw CLRCloudError(CLRCloudError::Kind::CollectionGone, tr("The sync folder %1 is gone.").arg(m_folder));
-    if (!QDir().mkpath(m_folder))
-        throw CLRCloudError(CLRCloudError::Kind::Refused, tr("Cannot make the sync folder %1.").arg(m_folder));
+        throw CLRCloudError(CLRCloudError::Kind::CollectionGone,
+                            tr("The sync folder %1 is gone.").arg(m_folder));
+    if (!CLRPrivateFiles::makeFolder(m_folder))
+        throw CLRCloudError(CLRCloudError::Kind::Refused,
+                            tr("Cannot make the sync folder %1.").arg(m_folder));
 }
 
 CLRCloudListing CLRVdirFileSystem::list(const QString &token)
@@ -43,7 +49,8 @@ CLRCloudListing CLRVdirFileSystem::list(const QString &token)
     Q_UNUSED(token); // a folder has no history: every listing is complete
     const QDir folder(m_folder);
     if (!folder.exists())
-        throw CLRCloudError(CLRCloudError::Kind::CollectionGone, tr("The sync folder %1 is gone.").arg(m_folder));
+        throw CLRCloudError(CLRCloudError::Kind::CollectionGone,
+                            tr("The sync folder %1 is gone.").arg(m_folder));
     CLRCloudListing listing;
     listing.complete = true;
     for (const QString &name : folder.entryList({itemPattern}, QDir::Files, QDir::Name)) {
@@ -59,13 +66,15 @@ CLRCloudListing CLRVdirFileSystem::list(const QString &token)
 std::vector<CLRCloudItem> CLRVdirFileSystem::fetch(const QStringList &names)
 {
     std::vector<CLRCloudItem> items;
+    const CLRVdirFolder folder(m_folder);
     for (const QString &name : names) {
-        QFile file(pathOf(name));
+        const QString path = pathOf(name);
+        QByteArray data;
+        QString error;
         // Read, then stat: a file replaced meanwhile shows a newer version next time.
-        if (!file.open(QIODevice::ReadOnly))
+        if (!folder.read(name, &data, &error))
             continue;
-        QByteArray data = file.readAll();
-        const QByteArray etag = etagOf(file.fileName());
+        const QByteArray etag = etagOf(path);
         if (!etag.isEmpty())
             items.push_back({name, etag, std::move(data)});
     }
@@ -77,10 +86,11 @@ QByteArray CLRVdirFileSystem::put(const QString &name, const QByteArray &data, c
     const QString path = pathOf(name);
     if (etagOf(path) != ifMatch)
         throw CLRCloudError(CLRCloudError::Kind::PreconditionFailed, tr("%1 changed meanwhile.").arg(name));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw CLRCloudError(CLRCloudError::Kind::Transient,
-                            tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    CLRFolderTransaction write(m_folder);
+    if (!write.write(name, data) || !write.commit())
+        throw CLRCloudError(
+            CLRCloudError::Kind::Transient,
+            tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), write.errorString()));
     return etagOf(path);
 }
 
@@ -94,14 +104,15 @@ void CLRVdirFileSystem::remove(const QString &name, const QByteArray &ifMatch)
         throw CLRCloudError(CLRCloudError::Kind::PreconditionFailed, tr("%1 changed meanwhile.").arg(name));
     QFile file(path);
     if (!file.remove() && file.exists())
-        throw CLRCloudError(CLRCloudError::Kind::Transient,
-                            tr("Cannot remove %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw CLRCloudError(
+            CLRCloudError::Kind::Transient,
+            tr("Cannot remove %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 void CLRVdirFileSystem::removeAll()
 {
     const QDir folder(m_folder);
-    for (const QString &name : folder.entryList({itemPattern}, QDir::Files)) {
+    for (const QString &name : folder.entryList({itemPattern}, QDir::Files | QDir::NoSymLinks)) {
         if (isItemName(name) && !QFile::remove(folder.filePath(name)))
             throw CLRCloudError(CLRCloudError::Kind::Transient,
                                 tr("Cannot remove %1.").arg(QDir::toNativeSeparators(folder.filePath(name))));
@@ -118,8 +129,9 @@ QString CLRVdirFileSystem::pathOf(const QString &name) const
 
 QByteArray CLRVdirFileSystem::etagOf(const QString &path)
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    struct stat info = {};
+    // A link is no item: what it points to may be anywhere.
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
     return QByteArray::number(static_cast<qulonglong>(info.st_ino)) + '-' +
            QByteArray::number(static_cast<qlonglong>(info.st_mtim.tv_sec)) + '.' +

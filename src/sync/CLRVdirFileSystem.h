@@ -5,10 +5,11 @@
 #include <QCoreApplication>
 
 // A vdir folder (one .ics file per item) that the user's file sync client
-// carries between devices. Writes are atomic (a temp file renamed over the
-// item); an item's version is its file's identity, time and size, so any
-// replacement by the sync client shows as a change. Only .ics files directly
-// in the folder are items; nothing outside the folder is ever touched.
+// carries between devices. Each write is a CLRFolderTransaction of one file: a
+// failed write (a full disk) leaves the item as it was. An item's version is
+// its file's identity, time and size, so any replacement by the sync client
+// shows as a change. Only plain .ics files directly in the folder are items: a
+// link is never followed, and nothing outside the folder is ever touched.
 class CLRVdirFileSystem : public CLRCloudFileSystem
 {
     Q_DECLARE_TR_FUNCTIONS(CLRVdirFileSystem)

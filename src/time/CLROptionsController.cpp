@@ -26,8 +26,8 @@ CLRSharedInstance<CLROptionsController> sharedInstance;
 
 QString defaultSettingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/nivra/nivra.conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/nivra/nivra.conf");
 }
 } // namespace
 
@@ -36,11 +36,12 @@ CLROptionsController::CLROptionsController(const QString &settingsFile)
                                              QSettings::IniFormat))
 {
     // The settings say when the user works and what they call themselves: their folder is
-    // private (QSettings would make it readable by everyone). Our own folder is narrowed
-    // too when an earlier Nivra made it.
+    // private (QSettings would make it readable by everyone), and so is the file. Our own
+    // folder is narrowed too when an earlier Nivra made it, the file whoever made it open.
     const QFileInfo folder(QFileInfo(m_settings->fileName()).absolutePath());
     if (!folder.exists() || settingsFile.isEmpty())
         CLRPrivateFiles::makePrivateFolder(folder.filePath());
+    CLRPrivateFiles::makePrivate(m_settings->fileName());
     // A half-written settings file must never replace the previous one.
     m_settings->setAtomicSyncRequired(true);
 }
@@ -85,23 +86,32 @@ QVariant CLROptionsController::cachedValue(const char *key, const QVariant &defa
     return value;
 }
 
+void CLROptionsController::saveSettings()
+{
+    // QSettings keeps the mode of the file it replaces but makes a new one as the
+    // umask allows (0666 under a umask of 000): made here first, it stays 0600.
+    if (!QFileInfo::exists(m_settings->fileName()))
+        CLRPrivateFiles::createPrivateFile(m_settings->fileName());
+    m_settings->sync();
+}
+
 void CLROptionsController::storeValue(const char *key, const QVariant &value)
 {
     const QString name = QLatin1String(key);
     m_settings->setValue(name, value);
-    m_settings->sync();
+    saveSettings();
     ++m_generation;
     m_cache.insert(name, value);
 }
 
-#define CLR_DEFINE_OPTION(type, getter, setter, key, defaultValue) \
-    type CLROptionsController::getter()                             \
-    {                                                               \
-        return cachedValue(key, QVariant::fromValue<type>(defaultValue)).value<type>(); \
-    }                                                               \
-    void CLROptionsController::setter(type value)                   \
-    {                                                               \
-        storeValue(key, QVariant::fromValue<type>(value));          \
+#define CLR_DEFINE_OPTION(type, getter, setter, key, defaultValue)                                           \
+    type CLROptionsController::getter()                                                                      \
+    {                                                                                                        \
+        return cachedValue(key, QVariant::fromValue<type>(defaultValue)).value<type>();                      \
+    }                                                                                                        \
+    void CLROptionsController::setter(type value)                                                            \
+    {                                                                                                        \
+        storeValue(key, QVariant::fromValue<type>(value));                                                   \
     }
 CLR_PLAIN_OPTIONS(CLR_DEFINE_OPTION)
 #undef CLR_DEFINE_OPTION
@@ -159,8 +169,8 @@ bool CLROptionsController::topBarLabels()
 {
     // Labels help on the first day; they switch off once, on the first read two
     // days after the first launch. A user who turns them back on keeps them.
-    if (!m_cache.contains(QLatin1String(topBarLabelsKey)) && numberOfDaysInApp() >= 2
-        && !autoChangedTopBarIconType()) {
+    if (!m_cache.contains(QLatin1String(topBarLabelsKey)) && numberOfDaysInApp() >= 2 &&
+        !autoChangedTopBarIconType()) {
         setTopBarLabels(false);
         setAutoChangedTopBarIconType(true);
     }
@@ -187,7 +197,7 @@ void CLROptionsController::setUserName(const QString &value)
     if (value.isNull())
         return;
     m_settings->setValue(QLatin1String(userNameKey), value);
-    m_settings->sync();
+    saveSettings();
     ++m_generation;
     m_userName = value;
 }
@@ -203,7 +213,7 @@ uint CLROptionsController::currentTutorialStep()
 void CLROptionsController::setCurrentTutorialStep(uint value)
 {
     m_settings->setValue(QLatin1String(tutorialStepKey), value);
-    m_settings->sync();
+    saveSettings();
     ++m_generation;
     m_tutorialStep = value;
 }
@@ -216,7 +226,7 @@ QVariant CLROptionsController::userDefault(const QString &key) const
 void CLROptionsController::setUserDefault(const QString &key, const QVariant &value)
 {
     m_settings->setValue(key, value);
-    m_settings->sync();
+    saveSettings();
     ++m_generation;
 }
 
@@ -230,7 +240,7 @@ void CLROptionsController::userDidEnterTheApp()
     if (!firstAppLaunch())
         return;
     m_settings->setValue(QLatin1String(firstLaunchKey), Clock::now().toUTC());
-    m_settings->sync();
+    saveSettings();
     ++m_generation;
 }
 

@@ -102,8 +102,8 @@ public:
     void setNotificationScheduling(CLRNotificationScheduling *scheduling);
     void setSyncControl(CLRSyncControl *sync);
 
-#define CLR_DECLARE_OPTION(type, getter, setter, key, defaultValue) \
-    type getter();                                                   \
+#define CLR_DECLARE_OPTION(type, getter, setter, key, defaultValue)                                          \
+    type getter();                                                                                           \
     void setter(type value);
     CLR_PLAIN_OPTIONS(CLR_DECLARE_OPTION)
 #undef CLR_DECLARE_OPTION
@@ -137,11 +137,16 @@ public:
     // The file the settings live in.
     QString fileName() const;
     // Grows with every set: results derived from settings can tell they are stale.
-    quint64 generation() const { return m_generation; }
+    quint64 generation() const
+    {
+        return m_generation;
+    }
 
 private:
     QVariant cachedValue(const char *key, const QVariant &defaultValue);
     void storeValue(const char *key, const QVariant &value);
+    // Writes the changed settings to the file, which only its owner may read.
+    void saveSettings();
 
     std::unique_ptr<QSettings> m_settings;
     QHash<QString, QVariant> m_cache;

@@ -13,16 +13,16 @@ TEST(CLRBackgroundStartTest, OnlyAPlainSecondStartBringsTheRunningNivraForward)
     TestEnvironment env;
     const QString store = env.path(QStringLiteral("data/org.nivra.Nivra/Nivra.sqlite"));
     CLRSingleInstance running(store);
-    ASSERT_TRUE(running.claim());
+    ASSERT_EQ(running.claim(), CLRSingleInstance::Claim::Alone);
     QSignalSpy activations(&running, &CLRSingleInstance::activationRequested);
 
     CLRSingleInstance background(store);
-    EXPECT_FALSE(background.claim(CLRSingleInstance::Request::Background));
+    EXPECT_EQ(background.claim(CLRSingleInstance::Request::Background), CLRSingleInstance::Claim::Forwarded);
     QTest::qWait(200);
     EXPECT_EQ(activations.size(), 0);
 
     CLRSingleInstance plain(store);
-    EXPECT_FALSE(plain.claim());
+    EXPECT_EQ(plain.claim(), CLRSingleInstance::Claim::Forwarded);
     EXPECT_TRUE(QTest::qWaitFor([&] { return activations.size() == 1; }, 2000));
 }
 
@@ -33,12 +33,12 @@ TEST(CLRBackgroundStartTest, ANewTaskStartAsksTheRunningNivraForANewTask)
     TestEnvironment env;
     const QString store = env.path(QStringLiteral("data/org.nivra.Nivra/Nivra.sqlite"));
     CLRSingleInstance running(store);
-    ASSERT_TRUE(running.claim());
+    ASSERT_EQ(running.claim(), CLRSingleInstance::Claim::Alone);
     QSignalSpy activations(&running, &CLRSingleInstance::activationRequested);
     QSignalSpy newTasks(&running, &CLRSingleInstance::newTaskRequested);
 
     CLRSingleInstance second(store);
-    EXPECT_FALSE(second.claim(CLRSingleInstance::Request::NewTask));
+    EXPECT_EQ(second.claim(CLRSingleInstance::Request::NewTask), CLRSingleInstance::Claim::Forwarded);
     EXPECT_TRUE(QTest::qWaitFor([&] { return newTasks.size() == 1; }, 2000));
     EXPECT_EQ(activations.size(), 0);
 }

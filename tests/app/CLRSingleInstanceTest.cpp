@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -78,15 +80,16 @@ protected:
 
 TEST_F(CLRSingleInstanceTest, TheFirstClaimsTheStoreAndASecondStartBringsItForward)
 {
+    using Claim = CLRSingleInstance::Claim;
     auto first = std::make_unique<CLRSingleInstance>(store());
-    ASSERT_TRUE(first->claim());
+    ASSERT_EQ(first->claim(), Claim::Alone);
     const QString folder = m_runtime.path() + QStringLiteral("/org.nivra.Nivra");
     EXPECT_TRUE(first->socketPath().startsWith(folder + QLatin1Char('/')));
     EXPECT_EQ(modeOf(folder), 0700);
     QSignalSpy activated(first.get(), &CLRSingleInstance::activationRequested);
 
     CLRSingleInstance second(store());
-    EXPECT_FALSE(second.claim());
+    EXPECT_EQ(second.claim(), Claim::Forwarded);
     settle();
     EXPECT_EQ(activated.size(), 1);
 
@@ -95,7 +98,7 @@ TEST_F(CLRSingleInstanceTest, TheFirstClaimsTheStoreAndASecondStartBringsItForwa
     first.reset();
     QFile(socket).open(QIODevice::WriteOnly);
     CLRSingleInstance third(store());
-    EXPECT_TRUE(third.claim());
+    EXPECT_EQ(third.claim(), Claim::Alone);
 }
 
 TEST_F(CLRSingleInstanceTest, TheRuntimeFolderIsPrivateToTheUser)
@@ -132,12 +135,73 @@ TEST_F(CLRSingleInstanceTest, TheRuntimeFolderIsPrivateToTheUser)
     }
 }
 
+// When the runtime folder cannot be used, the locks and the socket go beside the
+// store: a second app is still kept out (and finds the first), the command line
+// still learns of the others, and nothing is written where the runtime folder
+// should be. Where even that fails, the app does not start.
+TEST_F(CLRSingleInstanceTest, WithoutItsRuntimeFolderNivraIsStillGuarded)
+{
+    using Claim = CLRSingleInstance::Claim;
+    const QString elsewhere = m_data.filePath(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    struct Case
+    {
+        const char *name;
+        std::function<void()> prepare;
+        bool needsRoot;
+    };
+    const Case cases[] = {
+        {"the runtime folder is a link",
+         [&] { QFile::link(elsewhere, m_runtime.path() + QStringLiteral("/org.nivra.Nivra")); }, false},
+        {"the temporary fallback is another user's",
+         [&] {
+             qputenv("XDG_RUNTIME_DIR", QByteArray());
+             qputenv("TMPDIR", QFile::encodeName(m_data.path()));
+             const QString fallback = m_data.filePath(QStringLiteral("nivra-runtime-%1").arg(::getuid()));
+             QDir().mkpath(fallback);
+             ::chmod(QFile::encodeName(fallback).constData(), 0700);
+             ::chown(QFile::encodeName(fallback).constData(), 65534, 65534);
+         },
+         true},
+    };
+    const QByteArray tmp = qgetenv("TMPDIR");
+    for (const Case &c : cases) {
+        if (c.needsRoot && ::geteuid() != 0)
+            continue; // only root can plant a folder of another user's
+        c.prepare();
+        const QString store = m_data.filePath(QStringLiteral("store/Nivra.sqlite"));
+        auto first = std::make_unique<CLRSingleInstance>(store);
+        ASSERT_EQ(first->claim(), Claim::Alone) << c.name;
+        EXPECT_TRUE(first->socketPath().startsWith(m_data.filePath(QStringLiteral("store/")))) << c.name;
+        QSignalSpy activated(first.get(), &CLRSingleInstance::activationRequested);
+        CLRSingleInstance second(store);
+        EXPECT_EQ(second.claim(), Claim::Forwarded) << c.name;
+        settle();
+        EXPECT_EQ(activated.size(), 1) << c.name;
+        EXPECT_TRUE(CLRStoreLock::appIsRunning(store)) << c.name;
+        CLRStoreLock checking(store);
+        CLRStoreLock waiting(store);
+        EXPECT_EQ(checking.acquire(0), CLRStoreLock::Result::Alone) << c.name;
+        EXPECT_EQ(waiting.acquire(0), CLRStoreLock::Result::TimedOut) << c.name;
+        EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList())
+            << c.name;
+
+        // A store whose folder cannot be made: no lock at all.
+        EXPECT_EQ(CLRSingleInstance(QStringLiteral("/proc/nivra/Nivra.sqlite")).claim(), Claim::Refused)
+            << c.name;
+        first.reset();
+        QDir(m_runtime.path()).remove(QStringLiteral("org.nivra.Nivra"));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        qputenv("TMPDIR", tmp);
+    }
+}
+
 TEST_F(CLRSingleInstanceTest, AnotherUserIsNotHeard)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as another user";
     CLRSingleInstance first(store());
-    ASSERT_TRUE(first.claim());
+    ASSERT_EQ(first.claim(), CLRSingleInstance::Claim::Alone);
     QSignalSpy activated(&first, &CLRSingleInstance::activationRequested);
     // The folder keeps others out; opened up here, the peer check still does.
     EXPECT_EQ(activateAsNobody(first.socketPath()), 2);

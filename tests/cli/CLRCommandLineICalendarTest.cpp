@@ -1,13 +1,18 @@
 #include "CliRunner.h"
 
+#include "support/TinyFileSystem.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,7 +61,6 @@ class CLRCommandLineICalendarTest : public CliRunner
 {
 protected:
     void SetUp() override { timeZone = "Europe/Berlin"; }
-
 };
 
 TEST_F(CLRCommandLineICalendarTest, AnExportedFolderImportsIntoAFreshStoreAsTheSameTasks)
@@ -86,12 +90,14 @@ TEST_F(CLRCommandLineICalendarTest, AnExportedFolderImportsIntoAFreshStoreAsTheS
 }
 
 // A UID unsafe in a file name gets a hash for one; nothing lands outside the
-// folder, and files of other UIDs stay as they are.
+// folder, not even through a link in it, and files of other UIDs stay as they are.
 TEST_F(CLRCommandLineICalendarTest, ExportWritesOnlyInsideTheFolder)
 {
     const QString folder = path(QStringLiteral("out/tasks"));
     QDir().mkpath(folder);
     writeFile(folder + QStringLiteral("/someone-else.ics"), "not ours");
+    writeFile(path(QStringLiteral("precious.txt")), "precious");
+    QFile::link(path(QStringLiteral("precious.txt")), folder + QStringLiteral("/plain@host.ics"));
     const QString input = path(QStringLiteral("unsafe.ics"));
     writeFile(input, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
                      "BEGIN:VTODO\r\nUID:../../escape\r\nSUMMARY:Up\r\nEND:VTODO\r\n"
@@ -113,6 +119,66 @@ TEST_F(CLRCommandLineICalendarTest, ExportWritesOnlyInsideTheFolder)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("escape.ics"))));
     EXPECT_EQ(readAll(folder + QStringLiteral("/someone-else.ics")), QByteArray("not ours"));
     EXPECT_TRUE(readAll(folder + QLatin1Char('/') + hashed("a/b")).contains("UID:a/b"));
+    // The link was replaced by the task's file; what it pointed to is untouched.
+    EXPECT_FALSE(QFileInfo(folder + QStringLiteral("/plain@host.ics")).isSymLink());
+    EXPECT_TRUE(readAll(folder + QStringLiteral("/plain@host.ics")).contains("UID:plain@host"));
+    EXPECT_EQ(readAll(path(QStringLiteral("precious.txt"))), QByteArray("precious"));
+}
+
+// An export that does not fit stops before any file changes: the earlier export
+// in the folder stays whole, no temporary file is left, and the cause is named.
+TEST_F(CLRCommandLineICalendarTest, AnExportThatDoesNotFitLeavesTheFolderAsItWas)
+{
+    TinyFileSystem disk(path(QStringLiteral("tiny")));
+    if (!disk.isMounted())
+        GTEST_SKIP() << "needs root to mount a small file system";
+    const auto addTasks = [this](int count) {
+        QByteArray outline;
+        for (int i = 0; i < count; ++i)
+            outline += "Task " + QByteArray::number(i) + '\n';
+        ok({QStringLiteral("import"), QStringLiteral("-")}, outline);
+    };
+    const QString folder = path(QStringLiteral("tiny/tasks"));
+    addTasks(40);
+    ok({QStringLiteral("export"), QStringLiteral("--ics"), folder});
+    const auto contents = [&folder] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            files.insert(name, readAll(folder + QLatin1Char('/') + name));
+        return files;
+    };
+    const QMap<QString, QByteArray> before = contents();
+    ASSERT_EQ(before.size(), 40);
+
+    addTasks(100);
+    const Result full = nivra({QStringLiteral("export"), QStringLiteral("--ics"), folder});
+    EXPECT_EQ(full.exitCode, 2);
+    EXPECT_EQ(full.err,
+              QStringLiteral("nivra: Cannot write into %1: the disk is full. No file in it was changed.\n")
+                  .arg(folder));
+    EXPECT_EQ(full.out, QString());
+    EXPECT_TRUE(contents() == before);
+}
+
+// Whatever the umask, no one else may write to (or read) the exported tasks.
+TEST_F(CLRCommandLineICalendarTest, ExportedFilesAreTheUsersAlone)
+{
+    ok({QStringLiteral("add"), QStringLiteral("Private")});
+    const QString folder = path(QStringLiteral("new/tasks"));
+    const mode_t umask = ::umask(0);
+    const Result exported = nivra({QStringLiteral("export"), QStringLiteral("--ics"), folder});
+    ::umask(umask);
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    const auto modeOf = [](const QString &file) {
+        struct stat info = {};
+        ::stat(QFile::encodeName(file).constData(), &info);
+        return info.st_mode & 0777;
+    };
+    EXPECT_EQ(modeOf(path(QStringLiteral("new"))), 0700u);
+    EXPECT_EQ(modeOf(folder), 0700u);
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(modeOf(folder + QLatin1Char('/') + files.first()), 0600u);
 }
 
 TEST_F(CLRCommandLineICalendarTest, ABadFileRefusesTheWholeImport)

@@ -1,5 +1,7 @@
 #include "CliRunner.h"
 
+#include "support/TinyFileSystem.h"
+
 #include "model/CLRCommitMarker.h"
 #include "model/CLRLockFile.h"
 #include "model/CLRStoreLock.h"
@@ -10,9 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,35 +30,6 @@ QByteArray outline(int lines)
         text += "A task with a title of some length, number " + QByteArray::number(i) + '\n';
     return text;
 }
-
-// A small file system of its own, to fill up or to make read-only (needs root).
-class TinyFileSystem
-{
-public:
-    explicit TinyFileSystem(const QString &folder) : m_folder(QFile::encodeName(folder))
-    {
-        QDir().mkpath(folder);
-        m_mounted = ::geteuid() == 0 && ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=512k") == 0;
-    }
-    ~TinyFileSystem()
-    {
-        if (m_mounted)
-            ::umount(m_folder.constData());
-    }
-    bool isMounted() const { return m_mounted; }
-    bool makeReadOnly()
-    {
-        return ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=512k") == 0;
-    }
-    bool makeWritable()
-    {
-        return ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT, "size=512k") == 0;
-    }
-
-private:
-    QByteArray m_folder;
-    bool m_mounted = false;
-};
 
 } // namespace
 

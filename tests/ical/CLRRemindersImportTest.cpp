@@ -59,6 +59,10 @@ TEST_F(RemindersImportTest, OpenItemsBecomeDoTasksAndLeaveTheFolder)
     put(QStringLiteral("cancelled.ics"), vtodoText("cancelled", "Not any more", "STATUS:CANCELLED\r\n"));
     put(QStringLiteral("broken.ics"),
         "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:No UID\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    // A link is no item of the folder, whatever it points to: it is neither read nor removed.
+    const QString outside = env.path(QStringLiteral("outside.ics"));
+    put(QStringLiteral("../outside.ics"), vtodoText("outside", "Not in the folder"));
+    QFile::link(outside, QDir(folder).filePath(QStringLiteral("link.ics")));
     QStringList log;
     setNivraLogObserver([&log](const QString &line) { log << line; });
     CLRRemindersImport import(context());
@@ -80,9 +84,11 @@ TEST_F(RemindersImportTest, OpenItemsBecomeDoTasksAndLeaveTheFolder)
         EXPECT_FALSE(task->value(CLRTaskKey::SourceIdentifier).toString().isEmpty());
     }
     EXPECT_EQ(files(), QStringList({QStringLiteral("broken.ics"), QStringLiteral("cancelled.ics"),
-                                    QStringLiteral("done.ics")}));
-    EXPECT_TRUE(log.filter(QStringLiteral("broken.ics")).size() == 1)
-        << log.join(QLatin1Char('\n')).toStdString();
+                                    QStringLiteral("done.ics"), QStringLiteral("link.ics")}));
+    EXPECT_TRUE(QFile::exists(outside));
+    for (const char *skipped : {"broken.ics", "link.ics: it is a symbolic link"})
+        EXPECT_TRUE(log.filter(QLatin1String(skipped)).size() == 1)
+            << log.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(RemindersImportTest, AStoreThatCannotSaveLeavesEveryFileAndNothingIsTakenTwice)

@@ -358,7 +358,7 @@ TEST_F(CLRStoreIntegrityTest, TheStoreAndTheSettingsArePrivate)
         mode_t umask;
     };
     for (const Case &c : {Case{"new, umask 022", 0, 022}, Case{"new, umask 077", 0, 077},
-                          Case{"made open by an earlier Nivra", 0755, 022}}) {
+                          Case{"new, umask 000", 0, 0}, Case{"made open by an earlier Nivra", 0755, 022}}) {
         controller.reset();
         QDir(storeFolder()).removeRecursively();
         if (c.folderMode) {
@@ -376,7 +376,14 @@ TEST_F(CLRStoreIntegrityTest, TheStoreAndTheSettingsArePrivate)
         newTask(QStringLiteral("private"));
         EXPECT_TRUE(controller->saveContext()) << c.name;
         const QString settingsFolder = env.path(QStringLiteral("settings-%1").arg(c.umask));
-        CLROptionsController settings(settingsFolder + QStringLiteral("/nivra.conf"));
+        const QString settingsFile = settingsFolder + QStringLiteral("/nivra.conf");
+        if (c.folderMode) {
+            QDir().mkpath(settingsFolder);
+            ::chmod(QFile::encodeName(settingsFolder).constData(), 0700);
+            QFile(settingsFile).open(QIODevice::WriteOnly);
+            ::chmod(QFile::encodeName(settingsFile).constData(), 0666);
+        }
+        CLROptionsController settings(settingsFile);
         settings.userDidEnterTheApp();
         ::umask(previous);
 
@@ -384,6 +391,7 @@ TEST_F(CLRStoreIntegrityTest, TheStoreAndTheSettingsArePrivate)
         for (const char *suffix : {"", "-wal", "-shm"})
             EXPECT_EQ(modeOf(storePath() + QLatin1String(suffix)), 0600) << c.name << suffix;
         EXPECT_EQ(modeOf(settingsFolder), 0700) << c.name;
+        EXPECT_EQ(modeOf(settingsFile), 0600) << c.name;
     }
 }
 

@@ -1,10 +1,12 @@
 #include "app/lifecycle/CLRSingleInstance.h"
 
 #include "model/CLRLockFile.h"
+#include "model/CLRPrivateFiles.h"
 #include "model/CLRStoreLock.h"
 #include "platform/Log.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
 
@@ -34,11 +36,13 @@ bool peerIsSameUser(qintptr socket)
 } // namespace
 
 CLRSingleInstance::CLRSingleInstance(const QString &storeFile, QObject *parent)
-    : QObject(parent), m_socketPath(CLRStoreLock::runtimeFile(storeFile, QStringLiteral("socket")))
+    : QObject(parent), m_lockPath(CLRStoreLock::appLockFile(storeFile)),
+      m_socketPath(CLRStoreLock::runtimeFile(storeFile, QStringLiteral("socket")))
 {
-    const QString lockPath = CLRStoreLock::appLockFile(storeFile);
-    if (!lockPath.isEmpty())
-        m_lock = std::make_unique<CLRLockFile>(lockPath);
+    // Without a runtime folder the lock lives beside the store, whose folder the
+    // first start has not made yet.
+    CLRPrivateFiles::makeFolder(QFileInfo(storeFile).absolutePath());
+    m_lock = std::make_unique<CLRLockFile>(m_lockPath);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -60,20 +64,27 @@ CLRSingleInstance::CLRSingleInstance(const QString &storeFile, QObject *parent)
 
 CLRSingleInstance::~CLRSingleInstance() = default;
 
-bool CLRSingleInstance::claim(Request request)
+CLRSingleInstance::Claim CLRSingleInstance::claim(Request request)
 {
-    if (!m_lock || !m_lock->isOpen()) {
+    if (!m_lock->isOpen()) {
         nivraLog(
-            QStringLiteral("Error: no private runtime folder; a second Nivra is not kept from starting"));
-        return true;
+            QStringLiteral("Error: cannot open the lock %1; Nivra does not start unguarded").arg(m_lockPath));
+        return Claim::Refused;
     }
     if (m_lock->tryLockExclusive()) {
         listen();
-        return true;
+        return Claim::Alone;
     }
     if (!activateRunningInstance(request))
         nivraLog(QStringLiteral("Error: another Nivra runs on this store but did not answer"));
-    return false;
+    return Claim::Forwarded;
+}
+
+QString CLRSingleInstance::refusal() const
+{
+    return tr("Nivra cannot start: it could not open its lock %1, which keeps a second Nivra from working on "
+              "the same tasks.")
+        .arg(m_lockPath);
 }
 
 bool CLRSingleInstance::activateRunningInstance(Request request)

@@ -8,10 +8,11 @@
 class CLRLockFile;
 
 // One Nivra app per user and store. The first one holds the store's app lock
-// (in the user's private runtime folder) while it runs and listens on a socket
-// beside it; a second start finds the lock held, asks the first one to come
-// forward and exits. Only the lock's holder ever removes or creates the socket,
-// and both ends check that the other runs as the same user.
+// (in the user's private runtime folder, else beside the store) while it runs
+// and listens on a socket beside it; a second start finds the lock held, asks
+// the first one to come forward and exits. Only the lock's holder ever removes
+// or creates the socket, and both ends check that the other runs as the same
+// user. A Nivra that cannot hold the lock does not run at all.
 class CLRSingleInstance : public QObject
 {
     Q_OBJECT
@@ -22,11 +23,15 @@ public:
     explicit CLRSingleInstance(const QString &storeFile, QObject *parent = nullptr);
     ~CLRSingleInstance() override;
 
-    // True when this process is the store's one app (or nothing can tell, without a
-    // runtime folder): it then listens. False when another app runs; it was given
-    // the request if it answered (Background leaves it as it is).
-    bool claim(Request request = Request::Activate);
-    // The socket's path; empty without a private runtime folder.
+    enum class Claim {
+        Alone,     // this process is the store's one app: it listens
+        Forwarded, // another app runs: it was given the request if it answered
+                   // (Background leaves it as it is)
+        Refused,   // the app lock cannot be had: nothing would keep a second app out
+    };
+    Claim claim(Request request = Request::Activate);
+    // Why the claim was refused, for the user.
+    QString refusal() const;
     QString socketPath() const { return m_socketPath; }
 
 signals:
@@ -37,6 +42,7 @@ private:
     bool activateRunningInstance(Request request);
     void listen();
 
+    QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<CLRLockFile> m_lock;
     QLocalServer m_server;
