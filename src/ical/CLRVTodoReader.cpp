@@ -342,7 +342,7 @@ void collect(icalcomponent *component, icalcomponent *calendar, std::vector<CLRV
 std::vector<CLRVTodo> read(const QByteArray &ics)
 {
     CLRICalHandle::quietErrors();
-    const CLRICalComponent root(icalparser_parse_string(ics.constData()));
+    const CLRICalComponent root = CLRICalHandle::parse(ics);
     const icalcomponent_kind kind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
     if (kind != ICAL_VCALENDAR_COMPONENT && kind != ICAL_XROOT_COMPONENT && kind != ICAL_VTODO_COMPONENT)
         throw CLRICalError(Texts::tr("This is not iCalendar data."));

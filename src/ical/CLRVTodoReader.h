@@ -8,10 +8,10 @@
 
 // Reads tasks from iCalendar text (RFC 5545) as other clients write it: DUE as
 // a date (the user's day start of that day), a floating time (local), UTC, or
-// under any TZID with its VTIMEZONE; folded lines and CRLF or LF line ends.
-// Every property and component that no task field holds is kept, as text, to
-// be written back unchanged. Titles are plain text. Local dates follow
-// CLROutsideDate. Safe on any thread.
+// under any TZID with its VTIMEZONE; folded lines and CRLF or LF line ends, in
+// time linear in the text's length. Every property and component that no task
+// field holds is kept, as text, to be written back unchanged. Titles are plain
+// text. Local dates follow CLROutsideDate. Safe on any thread.
 namespace CLRVTodoReader {
 
 // Every VTODO of the text (one calendar or several), in order; instances of a
