@@ -56,7 +56,8 @@ void CLRRemindersImport::catchSiriReminders()
     const QString syncFolder = options->syncFolder();
     if (list.isEmpty() && !syncFolder.isEmpty() &&
         QDir(folder).canonicalPath() == QDir(syncFolder).canonicalPath()) {
-        nivraLog(QStringLiteral("Reminders: %1 is the sync folder, not a reminders list; nothing imported").arg(folder));
+        nivraLog(QStringLiteral("Reminders: %1 is the sync folder, not a reminders list; nothing imported")
+                     .arg(folder));
         return;
     }
     if (m_running) {
@@ -102,7 +103,10 @@ std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::openItems(const QS
 {
     std::vector<Reminder> reminders;
     try {
-        const std::vector<CLRVTodo> items = CLRVTodoReader::read(ics);
+        QStringList warnings;
+        const std::vector<CLRVTodo> items = CLRVTodoReader::read(ics, &warnings);
+        for (const QString &warning : std::as_const(warnings))
+            nivraLog(QStringLiteral("Reminders: %1: %2").arg(source, warning));
         for (const CLRVTodo &item : items) {
             if (isOpen(item))
                 reminders.push_back({source, item, items.size() > 1});

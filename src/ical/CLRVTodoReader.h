@@ -3,6 +3,7 @@
 #include "ical/CLRVTodo.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace CLRVTodoReader {
 // Every VTODO of the text (one calendar or several), in order; instances of a
 // recurring item (RECURRENCE-ID) are left out. A CLRICalError when the text is
 // no iCalendar data, an item has no UID, or a value is malformed or out of range.
-std::vector<CLRVTodo> read(const QByteArray &ics);
+// What was read only in part goes to `warnings`, one sentence each, for the
+// caller to say where it came from: bytes that are not UTF-8 (read as U+FFFD),
+// a date under a time zone nobody knows (read as local time).
+std::vector<CLRVTodo> read(const QByteArray &ics, QStringList *warnings = nullptr);
 
 } // namespace CLRVTodoReader
