@@ -9,11 +9,6 @@
         <translation>Entweder --when oder --at angeben, nicht beides.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRAddCommand.cpp" line="35"/>
-        <source>A title cannot hold a line break.</source>
-        <translation>Ein Titel darf keinen Zeilenumbruch enthalten.</translation>
-    </message>
-    <message>
         <location filename="../../src/cli/CLRAddCommand.cpp" line="62"/>
         <source>Added</source>
         <translation>Hinzugefügt</translation>

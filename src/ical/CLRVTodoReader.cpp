@@ -7,6 +7,7 @@
 #include "ical/CLRICalRecurrence.h"
 #include "ical/CLRICalText.h"
 #include "ical/CLRICalTimeZone.h"
+#include "model/CLRTaskTitle.h"
 #include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLROutsideDate.h"
@@ -314,6 +315,10 @@ CLRVTodo ItemReader::read()
     // Nivra's exact title, unless another client has changed the summary since.
     if (!m_exactTitle.isNull() && CLRICalText::summaryOf(m_exactTitle) == m_item.title())
         m_item.value(CLRTaskKey::Title) = m_exactTitle;
+    // The base copy of a synced item reads through here as well, so a title
+    // cleaned here is never taken for an edit made in the store.
+    if (!m_item.value(CLRTaskKey::Title).isNull())
+        m_item.value(CLRTaskKey::Title) = CLRTaskTitle::fromOutside(m_item.title());
     if (m_statusCompleted && m_item.value(CLRTaskKey::CompletedDate).isNull()) {
         const QDateTime when = m_item.value(CLRTaskKey::ModifiedDate).toDateTime();
         m_item.value(CLRTaskKey::CompletedDate) = when.isValid()      ? when

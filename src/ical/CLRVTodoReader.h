@@ -12,7 +12,8 @@
 // under any TZID with its VTIMEZONE; folded lines and CRLF or LF line ends, in
 // time linear in the text's length. Every property and component that no task
 // field holds is kept, as text, to be written back unchanged. Titles are plain
-// text. Local dates follow CLROutsideDate. Safe on any thread.
+// text on one line (CLRTaskTitle). Local dates follow CLROutsideDate. Safe on
+// any thread.
 namespace CLRVTodoReader {
 
 // Every VTODO of the text (one calendar or several), in order; instances of a
