@@ -2753,6 +2753,11 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <translation>„%1“ ist keine Kennung (1 bis %2 Zeichen, keine Leer- oder Steuerzeichen).</translation>
     </message>
     <message>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="163"/>
+        <source>&quot;%1&quot; holds a NUL character.</source>
+        <translation>„%1“ enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
         <location filename="../../src/model/CLRTaskDump.cpp" line="165"/>
         <source>&quot;%1&quot; is not a whole number.</source>
         <translation>„%1“ ist keine ganze Zahl.</translation>

@@ -155,9 +155,14 @@ QVariant fromJson(const CLRTaskColumn &c, const CLRJsonScalar &json, qsizetype i
     case CLRValueKind::TaskReference:
         if (json.type != Type::String)
             break;
-        // Titles and the kept iCalendar lines are free text; every other text names something.
-        if (c.key == CLRTaskKey::Title || c.key == CLRTaskKey::ICalendarProperties)
+        // Titles and the kept iCalendar lines are free text, but no NUL: nothing a
+        // person writes holds one, and C strings (libical's) would end there.
+        // Every other text names something.
+        if (c.key == CLRTaskKey::Title || c.key == CLRTaskKey::ICalendarProperties) {
+            if (json.string.contains(QChar::Null))
+                fail(index, Texts::tr("\"%1\" holds a NUL character.").arg(field));
             return c.key == CLRTaskKey::Title ? CLRTaskTitle::fromOutside(json.string) : json.string;
+        }
         if (!isIdentifier(json.string))
             fail(index,
                  Texts::tr(
