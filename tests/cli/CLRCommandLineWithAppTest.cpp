@@ -66,10 +66,11 @@ TEST_F(CLRCommandLineWithAppTest, TheCommandLineReadsWhileTheAppHoldsUnsavedChan
 TEST_F(CLRCommandLineWithAppTest, TheTextExportEscapesWhatATitleStillHoldsAndImportsBackAsOneTask)
 {
     CLRManagedObjectContext *context = app->managedObjectContext();
-    CLRTask::allRootTasks(context).first()->setTitle(QStringLiteral("Two\nlines\r\tand \x1b[31mred"));
+    CLRTask *existing = CLRTask::allRootTasks(context).first();
+    existing->setTitle(QStringLiteral("Two\nlines\r\tand \x1b[31mred"));
     CLRTask *child = context->insertNewTask();
     child->setTitle(QStringLiteral("child\u2028too"));
-    child->setParent(CLRTask::allRootTasks(context).first());
+    child->setParent(existing);
     context->drain();
     ASSERT_FALSE(context->hasChanges());
 
