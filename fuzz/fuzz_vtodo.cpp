@@ -1,11 +1,12 @@
 // Any bytes may arrive as an .ics file (an import, the reminders folder, a
 // sync server): reading must neither crash nor hang; every item it gives has a
-// UID and dates a task can hold; and what Nivra writes of an item whose UID
-// a task can keep reads back as the same task.
+// UID, a title on one line and dates a task can hold; and what Nivra writes of
+// an item whose UID a task can keep reads back as the same task.
 #include "ical/CLRICalError.h"
 #include "ical/CLRICalIdentity.h"
 #include "ical/CLRVTodoReader.h"
 #include "ical/CLRVTodoWriter.h"
+#include "model/CLRIndentedText.h"
 #include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLROptionsController.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -63,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     for (const CLRVTodo &item : items) {
-        if (item.uniqueIdentifier().isEmpty())
+        const QString title = item.title();
+        if (item.uniqueIdentifier().isEmpty() ||
+            std::any_of(title.begin(), title.end(), &CLRIndentedText::isLineBreak))
             std::abort();
         checkDates(item);
         // Only a UID a task can keep is ever written back.

@@ -9,11 +9,6 @@
         <translation>Entweder --when oder --at angeben, nicht beides.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRAddCommand.cpp" line="35"/>
-        <source>A title cannot hold a line break.</source>
-        <translation>Ein Titel darf keinen Zeilenumbruch enthalten.</translation>
-    </message>
-    <message>
         <location filename="../../src/cli/CLRAddCommand.cpp" line="62"/>
         <source>Added</source>
         <translation>Hinzugefügt</translation>
@@ -2809,6 +2804,11 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <translation>„%1“ ist keine Kennung (1 bis %2 Zeichen, keine Leer- oder Steuerzeichen).</translation>
     </message>
     <message>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="163"/>
+        <source>&quot;%1&quot; holds a NUL character.</source>
+        <translation>„%1“ enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
         <location filename="../../src/model/CLRTaskDump.cpp" line="165"/>
         <source>&quot;%1&quot; is not a whole number.</source>
         <translation>„%1“ ist keine ganze Zahl.</translation>
@@ -3095,6 +3095,11 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <translation>%1 ist kein Datum, das Nivra speichern kann.</translation>
     </message>
     <message>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="131"/>
+        <source>%1 names the time zone &quot;%2&quot;, which is unknown; it was read as local time.</source>
+        <translation>%1 nennt die unbekannte Zeitzone „%2“; die Zeit wurde als Ortszeit gelesen.</translation>
+    </message>
+    <message>
         <location filename="../../src/ical/CLRVTodoReader.cpp" line="176"/>
         <source>%1 has a value out of range: %2</source>
         <translation>%1 hat einen Wert außerhalb des Bereichs: %2</translation>
@@ -3113,6 +3118,11 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <location filename="../../src/ical/CLRVTodoReader.cpp" line="348"/>
         <source>This is not iCalendar data.</source>
         <translation>Das sind keine iCalendar-Daten.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="370"/>
+        <source>The text is not valid UTF-8: its invalid bytes were read as U+FFFD.</source>
+        <translation>Der Text ist kein gültiges UTF-8: die ungültigen Bytes wurden als U+FFFD gelesen.</translation>
     </message>
 </context>
 <context>

@@ -5,15 +5,14 @@
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
 #include "cli/CLRCliTaskLine.h"
-#include "model/CLRIndentedText.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRSiblingPosition.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
+#include "model/CLRTaskTitle.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <optional>
 
 QStringList CLRAddCommand::usage() const
@@ -29,10 +28,7 @@ void CLRAddCommand::run(CLRCliSession &session, const QStringList &arguments)
     const CLRCliArguments args(arguments, {{parentOption, true}, {when, true}, {at, true}}, 1, 1);
     if (args.isSet(when) && args.isSet(at))
         throw CLRCliError(QCoreApplication::translate("CLRAddCommand", "Give --when or --at, not both."));
-    const QString title = args.positional().first();
-    // A line break would split the task in every listing and in the exported outline.
-    if (std::any_of(title.begin(), title.end(), &CLRIndentedText::isLineBreak))
-        throw CLRCliError(QCoreApplication::translate("CLRAddCommand", "A title cannot hold a line break."));
+    const QString title = CLRTaskTitle::fromOutside(args.positional().first());
     // Everything is checked before the store changes.
     std::optional<QDateTime> date;
     if (args.isSet(when))

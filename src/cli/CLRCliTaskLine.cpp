@@ -12,9 +12,17 @@ namespace CLRCliTaskLine {
 
 namespace {
 
+// The bidirectional embeddings, overrides and isolates: raw, they would let a
+// title reorder the rest of its line on the terminal.
+bool isBidiControl(char16_t u)
+{
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 bool isShownAsIs(QChar c)
 {
-    return c.category() != QChar::Other_Control && c.unicode() != 0x2028 && c.unicode() != 0x2029;
+    const char16_t u = c.unicode();
+    return c.category() != QChar::Other_Control && u != 0x2028 && u != 0x2029 && !isBidiControl(u);
 }
 
 } // namespace

@@ -26,9 +26,10 @@ struct Shown
     QDateTime date() const { return laterDate.isValid() ? laterDate : completedDate; }
 };
 
-// The title as it may reach a terminal: control characters and line breaks
-// escaped ("\n", "\t", "\x1B"), so a title can neither break a listing's
-// lines nor send the terminal escape sequences.
+// The title as it may reach a terminal: control characters, line breaks and
+// bidirectional controls escaped ("\n", "\t", "\x1B", "\u202E"), so a title can
+// neither break a listing's lines, nor send the terminal escape sequences, nor
+// reorder what follows it.
 QString printable(const QString &title);
 
 // Dates in the zone given.

@@ -2,6 +2,7 @@
 
 #include "cli/CLRCliArguments.h"
 #include "cli/CLRCliSession.h"
+#include "cli/CLRCliTaskLine.h"
 #include "model/CLRTask.h"
 #include "model/CLRTaskDump.h"
 
@@ -9,10 +10,14 @@
 
 namespace {
 
-// The indented text format the import reads: four spaces per level.
+// The indented text format the import reads: four spaces per level. A title is
+// written as a listing shows it, so one that still holds a line break (from
+// before titles were kept to one line) stays one task, and none reaches the
+// terminal as an escape sequence.
 void appendOutline(QString &out, const CLRTask *task, int depth)
 {
-    out += QStringLiteral("    ").repeated(depth) + task->title() + QLatin1Char('\n');
+    out +=
+        QStringLiteral("    ").repeated(depth) + CLRCliTaskLine::printable(task->title()) + QLatin1Char('\n');
     for (const CLRTask *child : task->arrangedChildren())
         appendOutline(out, child, depth + 1);
 }

@@ -7,11 +7,13 @@
 #include "ical/CLRICalImport.h"
 #include "ical/CLRVTodoReader.h"
 #include "ical/CLRVdirFolder.h"
+#include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 
 namespace {
 
@@ -21,7 +23,15 @@ std::vector<CLRVTodo> readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw CLRCliError(CLRIcsImportCommand::tr("Cannot read %1: %2").arg(path, file.errorString()));
     try {
-        return CLRVTodoReader::read(file.readAll());
+        QStringList warnings;
+        std::vector<CLRVTodo> items = CLRVTodoReader::read(file.readAll(), &warnings);
+        // What was read only in part is imported, and said: on stderr and in the log.
+        QTextStream err(stderr);
+        for (const QString &warning : std::as_const(warnings)) {
+            nivraLog(QStringLiteral("Import: %1: %2").arg(path, warning));
+            err << "nivra: " << path << ": " << warning << Qt::endl;
+        }
+        return items;
     } catch (const CLRICalError &error) {
         throw CLRCliError(CLRIcsImportCommand::tr("%1: %2 Nothing was imported.").arg(path, error.message()));
     }

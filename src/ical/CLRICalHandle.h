@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <libical/ical.h>
@@ -16,6 +17,12 @@ struct CLRICalComponentFree
 using CLRICalComponent = std::unique_ptr<icalcomponent, CLRICalComponentFree>;
 
 namespace CLRICalHandle {
+
+// iCalendar text as a component tree, as icalparser_parse_string reads it (the
+// text ends at a NUL), but in time linear in the text's length: libical's own
+// string reader looks for the end of the line afresh for every 80 bytes it
+// hands on, so one long unfolded line cost the square of its length.
+CLRICalComponent parse(QByteArrayView text);
 
 // A string libical allocated for the caller (the *_r functions), freed here.
 inline QString take(char *text)

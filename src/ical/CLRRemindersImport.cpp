@@ -104,7 +104,10 @@ std::vector<CLRRemindersImport::Reminder> CLRRemindersImport::openItems(const QS
 {
     std::vector<Reminder> reminders;
     try {
-        const std::vector<CLRVTodo> items = CLRVTodoReader::read(ics);
+        QStringList warnings;
+        const std::vector<CLRVTodo> items = CLRVTodoReader::read(ics, &warnings);
+        for (const QString &warning : std::as_const(warnings))
+            nivraLog(QStringLiteral("Reminders: %1: %2").arg(source, warning));
         for (const CLRVTodo &item : items) {
             if (isOpen(item))
                 reminders.push_back({source, item, items.size() > 1});

@@ -7,6 +7,7 @@
 #include "ical/CLRICalRecurrence.h"
 #include "ical/CLRICalText.h"
 #include "ical/CLRICalTimeZone.h"
+#include "model/CLRTaskTitle.h"
 #include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLROutsideDate.h"
@@ -49,12 +50,16 @@ const char *xParameter(icalproperty *property, const char *name)
 class ItemReader
 {
 public:
-    ItemReader(icalcomponent *todo, icalcomponent *calendar) : m_todo(todo), m_calendar(calendar) {}
+    ItemReader(icalcomponent *todo, icalcomponent *calendar, QStringList *warnings)
+        : m_todo(todo), m_calendar(calendar), m_warnings(warnings)
+    {
+    }
 
     CLRVTodo read();
 
 private:
     [[noreturn]] void fail(const QString &message) const;
+    void warn(const QString &message) const;
     QDateTime date(icalproperty *property) const;
     QDateTime wallClockDate(icalproperty *property, const icaltimetype &time) const;
     void readNivraField(const CLRICalField &field, icalproperty *property);
@@ -64,6 +69,7 @@ private:
 
     icalcomponent *m_todo;
     icalcomponent *m_calendar;
+    QStringList *m_warnings;
     CLRVTodo m_item;
     QString m_kept;
     icalproperty *m_rrule = nullptr;
@@ -76,6 +82,12 @@ void ItemReader::fail(const QString &message) const
 {
     const QString uid = m_item.uniqueIdentifier();
     throw CLRICalError(uid.isEmpty() ? message : Texts::tr("Item %1: %2").arg(uid, message));
+}
+
+void ItemReader::warn(const QString &message) const
+{
+    if (m_warnings)
+        *m_warnings << Texts::tr("Item %1: %2").arg(m_item.uniqueIdentifier(), message);
 }
 
 void ItemReader::keep(icalproperty *property)
@@ -109,6 +121,8 @@ QDateTime ItemReader::wallClockDate(icalproperty *property, const icaltimetype &
     // A zone known only by the item's own VTIMEZONE.
     if (icaltimezone *own = m_calendar ? icalcomponent_get_timezone(m_calendar, tzid) : nullptr)
         return QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(time, own), Qt::UTC);
+    warn(Texts::tr("%1 names the time zone \"%2\", which is unknown; it was read as local time.")
+             .arg(nameOf(property), QString::fromUtf8(tzid)));
     return CLROutsideDate::instant(day, clock);
 }
 
@@ -301,6 +315,10 @@ CLRVTodo ItemReader::read()
     // Nivra's exact title, unless another client has changed the summary since.
     if (!m_exactTitle.isNull() && CLRICalText::summaryOf(m_exactTitle) == m_item.title())
         m_item.value(CLRTaskKey::Title) = m_exactTitle;
+    // The base copy of a synced item reads through here as well, so a title
+    // cleaned here is never taken for an edit made in the store.
+    if (!m_item.value(CLRTaskKey::Title).isNull())
+        m_item.value(CLRTaskKey::Title) = CLRTaskTitle::fromOutside(m_item.title());
     if (m_statusCompleted && m_item.value(CLRTaskKey::CompletedDate).isNull()) {
         const QDateTime when = m_item.value(CLRTaskKey::ModifiedDate).toDateTime();
         m_item.value(CLRTaskKey::CompletedDate) = when.isValid()      ? when
@@ -319,18 +337,20 @@ CLRVTodo ItemReader::read()
     return m_item;
 }
 
-void collect(icalcomponent *component, icalcomponent *calendar, std::vector<CLRVTodo> &items)
+void collect(icalcomponent *component, icalcomponent *calendar, std::vector<CLRVTodo> &items,
+             QStringList *warnings)
 {
     switch (icalcomponent_isa(component)) {
     case ICAL_VTODO_COMPONENT:
         if (!icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY))
-            items.push_back(ItemReader(component, calendar).read());
+            items.push_back(ItemReader(component, calendar, warnings).read());
         break;
     case ICAL_VCALENDAR_COMPONENT:
     case ICAL_XROOT_COMPONENT:
         for (icalcomponent *c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
              c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
-            collect(c, icalcomponent_isa(component) == ICAL_VCALENDAR_COMPONENT ? component : nullptr, items);
+            collect(c, icalcomponent_isa(component) == ICAL_VCALENDAR_COMPONENT ? component : nullptr, items,
+                    warnings);
         break;
     default:
         break;
@@ -339,15 +359,17 @@ void collect(icalcomponent *component, icalcomponent *calendar, std::vector<CLRV
 
 } // namespace
 
-std::vector<CLRVTodo> read(const QByteArray &ics)
+std::vector<CLRVTodo> read(const QByteArray &ics, QStringList *warnings)
 {
     CLRICalHandle::quietErrors();
-    const CLRICalComponent root(icalparser_parse_string(ics.constData()));
+    const CLRICalComponent root = CLRICalHandle::parse(ics);
     const icalcomponent_kind kind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
     if (kind != ICAL_VCALENDAR_COMPONENT && kind != ICAL_XROOT_COMPONENT && kind != ICAL_VTODO_COMPONENT)
         throw CLRICalError(Texts::tr("This is not iCalendar data."));
+    if (warnings && !ics.isValidUtf8())
+        *warnings << Texts::tr("The text is not valid UTF-8: its invalid bytes were read as U+FFFD.");
     std::vector<CLRVTodo> items;
-    collect(root.get(), kind == ICAL_VCALENDAR_COMPONENT ? root.get() : nullptr, items);
+    collect(root.get(), kind == ICAL_VCALENDAR_COMPONENT ? root.get() : nullptr, items, warnings);
     return items;
 }
 

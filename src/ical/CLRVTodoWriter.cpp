@@ -123,7 +123,7 @@ void addKept(icalcomponent *todo, const QString &kept)
     if (kept.isEmpty())
         return;
     const QByteArray text = "BEGIN:VTODO\r\n" + kept.toUtf8() + "END:VTODO\r\n";
-    const CLRICalComponent source(icalparser_parse_string(text.constData()));
+    const CLRICalComponent source = CLRICalHandle::parse(text);
     if (!source)
         return;
     std::vector<icalproperty *> properties;

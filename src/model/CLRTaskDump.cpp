@@ -4,6 +4,7 @@
 #include "model/CLRJsonOutline.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRSiblingPosition.h"
+#include "model/CLRTaskTitle.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLRRecurringController.h"
@@ -154,9 +155,15 @@ QVariant fromJson(const CLRTaskColumn &c, const CLRJsonScalar &json, qsizetype i
     case CLRValueKind::TaskReference:
         if (json.type != Type::String)
             break;
-        // Titles and the kept iCalendar lines are free text; every other text names something.
-        if (c.key != CLRTaskKey::Title && c.key != CLRTaskKey::ICalendarProperties &&
-            !isIdentifier(json.string))
+        // Titles and the kept iCalendar lines are free text, but no NUL: nothing a
+        // person writes holds one, and C strings (libical's) would end there.
+        // Every other text names something.
+        if (c.key == CLRTaskKey::Title || c.key == CLRTaskKey::ICalendarProperties) {
+            if (json.string.contains(QChar::Null))
+                fail(index, Texts::tr("\"%1\" holds a NUL character.").arg(field));
+            return c.key == CLRTaskKey::Title ? CLRTaskTitle::fromOutside(json.string) : json.string;
+        }
+        if (!isIdentifier(json.string))
             fail(index,
                  Texts::tr(
                      "\"%1\" is not an identifier (1 to %2 characters, no spaces or control characters).")
@@ -335,7 +342,9 @@ std::vector<int> missingPositions(const Dump &dump, const Identities &ids, CLRMa
             countedStore.insert(parent, true);
             const bool storeHasParent = parent.isEmpty() || ids.isStored(parent);
             if (storeHasParent) {
-                const CLRTask *stored = parent.isEmpty() ? nullptr : CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, parent, context);
+                const CLRTask *stored =
+                    parent.isEmpty() ? nullptr
+                                     : CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, parent, context);
                 after = std::max(after, CLRSiblingPosition::afterLast(stored, context));
             }
         }

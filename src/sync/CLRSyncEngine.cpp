@@ -36,9 +36,9 @@ CLRTask *taskFor(const QString &uid, CLRManagedObjectContext *context)
     return CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, uid, context);
 }
 
-std::optional<CLRVTodo> readOne(const QByteArray &data)
+std::optional<CLRVTodo> readOne(const QByteArray &data, QStringList *warnings = nullptr)
 {
-    std::vector<CLRVTodo> items = CLRVTodoReader::read(data);
+    std::vector<CLRVTodo> items = CLRVTodoReader::read(data, warnings);
     if (items.size() != 1)
         return std::nullopt;
     return std::move(items.front());
@@ -46,7 +46,8 @@ std::optional<CLRVTodo> readOne(const QByteArray &data)
 
 // Children follow the positions the items say, a foreign position by its
 // sort order among the others' own; renumbered only when the order changed.
-void reorderChildren(CLRTask *parent, const QHash<CLRTask *, double> &foreign, CLRManagedObjectContext *context)
+void reorderChildren(CLRTask *parent, const QHash<CLRTask *, double> &foreign,
+                     CLRManagedObjectContext *context)
 {
     const QList<CLRTask *> children = CLRTask::subtasks(parent, context);
     QList<CLRTask *> ordered = children;
@@ -184,11 +185,15 @@ QHash<QString, CLRSyncEngine::Remote> CLRSyncEngine::fetchChanged(const CLRCloud
     for (CLRCloudItem &fetched : m_cloud.fetch(names)) {
         std::optional<CLRVTodo> item;
         QString fault = QStringLiteral("it holds no single task"); // for the log only
+        QStringList warnings;
         try {
-            item = readOne(fetched.data);
+            item = readOne(fetched.data, &warnings);
         } catch (const CLRICalError &error) {
             fault = error.message();
         }
+        // Said once, when the item arrives; its base copy reads the same later.
+        for (const QString &warning : std::as_const(warnings))
+            nivraLog(QStringLiteral("Sync: the item %1: %2").arg(fetched.name, warning));
         if (item && !CLRICalIdentity::isUsable(item->uniqueIdentifier())) {
             fault = QStringLiteral("its UID cannot be kept");
             item.reset();
@@ -211,7 +216,8 @@ QHash<QString, CLRSyncEngine::Remote> CLRSyncEngine::fetchChanged(const CLRCloud
     return remote;
 }
 
-std::vector<CLRSyncEngine::Plan> CLRSyncEngine::plan(const QSet<QString> &uids, const QHash<QString, Remote> &remote,
+std::vector<CLRSyncEngine::Plan> CLRSyncEngine::plan(const QSet<QString> &uids,
+                                                     const QHash<QString, Remote> &remote,
                                                      const QSet<QString> &remoteGone)
 {
     CLRManagedObjectContext *context = m_store.managedObjectContext();
@@ -304,7 +310,8 @@ void CLRSyncEngine::keepParentsSound(std::vector<Plan> &plans)
                 // A parent that would make a cycle is refused; this store's stays.
                 const CLRTask *task = taskFor(plan.uid, context);
                 const CLRTask *own = task ? task->parent() : nullptr;
-                nivraLog(QStringLiteral("Sync: kept the parent of %1 (the merged one made a cycle)").arg(plan.uid));
+                nivraLog(QStringLiteral("Sync: kept the parent of %1 (the merged one made a cycle)")
+                             .arg(plan.uid));
                 parent = own && own->uniqueIdentifier() != plan.uid ? own->uniqueIdentifier() : QString();
                 plan.writeHere = plan.writeThere = true;
                 break;
@@ -360,8 +367,9 @@ void CLRSyncEngine::applyHere(std::vector<Plan> &plans, Summary &summary)
         reorderChildren(it.key(), it.value(), context);
     context->drain();
     if (context->hasChanges())
-        throw CLRCloudError(CLRCloudError::Kind::Transient,
-                            tr("Could not save to %1: %2").arg(m_store.storeURL(), m_store.lastWriteFailure().cause()));
+        throw CLRCloudError(
+            CLRCloudError::Kind::Transient,
+            tr("Could not save to %1: %2").arg(m_store.storeURL(), m_store.lastWriteFailure().cause()));
     // What both sides now agree on, where nothing goes back to the collection.
     for (Plan &plan : plans) {
         if (plan.writeThere)
@@ -378,7 +386,8 @@ void CLRSyncEngine::applyHere(std::vector<Plan> &plans, Summary &summary)
 bool CLRSyncEngine::writeThere(std::vector<Plan> &plans, Summary &summary, const Progress &progress)
 {
     CLRManagedObjectContext *context = m_store.managedObjectContext();
-    const auto total = std::count_if(plans.begin(), plans.end(), [](const Plan &plan) { return plan.writeThere; });
+    const auto total =
+        std::count_if(plans.begin(), plans.end(), [](const Plan &plan) { return plan.writeThere; });
     qsizetype done = 0;
     bool lostRace = false;
     for (const Plan &plan : plans) {

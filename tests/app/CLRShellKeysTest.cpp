@@ -3,6 +3,7 @@
 #include "model/CLRUndoManager.h"
 #include "time/CLRTimeController.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -51,6 +52,18 @@ TEST_F(CLRShellKeysTest, TypingATitleAndReturnKeepsTheTask)
     settle();
     EXPECT_EQ(titles(CLRTask::allRootTasks(context())), QStringList{"Buy milk"});
     EXPECT_FALSE(context()->hasChanges());
+}
+
+TEST_F(CLRShellKeysTest, PastedLinesBecomeATitleOnOneLine)
+{
+    showWindow();
+    press(1, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "To do: ");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Call Bob\r\n  about the invoice\n"));
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(titles(CLRTask::allRootTasks(context())), QStringList{"To do: Call Bob about the invoice"});
 }
 
 TEST_F(CLRShellKeysTest, SpaceCompletesTheSelectedTaskAndSaysSo)

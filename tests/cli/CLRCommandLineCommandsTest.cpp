@@ -145,7 +145,8 @@ TEST_F(CLRCommandLineCommandsTest, VersionAndHelp)
     for (const char *command : {"list", "add", "snooze", "complete", "organize", "remove", "habit", "import",
                                 "export", "report", "version", "--background", "--new-task"})
         EXPECT_TRUE(help.contains(QStringLiteral("nivra ") + QLatin1String(command))) << command;
-    EXPECT_TRUE(ok({QStringLiteral("list"), QStringLiteral("--help")}).startsWith(QStringLiteral("nivra list ")));
+    EXPECT_TRUE(
+        ok({QStringLiteral("list"), QStringLiteral("--help")}).startsWith(QStringLiteral("nivra list ")));
 }
 
 TEST_F(CLRCommandLineCommandsTest, WithoutStoreTheAppsStoreIsUsedAndNeverSeeded)
@@ -181,12 +182,18 @@ TEST_F(CLRCommandLineCommandsTest, ParallelAddsNeverShareAPosition)
 
 TEST_F(CLRCommandLineCommandsTest, ControlCharactersInTitlesAreShownEscaped)
 {
-    const QString title = QStringLiteral("Bell\a, tab\t, \x1b[31mred\x1b[0m, DEL\x7f, CSI\u009b.");
-    const QString shown = QStringLiteral("Bell\\x07, tab\\t, \\x1B[31mred\\x1B[0m, DEL\\x7F, CSI\\x9B.");
+    // C0 and C1 controls, and the bidirectional controls that would reorder the rest of the line.
+    const QString title =
+        QStringLiteral("Bell\a, tab\t, \x1b[31mred\x1b[0m, DEL\x7f, CSI\u009b, "
+                       "\u202Eevil\u202C \u202Aembed\u202B \u202D\u2066isolate\u2067\u2068\u2069.");
+    const QString shown = QStringLiteral("Bell\\x07, tab\\t, \\x1B[31mred\\x1B[0m, DEL\\x7F, CSI\\x9B, "
+                                         "\\u202Eevil\\u202C \\u202Aembed\\u202B \\u202D\\u2066isolate"
+                                         "\\u2067\\u2068\\u2069.");
     EXPECT_TRUE(
         ok({QStringLiteral("add"), title}).endsWith(QStringLiteral("  ") + shown + QLatin1Char('\n')));
     EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("organize")})),
               QStringLiteral("ID  ") + shown + '\n');
+    EXPECT_EQ(ok({QStringLiteral("export")}), shown + '\n');
     // JSON carries the title as it is.
     EXPECT_EQ(json({QStringLiteral("list"), QStringLiteral("organize"), QStringLiteral("--json")})
                   .array()[0][QLatin1String("tasks")][0][QLatin1String("title")]

@@ -204,6 +204,37 @@ TEST_F(CLRCommandLineICalendarTest, ABadFileRefusesTheWholeImport)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("none.sqlite"))));
 }
 
+// What can be read only in part is imported and said, naming the file (and the
+// zone): bytes that are not UTF-8 read as U+FFFD, a zone nobody knows as local time.
+TEST_F(CLRCommandLineICalendarTest, WhatIsReadOnlyInPartIsImportedAndSaidWithItsFile)
+{
+    const QString folder = path(QStringLiteral("in"));
+    QDir().mkpath(folder);
+    writeFile(
+        folder + QStringLiteral("/latin1.ics"),
+        "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:CAFE\r\nSUMMARY:Caf\xe9\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    writeFile(folder + QStringLiteral("/mars.ics"),
+              "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:BEEF\r\nSUMMARY:Wake the rover\r\n"
+              "DUE;TZID=Mars/Olympus:20260312T090000\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+
+    const Result imported = nivra({QStringLiteral("import"), QStringLiteral("--ics"), folder});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    const QStringList warnings = imported.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(warnings.size(), 2) << imported.err.toStdString();
+    EXPECT_TRUE(
+        warnings[0].startsWith(QStringLiteral("nivra: ") + folder + QStringLiteral("/latin1.ics: ")) &&
+        warnings[0].contains(QLatin1String("not valid UTF-8")))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].startsWith(QStringLiteral("nivra: ") + folder + QStringLiteral("/mars.ics: ")) &&
+                warnings[1].contains(QLatin1String("\"Mars/Olympus\"")) &&
+                warnings[1].contains(QLatin1String("local time")))
+        << warnings[1].toStdString();
+    EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("organize")})),
+              QStringLiteral("ID  Caf\uFFFD\n"));
+    EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("do")})).section(QLatin1Char('\n'), 1),
+              QStringLiteral("  ID  Wake the rover  2026-03-12 09:00\n"));
+}
+
 namespace {
 
 // Runs another client on a folder, in the test's zone; its stdout, or a failure.

@@ -59,3 +59,30 @@ TEST_F(CLRCommandLineWithAppTest, TheCommandLineReadsWhileTheAppHoldsUnsavedChan
     EXPECT_EQ(masked(ok({QStringLiteral("list"), QStringLiteral("organize")})),
               QStringLiteral("ID  Existing\n"));
 }
+
+// A title that holds a line break or another control (as titles could before
+// every entry kept them to one line) goes out as one escaped line of the
+// outline, so the export imports back as the same number of tasks.
+TEST_F(CLRCommandLineWithAppTest, TheTextExportEscapesWhatATitleStillHoldsAndImportsBackAsOneTask)
+{
+    CLRManagedObjectContext *context = app->managedObjectContext();
+    CLRTask *existing = CLRTask::allRootTasks(context).first();
+    existing->setTitle(QStringLiteral("Two\nlines\r\tand \x1b[31mred"));
+    CLRTask *child = context->insertNewTask();
+    child->setTitle(QStringLiteral("child\u2028too"));
+    child->setParent(existing);
+    context->drain();
+    ASSERT_FALSE(context->hasChanges());
+
+    const QString exported = ok({QStringLiteral("export")});
+    EXPECT_EQ(exported, QStringLiteral("Two\\nlines\\r\\tand \\x1B[31mred\n    child\\u2028too\n"));
+    EXPECT_EQ(nivraOnDefaultStore({QStringLiteral("--store"), path(QStringLiteral("again.sqlite")),
+                                   QStringLiteral("import"), QStringLiteral("-")},
+                                  exported.toUtf8())
+                  .exitCode,
+              0);
+    // The escapes are the titles now, shown as they are.
+    EXPECT_EQ(
+        masked(okOn(QStringLiteral("again.sqlite"), {QStringLiteral("list"), QStringLiteral("organize")})),
+        QStringLiteral("ID  Two\\nlines\\r\\tand \\x1B[31mred\n    ID  child\\u2028too\n"));
+}

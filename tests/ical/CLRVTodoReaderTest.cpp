@@ -2,6 +2,7 @@
 // CRLF and LF, relations without RELTYPE, and what Nivra has no field for,
 // which must survive a round trip through Nivra.
 #include "support/StoreFixture.h"
+#include "support/VTodoText.h"
 
 #include "ical/CLRICalError.h"
 #include "ical/CLRVTodoReader.h"
@@ -158,6 +159,28 @@ TEST(VTodoReaderRefusalTest, RefusesWhatCannotBeRead)
             EXPECT_TRUE(error.message().contains(QLatin1String(c.reason))) << error.message().toStdString();
         }
     }
+}
+
+// A long line reads whole, unfolded or folded (the reading is linear; bench/
+// times it), and so does what follows it; the text ends at a NUL as a C string does.
+TEST(VTodoReaderLineTest, LongLinesReadWholeAndTheTextEndsAtANul)
+{
+    TestEnvironment env;
+    const QByteArray title = QByteArray("ab\xe2\x9c\x93").repeated(100000); // "ab✓", 500 kB
+    QByteArray folded;
+    for (qsizetype at = 0; at < title.size(); at += 70)
+        folded += (at ? "\r\n " : "") + title.mid(at, 70);
+    const QByteArray due = "DUE:20260312T090000Z\r\n";
+    for (const QByteArray &summary : {title, folded}) {
+        const std::vector<CLRVTodo> items = CLRVTodoReader::read(vtodoText("long", summary, due));
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].title(), QString::fromUtf8(title));
+        EXPECT_EQ(items[0].laterDate(), QDateTime(QDate(2026, 3, 12), QTime(9, 0), Qt::UTC));
+    }
+    const std::vector<CLRVTodo> items =
+        CLRVTodoReader::read(vtodoText("before", "Before") + '\0' + vtodoText("after", "After"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].title(), QStringLiteral("Before"));
 }
 
 } // namespace

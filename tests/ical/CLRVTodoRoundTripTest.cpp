@@ -30,7 +30,7 @@ void PrintTo(const RoundTripCase &c, std::ostream *os)
 // clang-format off
 const RoundTripCase roundTripCases[] = {
     {"PlainTextTitle", [](CLRTask *t, CLRTask *) { t->setTitle("!Call Bob, ask; \"why\" \\ <b>not</b> \\n"); }},
-    {"TitleWithControlCharacters", [](CLRTask *t, CLRTask *) { t->setTitle("Tab\tline\nbell\x07cr\r end"); }},
+    {"TitleWithControlCharacters", [](CLRTask *t, CLRTask *) { t->setTitle("Tab\tbell\x07, esc\x1b[0m end"); }},
     {"DueBeforeSpringChange", [](CLRTask *t, CLRTask *) { t->setLaterDate(at("2026-03-29T00:30:00Z")); }},
     {"DueAfterSpringChange", [](CLRTask *t, CLRTask *) { t->setLaterDate(at("2026-03-29T01:30:00Z")); }},
     {"DueFirstOfRepeatedHour", [](CLRTask *t, CLRTask *) { t->setLaterDate(at("2026-10-25T00:30:00Z")); }},

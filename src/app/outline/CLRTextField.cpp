@@ -1,6 +1,9 @@
 #include "app/outline/CLRTextField.h"
 
+#include "model/CLRTaskTitle.h"
+
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextOption>
@@ -68,6 +71,15 @@ void CLRTextField::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void CLRTextField::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->hasText())
+        return;
+    QMimeData oneLine;
+    oneLine.setText(CLRTaskTitle::fromOutside(source->text()));
+    QPlainTextEdit::insertFromMimeData(&oneLine);
 }
 
 void CLRTextField::paintEvent(QPaintEvent *event)

@@ -4,7 +4,8 @@
 
 // The title editor of a task row: wraps like the row, commits on Return, and
 // announces every change so the row can grow while the user types. Keys held
-// with Ctrl or Alt are shortcuts, never text.
+// with Ctrl or Alt are shortcuts, never text. Pasted or dropped text comes in
+// on one line, as every title from outside (CLRTaskTitle).
 class CLRTextField : public QPlainTextEdit
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
