@@ -69,8 +69,7 @@ void CLROSXOptionsViewControllerMisc::paneWillDisappear()
     QMessageBox question(QMessageBox::Question, QStringLiteral("Nivra"), tr("Quit Nivra?"),
                          QMessageBox::NoButton, this);
     question.setInformativeText(
-        tr("To see the second tab tasks properly, you must close and reopen Nivra. Do you "
-           "want to do it now?"));
+        tr("To see the tasks in Do properly, you must close and reopen Nivra. Do you want to do it now?"));
     question.setObjectName(QStringLiteral("quitNivraQuestion"));
     QPushButton *later = question.addButton(tr("Restart Later"), QMessageBox::RejectRole);
     QPushButton *quit = question.addButton(tr("Quit"), QMessageBox::AcceptRole);
