@@ -16,7 +16,7 @@ constexpr int hideNonTodayOff = 0;
 
 CLROSXOptionsViewControllerMisc::CLROSXOptionsViewControllerMisc(CLROptionsController &options,
                                                                  QWidget *parent)
-    : CLRPreferencePane(options, tr("Misc"), QStringLiteral("preferences-other"), parent),
+    : CLRPreferencePane(options, tr("Misc"), QStringLiteral("misc"), parent),
       m_launchAtLogin(new CLRLaunchAtLoginController(QString(), this)),
       m_prevHideValue(options.dimNonTodayTasks())
 {
