@@ -1861,6 +1861,27 @@ Passwort für %2 auf %3:</translation>
         <source>Start or pause the focus timer</source>
         <translation>Fokus-Timer starten oder pausieren</translation>
     </message>
+    <message>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="280"/>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="283"/>
+        <source>%1 · Focus %2 min · Relax %3 min</source>
+        <translation>%1 · Fokus %2 Min. · Pause %3 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>CLROSXDoneDashboardViewController</name>
+    <message numerus="yes">
+        <location filename="../../src/dashboards/CLROSXDoneDashboardViewController.cpp" line="172"/>
+        <source>%n done this week</source>
+        <translation>
+            <numerusform>%n diese Woche erledigt</numerusform>
+            <numerusform>%n diese Woche erledigt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CLROSXOptionsViewControllerColors</name>
@@ -1929,8 +1950,8 @@ Passwort für %2 auf %3:</translation>
     </message>
     <message>
         <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="72"/>
-        <source>To see the second tab tasks properly, you must close and reopen Nivra. Do you want to do it now?</source>
-        <translation>Damit die Aufgaben im zweiten Tab richtig erscheinen, muss Nivra neu gestartet werden. Jetzt beenden?</translation>
+        <source>To see the tasks in Do properly, you must close and reopen Nivra. Do you want to do it now?</source>
+        <translation>Damit die Aufgaben in den Erinnerungen richtig erscheinen, muss Nivra neu gestartet werden. Jetzt beenden?</translation>
     </message>
     <message>
         <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="75"/>

@@ -1,24 +1,65 @@
 #include "dashboards/CLRDashboardViewController.h"
 
+#include "appearance/CLRColorsController.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+
 #include <algorithm>
-#include <cmath>
 
-namespace {
-
-// Relative luminance of a colour (sRGB), 0 black to 1 white.
-double luminance(const QColor &color)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-} // namespace
-
-CLRDashboardViewController::CLRDashboardViewController(QWidget *parent) : QWidget(parent)
+CLRDashboardViewController::CLRDashboardViewController(int tab, QWidget *parent)
+    : QWidget(parent), m_tab(tab), m_panel(new QWidget(this)), m_summary(new QLabel(this))
 {
     setAutoFillBackground(true);
+    m_panel->setObjectName(QStringLiteral("panel"));
+    m_panel->hide();
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setAlignment(Qt::AlignCenter);
+    m_summary->setTextFormat(Qt::PlainText);
+    QFont font = m_summary->font();
+    font.setPixelSize(15);
+    m_summary->setFont(font);
+}
+
+void CLRDashboardViewController::setOpened(bool opened)
+{
+    m_opened = opened;
+    m_panel->setVisible(opened);
+    m_summary->setVisible(!opened);
+    layOut();
+}
+
+int CLRDashboardViewController::openedHeight() const
+{
+    return std::max(openHeight, m_panel->minimumSizeHint().height());
+}
+
+void CLRDashboardViewController::setSummary(const QString &text)
+{
+    m_summaryText = text;
+    layOut();
+}
+
+void CLRDashboardViewController::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void CLRDashboardViewController::layOut()
+{
+    // The panel keeps its open height and is cut by the strip while it slides, so its
+    // layout never squeezes; the summary fills the strip, shortened only when too wide.
+    m_panel->setGeometry(0, 0, width(), std::max(height(), openedHeight()));
+    const QRect strip = rect().adjusted(16, 0, -16, 0);
+    m_summary->setGeometry(strip);
+    m_summary->setText(m_summary->fontMetrics().elidedText(m_summaryText, Qt::ElideRight, strip.width()));
+    m_summary->setToolTip(m_summary->text() == m_summaryText ? QString() : m_summaryText);
+}
+
+QColor CLRDashboardViewController::ink() const
+{
+    return CLRColorsController::sharedController()->textColorForTab(m_tab);
 }
 
 void CLRDashboardViewController::setBgColor(const QColor &color)
@@ -31,6 +72,7 @@ void CLRDashboardViewController::refreshColors()
     QPalette colors = palette();
     colors.setColor(QPalette::Window, m_bgColor);
     setPalette(colors);
+    setTextColor(m_summary, ink());
 }
 
 bool CLRDashboardViewController::focusFirstControl()
@@ -54,15 +96,4 @@ void CLRDashboardViewController::setTextColor(QWidget *view, QColor color, qreal
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         colors.setColor(role, color);
     view->setPalette(colors);
-}
-
-QColor CLRDashboardViewController::visibleOn(const QColor &color, const QColor &background,
-                                             const QColor &fallback)
-{
-    if (!background.isValid())
-        return color;
-    const double a = luminance(color) + 0.05;
-    const double b = luminance(background) + 0.05;
-    // Below a contrast ratio of 2 a thin mark is hard to find.
-    return std::max(a, b) / std::min(a, b) < 2 ? fallback : color;
 }

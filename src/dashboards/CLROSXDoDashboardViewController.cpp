@@ -1,13 +1,16 @@
 #include "dashboards/CLROSXDoDashboardViewController.h"
 
 #include "appearance/CLRColorsController.h"
+#include "appearance/CLRContrast.h"
 #include "dashboards/CLRCircularIndicator.h"
 #include "focus/CLRFocusController.h"
 #include "focus/CLRFocusSeconds.h"
+#include "focus/CLRFocusTimeLeft.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
 #include "model/CLRTaskCollaborators.h"
 #include "notifications/CLRNotificationScheduling.h"
+#include "platform/Clock.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +26,8 @@
 namespace {
 
 constexpr int dialDiameter = 176;
+constexpr int defaultFocusMinutes = CLRFocusController::defaultFocusTime / 60;
+constexpr int defaultRelaxMinutes = CLRFocusController::defaultRelaxTime / 60;
 // The dials overlap by their margins so that their arcs meet in one circle.
 constexpr int dialMargin = 10;
 
@@ -37,20 +42,41 @@ QLabel *label(const QString &text, const char *name, int pixelSize, Qt::Alignmen
     return label;
 }
 
+// A length: its title over its field and unit.
+QVBoxLayout *setupBox(QLabel *title, QLineEdit *field, QLabel *unit)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(field);
+    row->addWidget(unit);
+    auto *box = new QVBoxLayout;
+    box->setSpacing(4);
+    box->addWidget(title);
+    box->addLayout(row);
+    return box;
+}
+
 QLineEdit *minutesField(const char *name)
 {
     auto *field = new QLineEdit;
     field->setObjectName(QLatin1String(name));
     field->setValidator(new QIntValidator(0, 999, field));
     field->setAlignment(Qt::AlignCenter);
-    field->setFixedWidth(48);
+    field->setFixedWidth(44);
     return field;
+}
+
+// A length as the panel shows it: whole minutes, or the default where it has none yet.
+int shownMinutes(std::optional<double> seconds, int fallback)
+{
+    const int minutes = focusSeconds(seconds) / 60;
+    return minutes < 1 ? fallback : minutes;
 }
 
 } // namespace
 
 CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent)
-    : CLRDashboardViewController(parent), m_focusMinutesField(minutesField("focusMinutesField")),
+    : CLRDashboardViewController(CLRTabDo, parent), m_focusMinutesField(minutesField("focusMinutesField")),
       m_relaxMinutesField(minutesField("relaxMinutesField")),
       m_focusMinutesLabel(label(tr("minutes"), "focusMinutesLabel", 12)),
       m_relaxMinutesLabel(label(tr("minutes"), "relaxMinutesLabel", 12)),
@@ -63,27 +89,25 @@ CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, &CLROSXDoDashboardViewController::secondElapsed);
 
-    auto *setup = new QGridLayout;
-    setup->setVerticalSpacing(4);
-    setup->addWidget(m_focusTitleLabel, 0, 0, 1, 2);
-    setup->addWidget(m_focusMinutesField, 1, 0);
-    setup->addWidget(m_focusMinutesLabel, 1, 1);
-    setup->setRowMinimumHeight(2, 36);
-    setup->addWidget(m_relaxTitleLabel, 3, 0, 1, 2);
-    setup->addWidget(m_relaxMinutesField, 4, 0);
-    setup->addWidget(m_relaxMinutesLabel, 4, 1);
-    auto *captions = new QVBoxLayout;
-    captions->addStretch(1);
-    captions->addWidget(m_focusingLabel);
-    captions->addSpacing(60);
-    captions->addWidget(m_relaxingLabel);
-    captions->addStretch(1);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 0, 16, 0);
-    layout->addLayout(setup, 1);
-    layout->addWidget(createDials(), 0, Qt::AlignTop);
-    layout->addLayout(captions, 1);
+    // On a grid: the focus setup and caption beside the upper half of the dials,
+    // the relax ones beside the lower half.
+    auto *focusSetup = setupBox(m_focusTitleLabel, m_focusMinutesField, m_focusMinutesLabel);
+    auto *relaxSetup = setupBox(m_relaxTitleLabel, m_relaxMinutesField, m_relaxMinutesLabel);
+    auto *grid = new QGridLayout(panel());
+    // The margins leave each row as high as half the dials.
+    const int margin = (openHeight - dialDiameter - 2 * dialMargin) / 2;
+    grid->setContentsMargins(16, margin, 16, margin);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(0);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    grid->addLayout(focusSetup, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addLayout(relaxSetup, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(createDials(), 0, 1, 2, 1, Qt::AlignCenter);
+    grid->addWidget(m_focusingLabel, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(m_relaxingLabel, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
 
     // The fields sit under their titles, the button shows a glyph and the dials are drawn: screen
     // readers get words.
@@ -107,9 +131,18 @@ CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent
     connect(m_playButton, &QPushButton::clicked, this, &CLROSXDoDashboardViewController::startPressed);
     connect(m_playButton, &QPushButton::pressed, this, [this] { setMiddleLabelDimmed(true); });
     connect(m_playButton, &QPushButton::released, this, [this] { setMiddleLabelDimmed(false); });
-    if (CLRFocusController *controller = focus())
+    if (CLRFocusController *controller = focus()) {
         connect(controller, &CLRFocusController::stateChanged, this,
                 &CLROSXDoDashboardViewController::focusStateChanged);
+        connect(controller, &CLRFocusController::currentTaskChanged, this,
+                &CLROSXDoDashboardViewController::refreshSummary);
+    }
+    // The layout stays as it is while the setup hides for a running timer.
+    for (QWidget *view : setupViews()) {
+        QSizePolicy policy = view->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        view->setSizePolicy(policy);
+    }
 
     for (CLRCircularIndicator *dial : {m_topCircularIndicator, m_bottomCircularIndicator}) {
         dial->setIndicatorWidth(3.0);
@@ -127,6 +160,7 @@ CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent
     m_bottomCircularIndicator->setPercentage(0);
     refreshColors();
     showPausedState();
+    refreshSummary();
 }
 
 QWidget *CLROSXDoDashboardViewController::createDials()
@@ -136,16 +170,15 @@ QWidget *CLROSXDoDashboardViewController::createDials()
     const int half = dialDiameter / 2 + 2 * dialMargin;
     auto *stage = new QWidget;
     stage->setObjectName(QStringLiteral("dials"));
-    stage->setFixedSize(side, side + 24);
-    const int top = 24;
+    stage->setFixedSize(side, side);
     m_topCircularIndicator = new CLRCircularIndicator(stage);
     m_topCircularIndicator->setObjectName(QStringLiteral("topCircularIndicator"));
-    m_topCircularIndicator->setGeometry(0, top, side, half);
+    m_topCircularIndicator->setGeometry(0, 0, side, half);
     m_bottomCircularIndicator = new CLRCircularIndicator(stage);
     m_bottomCircularIndicator->setObjectName(QStringLiteral("bottomCircularIndicator"));
-    m_bottomCircularIndicator->setGeometry(0, top + dialDiameter / 2, side, half);
+    m_bottomCircularIndicator->setGeometry(0, dialDiameter / 2, side, half);
 
-    const int centreY = top + dialMargin + dialDiameter / 2;
+    const int centreY = side / 2;
     m_middleLabel = label(QString(), "middleLabel", 38, Qt::AlignHCenter);
     m_middleLabel->setParent(stage);
     m_middleLabel->setGeometry(0, centreY - 30, side, 48);
@@ -159,8 +192,10 @@ QWidget *CLROSXDoDashboardViewController::createDials()
     m_playButton = new QPushButton(stage);
     m_playButton->setObjectName(QStringLiteral("playButton"));
     m_playButton->setFlat(true);
-    m_playButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     m_playButton->setCursor(Qt::PointingHandCursor);
+    // A click leaves the keyboard where it was, so no focus frame stays on the middle after the
+    // timer's alert has come and gone; Tab still reaches it, and its ring is drawn like the dials'.
+    m_playButton->setFocusPolicy(Qt::TabFocus);
     m_playButton->setGeometry(side / 2 - 60, centreY - 34, 120, 68);
     QFont play = m_playButton->font();
     play.setPixelSize(40);
@@ -188,15 +223,14 @@ void CLROSXDoDashboardViewController::willOpen()
         return;
     controller->consolidateTopTask();
     const CLRTask *task = controller->currentTask();
-    const int focusMinutes = task ? focusSeconds(task->focusTime()) / 60 : 0;
-    const int relaxMinutes = task ? focusSeconds(task->relaxTime()) / 60 : 0;
-    setFocusValue(focusMinutes < 1 ? 50 : focusMinutes);
-    setRelaxValue(relaxMinutes < 1 ? 10 : relaxMinutes);
+    setFocusValue(shownMinutes(task ? task->focusTime() : std::nullopt, defaultFocusMinutes));
+    setRelaxValue(shownMinutes(task ? task->relaxTime() : std::nullopt, defaultRelaxMinutes));
     updateKeyboardSteps();
     if (controller->taskIsRunning())
         starting();
     else
         showPausedState();
+    refreshSummary();
 }
 
 void CLROSXDoDashboardViewController::didClose()
@@ -236,6 +270,7 @@ void CLROSXDoDashboardViewController::setFocusString(const QString &text)
     if (CLRTask *task = focus() ? focus()->currentTask() : nullptr)
         task->setFocusTime(m_focusValue * 60);
     updateKeyboardSteps();
+    refreshSummary();
 }
 
 void CLROSXDoDashboardViewController::setRelaxString(const QString &text)
@@ -246,6 +281,7 @@ void CLROSXDoDashboardViewController::setRelaxString(const QString &text)
     if (CLRTask *task = focus() ? focus()->currentTask() : nullptr)
         task->setRelaxTime(m_relaxValue * 60);
     updateKeyboardSteps();
+    refreshSummary();
 }
 
 void CLROSXDoDashboardViewController::updateKeyboardSteps()
@@ -278,6 +314,25 @@ void CLROSXDoDashboardViewController::focusStateChanged(CLRFocusState state)
     default:
         break;
     }
+    refreshSummary();
+}
+
+void CLROSXDoDashboardViewController::refreshSummary()
+{
+    const CLRTask *task = focus() ? focus()->currentTask() : nullptr;
+    QString state = tr("Stopped");
+    if (focus() && focus()->taskIsRunning())
+        state = focusIsActive() ? tr("Focusing") : tr("Relaxing");
+    setSummary(tr("%1 · Focus %2 min · Relax %3 min")
+                   .arg(state)
+                   .arg(shownMinutes(task ? task->focusTime() : std::nullopt, defaultFocusMinutes))
+                   .arg(shownMinutes(task ? task->relaxTime() : std::nullopt, defaultRelaxMinutes)));
+}
+
+void CLROSXDoDashboardViewController::showEvent(QShowEvent *event)
+{
+    CLRDashboardViewController::showEvent(event);
+    refreshSummary();
 }
 
 void CLROSXDoDashboardViewController::starting()
@@ -302,8 +357,11 @@ void CLROSXDoDashboardViewController::secondElapsed()
 {
     if (m_userIsDragging || !focus())
         return;
-    const float progress = std::clamp(focus()->normalizedProgress(), 0.0f, 1.0f);
-    updateMiddleLabelProgress(progress, focusIsActive(), false);
+    // The time left as the title line counts it, within the phase.
+    const CLRTask *task = focus()->currentTask();
+    const int length = task ? currentPhaseLength(*task) : 0;
+    const double left = task ? std::clamp(focusSecondsLeft(*task, Clock::now()), 0.0, double(length)) : 0;
+    showTimeLeft(int(left), false);
     updateSliderPositions();
 }
 
@@ -319,7 +377,11 @@ void CLROSXDoDashboardViewController::updateMiddleLabelProgress(float progress, 
 {
     const CLRTask *task = focus() ? focus()->currentTask() : nullptr;
     const int length = task ? focusSeconds(isFocusDrag ? task->focusTime() : task->relaxTime()) : 0;
-    const int remaining = int(std::trunc((1.0 - double(progress)) * length));
+    showTimeLeft(int(std::trunc((1.0 - double(progress)) * length)), isDrag);
+}
+
+void CLROSXDoDashboardViewController::showTimeLeft(int remaining, bool isDrag)
+{
     const int minutes = std::max(0, int(std::floor(remaining / 60.0)));
     const int seconds = isDrag ? 0 : remaining % 60;
     m_middleLabel->setText(QString::asprintf("%i:%02i", minutes, std::max(0, seconds)));
@@ -356,11 +418,15 @@ void CLROSXDoDashboardViewController::showPausedState()
     updateSliderPositions();
 }
 
+QList<QWidget *> CLROSXDoDashboardViewController::setupViews() const
+{
+    return {m_focusTitleLabel,   m_relaxTitleLabel,   m_focusMinutesField,
+            m_relaxMinutesField, m_focusMinutesLabel, m_relaxMinutesLabel};
+}
+
 void CLROSXDoDashboardViewController::showSetupViews(bool running)
 {
-    for (QWidget *view :
-         std::initializer_list<QWidget *>{m_focusTitleLabel, m_relaxTitleLabel, m_focusMinutesField,
-                                          m_relaxMinutesField, m_focusMinutesLabel, m_relaxMinutesLabel})
+    for (QWidget *view : setupViews())
         view->setVisible(!running);
     m_minutesOrSecondsLabel->setVisible(running);
 }
@@ -425,11 +491,11 @@ void CLROSXDoDashboardViewController::userDidEndDragging(CLRCircularIndicator *i
 
 void CLROSXDoDashboardViewController::setMiddleLabelDimmed(bool dimmed)
 {
-    QColor ink = CLRColorsController::sharedController()->textColorForTab(CLRTabDo);
+    QColor shade = ink();
     if (dimmed)
-        ink = ink.darker(118); // about 0.85 of its brightness
+        shade = shade.darker(118); // about 0.85 of its brightness
     QPalette colors = m_middleLabel->palette();
-    colors.setColor(QPalette::WindowText, ink);
+    colors.setColor(QPalette::WindowText, shade);
     m_middleLabel->setPalette(colors);
 }
 
@@ -437,7 +503,7 @@ void CLROSXDoDashboardViewController::refreshColors()
 {
     CLRDashboardViewController::refreshColors();
     CLRColorsController *theme = CLRColorsController::sharedController();
-    const QColor ink = theme->textColorForTab(CLRTabDo);
+    const QColor ink = this->ink();
     const QColor dial = visibleOn(theme->mainColorForTab(CLRTabDo), m_bgColor, ink);
     for (CLRCircularIndicator *indicator : {m_topCircularIndicator, m_bottomCircularIndicator}) {
         indicator->setIndicatorColor(dial);
@@ -447,6 +513,12 @@ void CLROSXDoDashboardViewController::refreshColors()
                                                           m_focusTitleLabel, m_relaxTitleLabel, m_middleLabel,
                                                           m_minutesOrSecondsLabel, m_playButton})
         setTextColor(text, ink);
+    QColor ring = ink;
+    ring.setAlphaF(0.4f);
+    m_playButton->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; outline: none; }"
+                       "QPushButton:focus { border: 1px solid %1; border-radius: 12px; }")
+            .arg(ring.name(QColor::HexArgb)));
     setTextColor(m_focusingLabel, ink, m_focusingAlpha);
     setTextColor(m_relaxingLabel, ink, m_relaxingAlpha);
 }

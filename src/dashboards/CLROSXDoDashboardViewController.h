@@ -43,8 +43,14 @@ public:
     void secondElapsed();
     void startPressed();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *createDials();
+    QList<QWidget *> setupViews() const;
+    // The strip's line: the timer's state and both lengths.
+    void refreshSummary();
     void focusStateChanged(CLRFocusState state);
     void starting();
     void pausing();
@@ -57,6 +63,8 @@ private:
     void showProperPausedMiddleLabel();
     void updateSliderPositions();
     void updateMiddleLabelProgress(float progress, bool isFocusDrag, bool isDrag);
+    // "12:34"; while dragging the seconds read 00.
+    void showTimeLeft(int remaining, bool isDrag);
     void userDidStartDragging(CLRCircularIndicator *indicator);
     void userDidDrag(CLRCircularIndicator *indicator, qreal progress);
     void userDidEndDragging(CLRCircularIndicator *indicator);

@@ -4,23 +4,30 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPointF>
 #include <QPointer>
 #include <QStringList>
 
 class CLRManagedObjectContext;
+struct CLRChangeSet;
 class QLabel;
 class QChart;
 class QChartView;
+class QLineSeries;
+class QValueAxis;
 
 // How many tasks the user completed on each of the last nine days, as a
 // smooth line with three weekday labels under it and the lowest, middle and
-// highest count beside it. Counted once, when the panel is made.
+// highest count beside it, each at the height of its count. Closed, the strip
+// reads this week's count. Counted again whenever a completion changes while
+// the panel is on screen, and each time it comes on screen.
 class CLROSXDoneDashboardViewController : public CLRDashboardViewController
 {
     Q_OBJECT
 public:
     explicit CLROSXDoneDashboardViewController(CLRManagedObjectContext *context, QWidget *parent = nullptr);
 
+    void willOpen() override;
     void refreshColors() override;
 
     // The weekday n days before now, as its first three letters ("Mon").
@@ -34,10 +41,23 @@ public:
     QString labelText(const char *name) const;
     // The chart's tick interval on the count axis.
     int yMajorInterval() const;
+    // The points the line is drawn through: seconds since the first day, count.
+    QList<QPointF> chartPoints() const;
+    // Where a day's count lies on the chart, in the dashboard's coordinates.
+    QPointF plotPosition(int record) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Counts the nine days and shows them: labels, line, summary.
     void viewDidLoad();
     void setUpChart();
+    void updateChart();
+    // Sets each count label at the height of its count.
+    void placeValueLabels();
+    void objectsDidChange(const CLRChangeSet &changes);
+    int countThisWeek() const;
 
     QPointer<CLRManagedObjectContext> m_context;
     QStringList m_dayStrings;
@@ -53,6 +73,12 @@ private:
     QLabel *m_topVal;
     QLabel *m_midVal;
     QLabel *m_bottomVal;
+    QWidget *m_valueAxis;
     QChart *m_graph = nullptr;
     QChartView *m_graphHostingView = nullptr;
+    QValueAxis *m_xAxis = nullptr;
+    QValueAxis *m_yAxis = nullptr;
+    QLineSeries *m_plot = nullptr;
+    // Faint lines at the labelled counts, bottom, middle and top.
+    QList<QLineSeries *> m_guides;
 };

@@ -1,6 +1,5 @@
 #include "dashboards/CLROSXOrganizeDashboardViewController.h"
 
-#include "appearance/CLRColorsController.h"
 #include "model/CLRTab.h"
 #include "time/CLROptionsController.h"
 
@@ -9,7 +8,7 @@
 #include <QVBoxLayout>
 
 CLROSXOrganizeDashboardViewController::CLROSXOrganizeDashboardViewController(QWidget *parent)
-    : CLRDashboardViewController(parent), m_goalField(new QTextEdit)
+    : CLRDashboardViewController(CLRTabOrganize, parent), m_goalField(new QTextEdit)
 {
     setObjectName(QStringLiteral("organizeDashboard"));
     m_goalField->setObjectName(QStringLiteral("goalField"));
@@ -27,9 +26,14 @@ CLROSXOrganizeDashboardViewController::CLROSXOrganizeDashboardViewController(QWi
     centred.setAlignment(Qt::AlignCenter);
     m_goalField->document()->setDefaultTextOption(centred);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(panel());
     layout->setContentsMargins(24, 28, 24, 20);
     layout->addWidget(m_goalField);
+    // Closed, the strip reads the goal's first line, or the field's hint while there is none.
+    connect(m_goalField, &QTextEdit::textChanged, this, [this] {
+        const QString firstLine = goalString().section(QLatin1Char('\n'), 0, 0);
+        setSummary(firstLine.isEmpty() ? m_goalField->placeholderText() : firstLine);
+    });
 
     const std::optional<QString> stored = CLROptionsController::sharedController()->goalString();
     setGoalString(stored.value_or(defaultGoal()));
@@ -78,10 +82,9 @@ void CLROSXOrganizeDashboardViewController::viewWillDisappear()
 void CLROSXOrganizeDashboardViewController::refreshColors()
 {
     CLRDashboardViewController::refreshColors();
-    const QColor ink = CLRColorsController::sharedController()->textColorForTab(CLRTabOrganize);
-    setTextColor(m_goalField, ink);
+    setTextColor(m_goalField, ink());
     QPalette colors = m_goalField->palette();
-    QColor hint = ink;
+    QColor hint = ink();
     hint.setAlphaF(0.5f);
     colors.setColor(QPalette::PlaceholderText, hint);
     colors.setColor(QPalette::Base, Qt::transparent);

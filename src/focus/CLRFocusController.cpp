@@ -3,6 +3,7 @@
 #include "platform/CLRSharedInstance.h"
 
 #include "focus/CLRFocusSeconds.h"
+#include "focus/CLRFocusTimeLeft.h"
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
@@ -73,7 +74,11 @@ CLRTask *CLRFocusController::topTask() const
 
 void CLRFocusController::setCurrentTask(CLRTask *task)
 {
-    m_currentTaskId = task ? std::optional<qint64>(task->objectID()) : std::nullopt;
+    const std::optional<qint64> id = task ? std::optional<qint64>(task->objectID()) : std::nullopt;
+    if (id == m_currentTaskId)
+        return;
+    m_currentTaskId = id;
+    emit currentTaskChanged();
 }
 
 void CLRFocusController::consolidateTopTask()
@@ -315,15 +320,10 @@ float CLRFocusController::normalizedProgress() const
     const CLRTask *task = currentTask();
     if (!task)
         return 0;
-    const bool focus = task->focusIsActive();
-    const int length = focusSeconds(focus ? task->focusTime() : task->relaxTime());
+    const int length = currentPhaseLength(*task);
     if (length <= 0)
         return 1;
-    const QDateTime started = task->focusStartingDate();
-    const double elapsed = started.isValid()
-                               ? secondsSince(started)
-                               : focusSeconds(focus ? task->focusElapsed() : task->relaxElapsed());
-    return float(elapsed / length);
+    return float((length - focusSecondsLeft(*task, Clock::now())) / length);
 }
 
 QString CLRFocusController::currentTaskShortName() const

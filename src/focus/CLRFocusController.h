@@ -79,6 +79,8 @@ public:
 
 signals:
     void stateChanged(CLRFocusState state);
+    // Another task is being timed (or none).
+    void currentTaskChanged();
 
 private:
     // The steps of the operations; each public operation saves and asks for

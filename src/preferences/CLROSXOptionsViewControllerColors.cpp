@@ -7,8 +7,7 @@
 CLROSXOptionsViewControllerColors::CLROSXOptionsViewControllerColors(CLROptionsController &options,
                                                                      CLRColorsController &colors,
                                                                      QWidget *parent)
-    : CLRPreferencePane(options, tr("Colors"), QStringLiteral("preferences-desktop-color"), parent),
-      m_colors(colors)
+    : CLRPreferencePane(options, tr("Colors"), QStringLiteral("colors"), parent), m_colors(colors)
 {
     QStringList titles;
     for (int theme = 0; theme < CLRColorTheme::count; ++theme)

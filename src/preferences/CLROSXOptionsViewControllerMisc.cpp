@@ -16,7 +16,7 @@ constexpr int hideNonTodayOff = 0;
 
 CLROSXOptionsViewControllerMisc::CLROSXOptionsViewControllerMisc(CLROptionsController &options,
                                                                  QWidget *parent)
-    : CLRPreferencePane(options, tr("Misc"), QStringLiteral("preferences-other"), parent),
+    : CLRPreferencePane(options, tr("Misc"), QStringLiteral("misc"), parent),
       m_launchAtLogin(new CLRLaunchAtLoginController(QString(), this)),
       m_prevHideValue(options.dimNonTodayTasks())
 {
@@ -69,8 +69,7 @@ void CLROSXOptionsViewControllerMisc::paneWillDisappear()
     QMessageBox question(QMessageBox::Question, QStringLiteral("Nivra"), tr("Quit Nivra?"),
                          QMessageBox::NoButton, this);
     question.setInformativeText(
-        tr("To see the second tab tasks properly, you must close and reopen Nivra. Do you "
-           "want to do it now?"));
+        tr("To see the tasks in Do properly, you must close and reopen Nivra. Do you want to do it now?"));
     question.setObjectName(QStringLiteral("quitNivraQuestion"));
     QPushButton *later = question.addButton(tr("Restart Later"), QMessageBox::RejectRole);
     QPushButton *quit = question.addButton(tr("Quit"), QMessageBox::AcceptRole);

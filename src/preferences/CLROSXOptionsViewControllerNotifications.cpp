@@ -6,8 +6,7 @@
 
 CLROSXOptionsViewControllerNotifications::CLROSXOptionsViewControllerNotifications(
     CLROptionsController &options, QWidget *parent)
-    : CLRPreferencePane(options, tr("Notifications"), QStringLiteral("preferences-desktop-notification"),
-                        parent)
+    : CLRPreferencePane(options, tr("Notifications"), QStringLiteral("notifs"), parent)
 {
     addSwitch("notifsEnabled", tr("Remind me of tasks"), &CLROptionsController::notificationsEnabled,
               &CLROptionsController::setNotificationsEnabled);

@@ -12,7 +12,7 @@
 
 CLROSXOptionsViewControllerOthers::CLROSXOptionsViewControllerOthers(CLROptionsController &options,
                                                                      QWidget *parent)
-    : CLRPreferencePane(options, tr("Others"), QStringLiteral("help-about"), parent)
+    : CLRPreferencePane(options, tr("Others"), QStringLiteral("others"), parent)
 {
     auto *version = new QLabel(tr("Nivra version: %1").arg(versionText()), this);
     version->setObjectName(QStringLiteral("versionString"));

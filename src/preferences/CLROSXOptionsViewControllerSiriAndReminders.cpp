@@ -15,8 +15,8 @@
 
 CLROSXOptionsViewControllerSiriAndReminders::CLROSXOptionsViewControllerSiriAndReminders(
     CLROptionsController &options, CLRRemindersImporting *importer, QWidget *parent)
-    : CLRPreferencePane(options, tr("Reminders"), QStringLiteral("appointment-new"), parent),
-      m_importer(importer), m_sync(CLREnsemblesController::sharedController()), m_lists(new QComboBox(this)),
+    : CLRPreferencePane(options, tr("Reminders"), QStringLiteral("siri"), parent), m_importer(importer),
+      m_sync(CLREnsemblesController::sharedController()), m_lists(new QComboBox(this)),
       m_listsState(new QLabel(this))
 {
     QCheckBox *catchReminders =

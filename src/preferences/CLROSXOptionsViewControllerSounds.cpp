@@ -5,7 +5,7 @@
 
 CLROSXOptionsViewControllerSounds::CLROSXOptionsViewControllerSounds(CLROptionsController &options,
                                                                      QWidget *parent)
-    : CLRPreferencePane(options, tr("Sounds"), QStringLiteral("preferences-desktop-sound"), parent)
+    : CLRPreferencePane(options, tr("Sounds"), QStringLiteral("sounds"), parent)
 {
     addSwitch("soundsEnabled", tr("Interface sounds"), &CLROptionsController::soundsEnabled,
               &CLROptionsController::setSoundsEnabled);

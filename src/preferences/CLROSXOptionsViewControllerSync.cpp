@@ -14,7 +14,7 @@
 
 CLROSXOptionsViewControllerSync::CLROSXOptionsViewControllerSync(CLROptionsController &options,
                                                                  QWidget *parent)
-    : CLRPreferencePane(options, tr("Sync"), QStringLiteral("emblem-synchronizing"), parent),
+    : CLRPreferencePane(options, tr("Sync"), QStringLiteral("sync"), parent),
       m_sync(CLREnsemblesController::sharedController()), m_state(new QLabel(this))
 {
     // Writing the setting opts the sync controller in or out.
@@ -65,22 +65,25 @@ CLROSXOptionsViewControllerSync::CLROSXOptionsViewControllerSync(CLROptionsContr
     for (QWidget *control : {static_cast<QWidget *>(test), static_cast<QWidget *>(wipe)})
         control->setEnabled(m_sync != nullptr);
     if (m_sync)
-        connect(m_sync, &CLREnsemblesController::stateChanged, this, &CLROSXOptionsViewControllerSync::showState);
+        connect(m_sync, &CLREnsemblesController::stateChanged, this,
+                &CLROSXOptionsViewControllerSync::showState);
     showState();
 }
 
-QLineEdit *CLROSXOptionsViewControllerSync::addEntry(const char *property, const QString &title, const QString &text,
-                                                    void (CLROptionsController::*setter)(QString))
+QLineEdit *CLROSXOptionsViewControllerSync::addEntry(const char *property, const QString &title,
+                                                     const QString &text,
+                                                     void (CLROptionsController::*setter)(QString))
 {
     // Written when the entry is done, not per key: each write points sync elsewhere.
     auto *edit = new QLineEdit(text, this);
     edit->setObjectName(QString::fromLatin1(property));
     edit->setMinimumWidth(entryWidth);
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, write = std::bind_front(setter, &options())] {
-        write(edit->text().trimmed());
-        if (m_sync)
-            m_sync->backEndChanged();
-    });
+    connect(edit, &QLineEdit::editingFinished, this,
+            [this, edit, write = std::bind_front(setter, &options())] {
+                write(edit->text().trimmed());
+                if (m_sync)
+                    m_sync->backEndChanged();
+            });
     form()->addRow(title, edit);
     return edit;
 }

@@ -5,7 +5,7 @@
 
 CLROSXOptionsViewControllerTime::CLROSXOptionsViewControllerTime(CLROptionsController &options,
                                                                  QWidget *parent)
-    : CLRPreferencePane(options, tr("Soft Time"), QStringLiteral("preferences-system-time"), parent)
+    : CLRPreferencePane(options, tr("Soft Time"), QStringLiteral("time"), parent)
 {
     // The pop-ups list Sunday first; the settings number weekdays from 1 = Sunday.
     addChoice("weekStarts", tr("Week starts on:"), titlesOf<CLRWeekdayValueTransformer>(7),

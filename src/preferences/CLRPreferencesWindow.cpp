@@ -8,12 +8,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QIcon>
-#include <QPainter>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,36 +19,10 @@ namespace {
 const QString frameKey = QStringLiteral("CCNPreferencesWindowFrameAutoSaveName");
 constexpr QSize toolbarIconSize(32, 32);
 
-// Qt's own icons stand in where the desktop's icon theme lacks one.
-QIcon toolbarIcon(const QString &name, const QStyle *style)
+// Nivra's own set, built in: one look beside any icon theme, light or dark.
+QIcon toolbarIcon(const QString &name)
 {
-    static const QHash<QString, QStyle::StandardPixmap> fallbacks = {
-        {QStringLiteral("emblem-synchronizing"), QStyle::SP_BrowserReload},
-        {QStringLiteral("preferences-system-time"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("preferences-desktop-notification"), QStyle::SP_MessageBoxInformation},
-        {QStringLiteral("appointment-new"), QStyle::SP_FileDialogNewFolder},
-        {QStringLiteral("preferences-other"), QStyle::SP_FileDialogListView},
-        {QStringLiteral("preferences-desktop-color"), QStyle::SP_DesktopIcon},
-        {QStringLiteral("preferences-desktop-sound"), QStyle::SP_MediaVolume},
-        {QStringLiteral("help-about"), QStyle::SP_DialogHelpButton},
-    };
-    if (QIcon::hasThemeIcon(name))
-        return QIcon::fromTheme(name);
-    // Some of Qt's icons come small or narrow only: scaled and centred on a square, every
-    // button keeps the same height. Drawn at twice the size, so a doubled screen stays sharp
-    // (an icon is scaled down, never up).
-    const QSize size = toolbarIconSize * 2;
-    QPixmap scaled = style->standardIcon(fallbacks.value(name, QStyle::SP_FileIcon))
-                         .pixmap(size)
-                         .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    // Pixels, whatever the screen's scale the style answered for.
-    scaled.setDevicePixelRatio(1);
-    QPixmap square(size);
-    square.fill(Qt::transparent);
-    QPainter painter(&square);
-    painter.drawPixmap((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
-    painter.end();
-    return QIcon(square);
+    return QIcon(QStringLiteral(":/icons/preferences/%1.svg").arg(name));
 }
 
 } // namespace
@@ -71,7 +42,7 @@ CLRPreferencesWindow::CLRPreferencesWindow(CLROptionsController &options,
         auto *button = new QToolButton(this);
         button->setObjectName(pane->preferenceIdentifier());
         button->setText(pane->preferenceTitle());
-        button->setIcon(toolbarIcon(pane->preferenceIcon(), style()));
+        button->setIcon(toolbarIcon(pane->preferenceIcon()));
         button->setIconSize(toolbarIconSize);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);

@@ -9,6 +9,7 @@
 #include "time/CLRLocalTime.h"
 #include "time/CLRRecurringController.h"
 #include "time/CLRSnoozeType.h"
+#include "time/CLRTaskTitleValueTransformer.h"
 #include "time/CLRTimeController.h"
 
 #include <algorithm>
@@ -68,7 +69,9 @@ void CLRDateAndHabitEditor::setAssociatedTask(CLRTask *task)
     const int every = task->recurringEvery().value_or(0);
     setHowManyNumber(times != 0 ? times : 1);
     setHowOftenNumber(every != 0 ? every : 1);
-    m_titleString = tr("%1: %2").arg(tr("Pick a date for"), task->title());
+    // The title as the list shows it: an important task's "!" is its bold row, not a word.
+    m_titleString =
+        tr("%1: %2").arg(tr("Pick a date for"), CLRTaskTitleValueTransformer::displayTitle(task->title()));
     emit changed();
 }
 

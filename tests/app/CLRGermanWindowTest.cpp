@@ -34,3 +34,15 @@ TEST_F(CLRGermanWindowTest, DoSectionsAndSnoozeChoicesAreGerman)
     EXPECT_EQ(doRows->indexForTask(tomorrow).parent().data().toString(), "Morgen");
     EXPECT_EQ(CLRCoreViewController::tabTitle(2), "Erinnerungen");
 }
+
+// Key names in the menu are Qt's words, from Qt's own German translation (qt6-translations-l10n).
+TEST_F(CLRGermanWindowTest, MenuKeysAreNamedInGerman)
+{
+    ASSERT_TRUE(german.isInstalled());
+    showWindow();
+    EXPECT_EQ(commands->action("preferencesItem")->shortcut().toString(QKeySequence::NativeText), "Strg+,");
+    EXPECT_TRUE(commands->action("completeItem")->text().endsWith("\tLeertaste"))
+        << commands->action("completeItem")->text().toStdString();
+    EXPECT_TRUE(commands->action("removeItem")->text().endsWith("\tEntf"))
+        << commands->action("removeItem")->text().toStdString();
+}

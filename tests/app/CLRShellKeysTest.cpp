@@ -218,7 +218,10 @@ TEST_F(CLRShellKeysTest, ARowGrowsWhileItsTitleWrapsAndARootHabitGetsItsLine)
     const auto height = [this](CLRTask *task) {
         return list(1)->visualRect(outline(1)->model()->indexForTask(task)).height();
     };
-    EXPECT_EQ(height(habit), height(plain) + 10);
+    // A root habit's row has a line more, as high as its caption (12 px) needs.
+    QFont caption = QApplication::font();
+    caption.setPixelSize(12);
+    EXPECT_GE(height(habit) - height(plain), QFontMetrics(caption).height());
     EXPECT_EQ(height(subHabit), height(plain));
 
     press(1, Qt::Key_Return);

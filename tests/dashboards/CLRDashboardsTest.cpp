@@ -5,9 +5,11 @@
 #include "dashboards/CLROSXDoneDashboardViewController.h"
 #include "dashboards/CLROSXOrganizeDashboardViewController.h"
 
+#include <QLabel>
 #include <QTextEdit>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,11 +41,13 @@ TEST_F(DashboardsTest, DoneCountsTheLastNineDays)
         std::vector<int> counts;
         const char *bottom, *middle, *top;
         int interval;
+        const char *summary; // the week began on Monday: yesterday and today
     };
     const Case cases[] = {
-        {"a week of work", {3, 0, 5, 7, 2, 2, 9, 4, 1}, "0", "4", "9", 1},
-        {"nothing done: a flat line", {0, 0, 0, 0, 0, 0, 0, 0, 0}, "0", "0", "0", 1},
-        {"a wide span", {0, 0, 0, 0, 0, 0, 0, 0, 20}, "0", "10", "20", 4},
+        {"a week of work", {3, 0, 5, 7, 2, 2, 9, 4, 1}, "0", "4", "9", 1, "5 done this week"},
+        {"nothing done: a flat line", {0, 0, 0, 0, 0, 0, 0, 0, 0}, "0", "0", "0", 1, "0 done this week"},
+        {"a wide span", {0, 0, 0, 0, 0, 0, 0, 0, 20}, "0", "10", "20", 4, "20 done this week"},
+        {"one done yesterday", {0, 0, 0, 0, 0, 0, 0, 1, 0}, "0", "0", "1", 1, "1 done this week"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,8 +64,31 @@ TEST_F(DashboardsTest, DoneCountsTheLastNineDays)
         EXPECT_EQ(done.labelText("leftDay"), "Mon");
         EXPECT_EQ(done.labelText("middleDay"), "Fri");
         EXPECT_EQ(done.labelText("rightDay"), "Tue");
+        EXPECT_EQ(done.summaryText(), c.summary);
+
+        // The line runs through every day's count and stays between the lowest and the highest.
+        const QList<QPointF> points = done.chartPoints();
+        for (int record = 0; record < int(c.counts.size()); ++record)
+            EXPECT_TRUE(points.contains(QPointF(record * 86400.0, c.counts[std::size_t(record)])))
+                << "day " << record;
+        const auto [lowest, highest] = std::minmax_element(
+            points.cbegin(), points.cend(), [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+        EXPECT_GE(lowest->y(), done.minValue() - 1e-9);
+        EXPECT_LE(highest->y(), done.maxValue() + 1e-9);
+
+        // Open, the lowest and the highest count are written level with their days on the line.
+        done.setOpened(true);
         done.resize(440, 260);
-        EXPECT_FALSE(done.grab().isNull());
+        done.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&done));
+        const auto lowDay = std::min_element(c.counts.cbegin(), c.counts.cend()) - c.counts.cbegin();
+        const auto highDay = std::max_element(c.counts.cbegin(), c.counts.cend()) - c.counts.cbegin();
+        for (const auto &[name, day] : {std::pair{"bottomVal", lowDay}, std::pair{"topVal", highDay}}) {
+            const QLabel *label = done.findChild<QLabel *>(name);
+            ASSERT_TRUE(label);
+            const QPoint centre = label->mapTo(&done, label->rect().center());
+            EXPECT_NEAR(centre.y(), done.plotPosition(int(day)).y(), 1.5) << name;
+        }
     }
 }
 
@@ -120,6 +147,14 @@ TEST_F(DashboardsTest, TheRunningTimerCountsDown)
     dashboard->secondElapsed();
     EXPECT_EQ(dashboard->middleLabelText(), "12:34");
     EXPECT_NEAR(dashboard->topCircularIndicator()->percentage(), (3000 - 754) / 3000.0, 1e-3);
+
+    // Between two whole seconds the title line and the dial read the same time left.
+    env.clock().set(env.clock().currentDateTime().addSecs(754 - 58).addMSecs(300));
+    dashboard->secondElapsed();
+    core()->secondElapsed();
+    EXPECT_EQ(dashboard->middleLabelText(), "0:57");
+    EXPECT_EQ(core()->titleLineText(), "Focusing: 57 seconds left");
+
     dashboard->startPressed();
     settle();
     EXPECT_FALSE(focus->taskIsRunning());

@@ -47,10 +47,18 @@ TEST_F(CLRPreferencesWindowTest, EightPanesInOrderUnderAToolbarOfOneChoice)
 {
     CLRPreferencesWindow *window = showPreferences();
     QStringList titles;
-    for (CLRPreferencePane *pane : window->panes())
+    QStringList icons;
+    for (CLRPreferencePane *pane : window->panes()) {
         titles << pane->preferenceTitle();
+        icons << pane->preferenceIcon();
+        // Each icon is Nivra's own, whatever the desktop's icon theme holds.
+        const auto *button = window->findChild<QToolButton *>(pane->preferenceIdentifier());
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->icon().pixmap(64).isNull()) << pane->preferenceIcon().toStdString();
+    }
     EXPECT_EQ(titles, (QStringList{"Sync", "Soft Time", "Notifications", "Reminders", "Misc", "Colors",
                                    "Sounds", "Others"}));
+    EXPECT_EQ(icons, (QStringList{"sync", "time", "notifs", "siri", "misc", "colors", "sounds", "others"}));
     EXPECT_EQ(window->currentPane()->preferenceIdentifier(), "CLROSXOptionsViewControllerSync");
 
     auto *colors = window->findChild<QToolButton *>("CLROSXOptionsViewControllerColors");

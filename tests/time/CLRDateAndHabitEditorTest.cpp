@@ -38,15 +38,18 @@ TEST_F(DateAndHabitEditorTest, FillsFromTheTask)
         const char *name;
         QDateTime laterDate;
         QDateTime selected;
+        const char *title = "Write report";
     };
     const Case cases[] = {
         {"no date: now", {}, at(3, 10, 14, 0)},
         {"a date already passed: now", at(3, 9, 8, 0), at(3, 10, 14, 0)},
         {"a date ahead: that date", at(3, 12, 18, 0), at(3, 12, 18, 0)},
+        {"an important task: titled without its mark", {}, at(3, 10, 14, 0), "!Write report"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         task->setLaterDate(c.laterDate);
+        task->setTitle(c.title);
         open();
         EXPECT_EQ(editor.selectedDate(), c.selected);
         EXPECT_FALSE(editor.habitEnabled());

@@ -20,7 +20,7 @@ constexpr int titleLeft = 10;
 constexpr int titleTop = 12;
 constexpr int minimumTextHeight = 20;
 constexpr int verticalPadding = 25;
-constexpr int habitLineHeight = 10;
+constexpr int habitLineHeight = 16;   // the habit caption's line, in its 12 px font
 constexpr int horizontalReserve = 80; // left pad, the count label and the right margin
 constexpr int indentation = 15;
 
@@ -169,10 +169,12 @@ void CLRTaskRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     if (!count.isEmpty())
         painter->drawText(QRect(title.right() + 8, title.top(), option.rect.right() - title.right() - 16, 20),
                           Qt::AlignRight | Qt::AlignVCenter, count);
+    // The habit caption has a line of its own under the title, inside the selection box.
     const QString habit = index.data(CLRTaskOutlineModel::HabitRole).toString();
     if (!habit.isEmpty())
-        painter->drawText(QRect(title.left(), title.bottom() + 1, title.width(), 16),
-                          Qt::AlignLeft | Qt::AlignTop, habit);
+        painter->drawText(
+            QRect(title.left(), title.bottom() + 1 - habitLineHeight, title.width(), habitLineHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, habit);
     painter->restore();
 }
 

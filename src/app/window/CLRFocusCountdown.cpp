@@ -1,6 +1,6 @@
 #include "app/window/CLRFocusCountdown.h"
 
-#include "focus/CLRFocusSeconds.h"
+#include "focus/CLRFocusTimeLeft.h"
 #include "model/CLRTask.h"
 
 #include <QCoreApplication>
@@ -16,14 +16,13 @@ struct Texts
 QString focusCountdownText(const CLRTask &task, const QString &shortName, const QDateTime &now)
 {
     const bool focus = task.focusIsActive();
-    const int length = focusSeconds(focus ? task.focusTime() : task.relaxTime());
-    const QDateTime start = task.focusStartingDate();
-    const qint64 remaining = start.isValid() ? length - start.secsTo(now) : length;
+    // The dial shows the same time left, truncated to whole seconds.
+    const double remaining = focusSecondsLeft(task, now);
 
-    qint64 number = remaining;
+    qint64 number = qint64(remaining);
     QString unit = Texts::tr("seconds");
     if (remaining > 60) {
-        number = (remaining - 1) / 60 + 1;
+        number = qint64((remaining - 1) / 60 + 1);
         unit = Texts::tr("minutes");
     }
     QString verb = focus ? Texts::tr("Focusing on") : Texts::tr("Relaxing");

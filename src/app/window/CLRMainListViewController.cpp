@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int closedDashboardHeight = 60;
-constexpr int openDashboardHeight = 260;
-
 std::function<CLRFetchRequest()> fetchRequestForTab(int tab)
 {
     switch (tab) {
@@ -70,15 +67,15 @@ CLRMainListViewController::CLRMainListViewController(int tabType, CLRManagedObje
     : QWidget(parent), m_tabType(tabType), m_outlineView(new CLROutlineView(this)),
       m_outlineViewController(
           new CLROutlineViewController(tabType, fetchRequestForTab(tabType), context, m_outlineView, this)),
-      m_dashboard(createDashboardForTab(tabType, context, this)), m_dashboardAnimation(new QVariantAnimation(this)),
-      m_context(context)
+      m_dashboard(createDashboardForTab(tabType, context, this)),
+      m_dashboardAnimation(new QVariantAnimation(this)), m_context(context)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_dashboard->setFixedHeight(closedDashboardHeight);
+    m_dashboard->setFixedHeight(CLRDashboardViewController::closedHeight);
     layout->addWidget(m_dashboard);
     layout->addWidget(m_outlineView, 1);
     setFocusProxy(m_outlineView);
@@ -93,10 +90,12 @@ CLRMainListViewController::CLRMainListViewController(int tabType, CLRManagedObje
     connect(m_dashboardAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &height) { m_dashboard->setFixedHeight(height.toInt()); });
     connect(m_dashboardAnimation, &QVariantAnimation::finished, this, [this] {
-        if (m_dashboardOpened)
+        if (m_dashboardOpened) {
             m_dashboard->didOpen();
-        else
+        } else {
+            m_dashboard->setOpened(false);
             m_dashboard->didClose();
+        }
     });
     connect(m_outlineViewController, &CLROutlineViewController::dateAndHabitRequested, this, [this] {
         if (CLRAppMenuController *commands = CLRAppMenuController::sharedController())
@@ -130,11 +129,14 @@ QString CLRMainListViewController::windowTitleText() const
 void CLRMainListViewController::toggleDashboard()
 {
     m_dashboardOpened = !m_dashboardOpened;
-    if (m_dashboardOpened)
+    if (m_dashboardOpened) {
+        m_dashboard->setOpened(true);
         m_dashboard->willOpen();
+    }
     m_dashboardAnimation->stop();
     m_dashboardAnimation->setStartValue(m_dashboard->height());
-    m_dashboardAnimation->setEndValue(m_dashboardOpened ? openDashboardHeight : closedDashboardHeight);
+    m_dashboardAnimation->setEndValue(m_dashboardOpened ? m_dashboard->openedHeight()
+                                                        : CLRDashboardViewController::closedHeight);
     m_dashboardAnimation->start();
 }
 

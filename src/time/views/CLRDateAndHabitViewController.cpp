@@ -1,6 +1,7 @@
 #include "time/views/CLRDateAndHabitViewController.h"
 
 #include "appearance/CLRColorsController.h"
+#include "appearance/CLRContrast.h"
 #include "model/CLRTask.h"
 #include "time/CLRAddHabitValueTransformer.h"
 #include "time/CLRDateAndHabitEditor.h"
@@ -328,4 +329,26 @@ void CLRDateAndHabitViewController::refreshColors()
     colors.setColor(QPalette::Window, theme->inColorForTab(m_tab));
     colors.setColor(QPalette::WindowText, theme->textColorForTab(m_tab));
     setPalette(colors);
+
+    // A chosen weekday is filled with the tab's colour, one left out is only outlined: the two
+    // differ at a glance in every theme.
+    const QColor ink = theme->textColorForTab(m_tab);
+    const QColor accent = visibleOn(theme->mainColorForTab(m_tab), theme->inColorForTab(m_tab), ink);
+    const QColor onAccent = inkOn(accent);
+    const auto css = [](QColor color, float alpha) {
+        color.setAlphaF(alpha);
+        return color.name(QColor::HexArgb);
+    };
+    const QString dayStyle =
+        QStringLiteral(
+            "QToolButton { color: %1; background: transparent; border: 1px solid %2;"
+            " border-radius: 4px; padding: 3px 2px; }"
+            "QToolButton:checked { color: %3; background: %4; border-color: %4; font-weight: bold; }"
+            "QToolButton:disabled { color: %5; border-color: %6; }"
+            "QToolButton:checked:disabled { color: %7; background: %8; border-color: %8; }")
+            .arg(css(ink, 1), css(ink, 0.45f), css(onAccent, 1), css(accent, 1), css(ink, 0.35f),
+                 css(ink, 0.2f), css(onAccent, 0.6f), css(accent, 0.35f));
+    // On the buttons alone: the labels beside them keep the panel's own colours.
+    for (QAbstractButton *day : m_weekdays)
+        day->setStyleSheet(dayStyle);
 }
