@@ -40,8 +40,9 @@ protected:
         EXPECT_FALSE(dashboard->panel()->isVisible());
         EXPECT_EQ(dashboard->height(), CLRDashboardViewController::closedHeight);
         EXPECT_FALSE(dashboard->summaryText().isEmpty());
-        if (!mayShorten)
+        if (!mayShorten) {
             EXPECT_EQ(strip->text(), dashboard->summaryText());
+        }
         EXPECT_TRUE(dashboard->rect().contains(strip->geometry()));
         EXPECT_LE(strip->sizeHint().width(), strip->width()) << strip->text().toStdString();
         EXPECT_LE(strip->sizeHint().height(), strip->height());
