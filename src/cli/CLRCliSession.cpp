@@ -12,7 +12,7 @@
 #include <cstdio>
 
 CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
-    : m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output, QIODevice::WriteOnly)
+    : m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output)
 {
     if (!storeFile.isEmpty())
         m_store->setStoreURL(storeFile);
@@ -84,8 +84,16 @@ void CLRCliSession::close()
                               .arg(m_store->storeURL()));
     m_out.flush();
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(m_output) < 0 || !out.flush())
+    if (!out.open(stdout, QIODevice::WriteOnly))
         throw CLRCliError(tr("Could not write the output: %1").arg(out.errorString()));
+    if (!m_output.copyTo(out))
+        throw CLRCliError(tr("Could not write the output: %1").arg(m_output.errorString()));
+}
+
+QIODevice &CLRCliSession::outDevice()
+{
+    m_out.flush();
+    return m_output;
 }
 
 QString CLRCliSession::failureText() const
