@@ -2,22 +2,8 @@
 
 #include "cli/CLRCliArguments.h"
 #include "cli/CLRCliSession.h"
-#include "model/CLRTask.h"
+#include "cli/CLRTaskListing.h"
 #include "model/CLRTaskDump.h"
-
-#include <QJsonDocument>
-
-namespace {
-
-// The indented text format the import reads: four spaces per level.
-void appendOutline(QString &out, const CLRTask *task, int depth)
-{
-    out += QStringLiteral("    ").repeated(depth) + task->title() + QLatin1Char('\n');
-    for (const CLRTask *child : task->arrangedChildren())
-        appendOutline(out, child, depth + 1);
-}
-
-} // namespace
 
 QStringList CLRExportCommand::usage() const
 {
@@ -29,12 +15,17 @@ void CLRExportCommand::run(CLRCliSession &session, const QStringList &arguments)
     const CLRCliArguments args(arguments, {{QStringLiteral("json")}}, 0, 0);
     // A backup is only as good as the store it is read from.
     session.verifyStore();
+    // A device that refuses a write fails the command when the output is handed over.
     if (args.isSet(QStringLiteral("json"))) {
-        session.out() << QJsonDocument(CLRTaskDump::dump(session.context())).toJson(QJsonDocument::Indented);
+        CLRTaskDump::write(session.context(), session.outDevice());
         return;
     }
-    QString out;
-    for (const CLRTask *root : CLRTask::allRootTasks(session.context()))
-        appendOutline(out, root, 0);
-    session.out() << out;
+    // The indented text format the import reads: four spaces per level.
+    QString line; // reused for every task
+    for (const CLRListingRow &row : CLRTaskListing::organizeTree(session.context()).rows) {
+        line.fill(QLatin1Char(' '), 4 * qsizetype(row.depth));
+        line += row.task.title;
+        line += QLatin1Char('\n');
+        session.out() << line;
+    }
 }

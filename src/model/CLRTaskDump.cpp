@@ -2,6 +2,7 @@
 
 #include "model/CLRJsonFlatObject.h"
 #include "model/CLRJsonOutline.h"
+#include "model/CLRJsonWriter.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRSiblingPosition.h"
 #include "time/CLRIsoDate.h"
@@ -335,7 +336,9 @@ std::vector<int> missingPositions(const Dump &dump, const Identities &ids, CLRMa
             countedStore.insert(parent, true);
             const bool storeHasParent = parent.isEmpty() || ids.isStored(parent);
             if (storeHasParent) {
-                const CLRTask *stored = parent.isEmpty() ? nullptr : CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, parent, context);
+                const CLRTask *stored =
+                    parent.isEmpty() ? nullptr
+                                     : CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, parent, context);
                 after = std::max(after, CLRSiblingPosition::afterLast(stored, context));
             }
         }
@@ -494,7 +497,7 @@ Dump readWhole(QByteArray json)
 
 } // namespace
 
-QJsonObject dump(CLRManagedObjectContext *context)
+bool write(CLRManagedObjectContext *context, QIODevice &out)
 {
     // In identifier order, so the same store always gives the same text.
     CLRFetchRequest all;
@@ -506,20 +509,35 @@ QJsonObject dump(CLRManagedObjectContext *context)
     std::vector<CLRTaskKey> everyKey;
     for (const CLRTaskColumn &c : CLRTaskColumns)
         everyKey.push_back(c.key);
+    // A task's fields in the order a JSON object keeps its keys.
+    std::vector<const CLRTaskColumn *> byName;
+    for (const CLRTaskColumn &c : CLRTaskColumns)
+        byName.push_back(&c);
+    std::sort(byName.begin(), byName.end(),
+              [](const CLRTaskColumn *a, const CLRTaskColumn *b) { return qstrcmp(a->name, b->name) < 0; });
     const QTimeZone zone = CLRLocalTime::zone();
-    QJsonArray tasks;
+    CLRJsonWriter json(out);
+    json.beginObject();
+    json.key("tasks");
+    json.beginArray();
     context->forEachRecord(all, everyKey, [&](const CLRTaskRecord &task) {
-        QJsonObject object;
-        for (const CLRTaskColumn &c : CLRTaskColumns) {
-            const QVariant value = task.value(c.key);
-            if (value.isNull() || (c.key == CLRTaskKey::VisibleOrder && value.toInt() >= CLRTask::cutMarker))
+        json.beginObject();
+        for (const CLRTaskColumn *c : byName) {
+            const QVariant value = task.value(c->key);
+            if (value.isNull() || (c->key == CLRTaskKey::VisibleOrder && value.toInt() >= CLRTask::cutMarker))
                 continue;
-            if (const QJsonValue json = toJson(c, value, identities, zone); !json.isNull())
-                object.insert(QLatin1String(c.name), json);
+            if (const QJsonValue field = toJson(*c, value, identities, zone); !field.isNull()) {
+                json.key(c->name);
+                json.value(field);
+            }
         }
-        tasks << object;
+        json.end();
     });
-    return {{QStringLiteral("version"), dumpVersion}, {QStringLiteral("tasks"), tasks}};
+    json.end();
+    json.key("version");
+    json.value(dumpVersion);
+    json.end();
+    return json.flush();
 }
 
 QVariant Task::value(CLRTaskKey key) const
