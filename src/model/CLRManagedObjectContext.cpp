@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTimer>
 #include <QUuid>
 
@@ -176,8 +177,7 @@ CLRTask *CLRManagedObjectContext::registerTask(qint64 id)
     return raw;
 }
 
-template <typename Found>
-void CLRManagedObjectContext::readRows(const QVector<qint64> &ids, Found found)
+template <typename Found> void CLRManagedObjectContext::readRows(const QVector<qint64> &ids, Found found)
 {
     static const QString sql =
         selectSql(QStringLiteral("id IN (?%1)").arg(QStringLiteral(", ?").repeated(materializeChunk - 1)));
@@ -231,8 +231,8 @@ QString CLRManagedObjectContext::fetchSql(const CLRFetchRequest &request, const 
     request.predicate.appendWhereClause(sql, values);
     const char *joiner = " ORDER BY ";
     for (const CLRSortDescriptor &sort : request.sortDescriptors) {
-        sql += QLatin1String(joiner) + QLatin1String(column(sort.key).name)
-               + QLatin1String(sort.ascending ? " ASC" : " DESC");
+        sql += QLatin1String(joiner) + QLatin1String(column(sort.key).name) +
+               QLatin1String(sort.ascending ? " ASC" : " DESC");
         joiner = ", ";
     }
     if (request.fetchLimit > 0) {
@@ -291,7 +291,8 @@ QVariantList CLRManagedObjectContext::valuesForFetchRequest(const CLRFetchReques
     return result;
 }
 
-void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request, const std::vector<CLRTaskKey> &keys,
+void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request,
+                                            const std::vector<CLRTaskKey> &keys,
                                             const std::function<void(const CLRTaskRecord &record)> &found)
 {
     QStringList names{QStringLiteral("id")};
@@ -575,7 +576,11 @@ void CLRManagedObjectContext::processPendingChanges()
 CLRTask *CLRManagedObjectContext::insertTask(qint64 id, const CLRTask::Values &values)
 {
     CLRTask *task = registerTask(id, values);
-    record({CLRStoreChange::Kind::InsertTask, id, CLRTaskKey::Title, {}, {},
+    record({CLRStoreChange::Kind::InsertTask,
+            id,
+            CLRTaskKey::Title,
+            {},
+            {},
             std::make_shared<const CLRTask::Values>(values)});
     noteChange(task, CLRTaskKey::Title, true, false);
     return task;
@@ -606,7 +611,8 @@ CLRTask::Values CLRManagedObjectContext::withNewTaskDefaults(CLRTask::Values val
     return values;
 }
 
-bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut &put)> &write, QString *error)
+bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut &put)> &write,
+                                          QString *error)
 {
     const auto refused = [this, error](const QString &message) {
         nivraLog(QStringLiteral("Error: %1").arg(message));
@@ -728,7 +734,11 @@ void CLRManagedObjectContext::setTaskValue(CLRTask *task, CLRTaskKey key, const 
 
 void CLRManagedObjectContext::deleteSingle(CLRTask *task)
 {
-    record({CLRStoreChange::Kind::DeleteTask, task->objectID(), CLRTaskKey::Title, {}, {},
+    record({CLRStoreChange::Kind::DeleteTask,
+            task->objectID(),
+            CLRTaskKey::Title,
+            {},
+            {},
             std::make_shared<const CLRTask::Values>(task->values())});
     retire(task);
 }
@@ -747,12 +757,24 @@ void CLRManagedObjectContext::deleteObject(CLRTask *task)
 {
     if (!task || task->isDeleted())
         return;
-    // Subtasks go with their parent, deepest first, so every step is a valid store.
-    for (CLRTask *child : task->subtasks())
-        deleteObject(child);
-    for (CLRTask *copy : task->recurringChildren())
-        copy->setRecurringParent(nullptr);
-    deleteSingle(task);
+    // Subtasks go with their parent, each before its parent, so every step is a
+    // valid store. The subtree is gathered parents first and deleted from the
+    // end, without recursion: a chain of subtasks may be as long as the store.
+    std::vector<CLRTask *> subtree{task};
+    QSet<CLRTask *> gathered{task}; // damaged data may hold a loop
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        for (CLRTask *child : subtree[i]->subtasks()) {
+            if (!child->isDeleted() && !gathered.contains(child)) {
+                gathered.insert(child);
+                subtree.push_back(child);
+            }
+        }
+    }
+    for (auto doomed = subtree.rbegin(); doomed != subtree.rend(); ++doomed) {
+        for (CLRTask *copy : (*doomed)->recurringChildren())
+            copy->setRecurringParent(nullptr);
+        deleteSingle(*doomed);
+    }
 }
 
 void CLRManagedObjectContext::applyInverse(const CLRStoreChange &change)

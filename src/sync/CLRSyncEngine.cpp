@@ -46,7 +46,8 @@ std::optional<CLRVTodo> readOne(const QByteArray &data)
 
 // Children follow the positions the items say, a foreign position by its
 // sort order among the others' own; renumbered only when the order changed.
-void reorderChildren(CLRTask *parent, const QHash<CLRTask *, double> &foreign, CLRManagedObjectContext *context)
+void reorderChildren(CLRTask *parent, const QHash<CLRTask *, double> &foreign,
+                     CLRManagedObjectContext *context)
 {
     const QList<CLRTask *> children = CLRTask::subtasks(parent, context);
     QList<CLRTask *> ordered = children;
@@ -211,7 +212,8 @@ QHash<QString, CLRSyncEngine::Remote> CLRSyncEngine::fetchChanged(const CLRCloud
     return remote;
 }
 
-std::vector<CLRSyncEngine::Plan> CLRSyncEngine::plan(const QSet<QString> &uids, const QHash<QString, Remote> &remote,
+std::vector<CLRSyncEngine::Plan> CLRSyncEngine::plan(const QSet<QString> &uids,
+                                                     const QHash<QString, Remote> &remote,
                                                      const QSet<QString> &remoteGone)
 {
     CLRManagedObjectContext *context = m_store.managedObjectContext();
@@ -288,6 +290,9 @@ void CLRSyncEngine::keepParentsSound(std::vector<Plan> &plans)
         const CLRTask *parent = task ? task->parent() : nullptr;
         return parent ? parent->uniqueIdentifier() : QString();
     };
+    // Tasks whose parents are known to lead to the root: a walk up ends at the
+    // first of them, so a long chain costs its length, not its length squared.
+    QSet<QString> reachesRoot;
     for (Plan &plan : plans) {
         if (!plan.result)
             continue;
@@ -299,18 +304,23 @@ void CLRSyncEngine::keepParentsSound(std::vector<Plan> &plans)
             continue;
         }
         QSet<QString> path{plan.uid};
-        for (QString up = parent; !up.isEmpty(); up = parentOf(up)) {
+        bool cycle = false;
+        for (QString up = parent; !up.isEmpty() && !reachesRoot.contains(up); up = parentOf(up)) {
             if (path.contains(up)) {
                 // A parent that would make a cycle is refused; this store's stays.
                 const CLRTask *task = taskFor(plan.uid, context);
                 const CLRTask *own = task ? task->parent() : nullptr;
-                nivraLog(QStringLiteral("Sync: kept the parent of %1 (the merged one made a cycle)").arg(plan.uid));
+                nivraLog(QStringLiteral("Sync: kept the parent of %1 (the merged one made a cycle)")
+                             .arg(plan.uid));
                 parent = own && own->uniqueIdentifier() != plan.uid ? own->uniqueIdentifier() : QString();
                 plan.writeHere = plan.writeThere = true;
+                cycle = true;
                 break;
             }
             path.insert(up);
         }
+        if (!cycle)
+            reachesRoot.unite(path);
     }
 }
 
@@ -360,8 +370,9 @@ void CLRSyncEngine::applyHere(std::vector<Plan> &plans, Summary &summary)
         reorderChildren(it.key(), it.value(), context);
     context->drain();
     if (context->hasChanges())
-        throw CLRCloudError(CLRCloudError::Kind::Transient,
-                            tr("Could not save to %1: %2").arg(m_store.storeURL(), m_store.lastWriteFailure().cause()));
+        throw CLRCloudError(
+            CLRCloudError::Kind::Transient,
+            tr("Could not save to %1: %2").arg(m_store.storeURL(), m_store.lastWriteFailure().cause()));
     // What both sides now agree on, where nothing goes back to the collection.
     for (Plan &plan : plans) {
         if (plan.writeThere)
@@ -378,7 +389,8 @@ void CLRSyncEngine::applyHere(std::vector<Plan> &plans, Summary &summary)
 bool CLRSyncEngine::writeThere(std::vector<Plan> &plans, Summary &summary, const Progress &progress)
 {
     CLRManagedObjectContext *context = m_store.managedObjectContext();
-    const auto total = std::count_if(plans.begin(), plans.end(), [](const Plan &plan) { return plan.writeThere; });
+    const auto total =
+        std::count_if(plans.begin(), plans.end(), [](const Plan &plan) { return plan.writeThere; });
     qsizetype done = 0;
     bool lostRace = false;
     for (const Plan &plan : plans) {
