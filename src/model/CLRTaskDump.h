@@ -72,8 +72,10 @@ Dump read(QByteArray json);
 void check(const Dump &dump, CLRManagedObjectContext *context);
 // check(), then: a task whose uniqueIdentifier is already in the store is
 // updated to the dump's fields, any other is inserted with every field and its
-// identity; tasks the dump does not name are left alone. A task without a
-// position goes after its siblings. Nothing has changed when it throws.
+// identity; tasks the dump does not name are left alone. The dump's tasks go
+// after the stored siblings it does not name, in the dump's order, a task
+// without a position after those with one; none shares a position with a
+// stored sibling. Nothing has changed when it throws.
 // Written in bulk and committed at once: nothing is recorded for undo. Returns
 // the number of tasks restored; a store that refuses the writes is a WriteRefused.
 qsizetype restore(const Dump &dump, CLRManagedObjectContext *context);
