@@ -45,6 +45,7 @@ void CLRJsonWriter::begin(char opening, char closing)
     m_buffer += opening;
     m_buffer += '\n';
     m_open.push_back({closing});
+    flushWhenFull();
 }
 
 void CLRJsonWriter::end()
@@ -69,6 +70,7 @@ void CLRJsonWriter::key(const char *name)
     m_buffer += name;
     m_buffer += "\": ";
     m_afterKey = true;
+    flushWhenFull();
 }
 
 void CLRJsonWriter::value(const QJsonValue &value)

@@ -87,9 +87,22 @@ TEST(CLRJsonWriterTest, WritesWhatQJsonDocumentWrites)
         EXPECT_EQ(written(document), document.toJson(QJsonDocument::Indented)) << what;
 }
 
-// A large document reaches the device in pieces, whole and in order.
-TEST(CLRJsonWriterTest, ALargeDocumentReachesTheDeviceWhole)
+// A large document reaches the device in pieces as it is written, whole and in
+// order: also a deep one, whose indentation alone outgrows any buffer.
+TEST(CLRJsonWriterTest, ALargeDocumentReachesTheDeviceAsItIsWritten)
 {
+    QBuffer deep;
+    deep.open(QIODevice::WriteOnly);
+    {
+        CLRJsonWriter json(deep);
+        for (int level = 0; level < 1000; ++level)
+            json.beginArray();
+        EXPECT_GT(deep.size(), 1000000); // some 2 MB of indentation so far
+        for (int level = 0; level < 1000; ++level)
+            json.end();
+    }
+    EXPECT_TRUE(deep.data().endsWith("]\n"));
+
     QJsonArray rows;
     for (int i = 0; i < 20000; ++i)
         rows.append(QJsonObject{{"id", i}, {"title", QStringLiteral("Row %1 ✓").arg(i)}});
