@@ -9,15 +9,14 @@
 #include "model/CLRTask.h"
 #include "model/CLRTaskDump.h"
 
-#include <QJsonDocument>
+#include <QBuffer>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // Times `write` into a new empty store per iteration; making the store is not timed.
-template <typename Write>
-void intoEmptyStore(benchmark::State &state, Write write)
+template <typename Write> void intoEmptyStore(benchmark::State &state, Write write)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -36,7 +35,8 @@ void importText(benchmark::State &state)
     const int taskCount = static_cast<int>(state.range(0));
     const QString text = WorkloadGenerator(taskCount).indentedText();
     intoEmptyStore(state, [&text](CLRManagedObjectContext *context) {
-        return CLRTask::importIndentedText(text, context, CLRIndentedText::BlankLines::AreTasks, nullptr) >= 0;
+        return CLRTask::importIndentedText(text, context, CLRIndentedText::BlankLines::AreTasks, nullptr) >=
+               0;
     });
     state.counters["tasks_per_s"] =
         benchmark::Counter(taskCount, benchmark::Counter::kIsIterationInvariantRate);
@@ -46,7 +46,10 @@ void importText(benchmark::State &state)
 QByteArray dumpOfWorkload(int taskCount)
 {
     const WorkloadStore workload(taskCount, WorkloadStore::Use::ReadOnly);
-    return QJsonDocument(CLRTaskDump::dump(workload.context())).toJson(QJsonDocument::Compact);
+    QBuffer json;
+    json.open(QIODevice::WriteOnly);
+    CLRTaskDump::write(workload.context(), json);
+    return json.data();
 }
 
 // The reading and checking of the dump alone, the part before any store is touched.

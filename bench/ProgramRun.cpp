@@ -2,8 +2,11 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,4 +40,29 @@ QByteArray runProgram(const QByteArray &program, const QString &argument)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         qFatal("%s failed on %s", program.constData(), argumentBytes.constData());
     return output;
+}
+
+qint64 runProgramForPeakMemory(const QByteArray &program, const QStringList &arguments)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<QByteArray> argumentBytes;
+    for (const QString &argument : arguments)
+        argumentBytes.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv{const_cast<char *>(program.constData())};
+    for (const QByteArray &argument : argumentBytes)
+        argv.push_back(const_cast<char *>(argument.constData()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ) != 0)
+        qFatal("Cannot start %s", program.constData());
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        qFatal("%s failed on %s", program.constData(), qPrintable(arguments.join(QLatin1Char(' '))));
+    return usage.ru_maxrss;
 }

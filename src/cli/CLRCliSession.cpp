@@ -12,7 +12,7 @@
 #include <cstdio>
 
 CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
-    : m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output, QIODevice::WriteOnly)
+    : m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output)
 {
     if (!storeFile.isEmpty())
         m_store->setStoreURL(storeFile);
@@ -86,12 +86,20 @@ void CLRCliSession::close()
                               .arg(m_store->storeURL()));
     m_out.flush();
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(m_output) < 0 || !out.flush())
+    if (!out.open(stdout, QIODevice::WriteOnly))
         throw CLRCliError(tr("Could not write the output: %1").arg(out.errorString()));
+    if (!m_output.copyTo(out))
+        throw CLRCliError(tr("Could not write the output: %1").arg(m_output.errorString()));
     if (m_store->isReadOnly())
         std::fprintf(stderr, "nivra: %s\n",
                      qPrintable(tr("%1 cannot be written; it was only read, and nothing was changed.")
                                     .arg(m_store->storeURL())));
+}
+
+QIODevice &CLRCliSession::outDevice()
+{
+    m_out.flush();
+    return m_output;
 }
 
 QString CLRCliSession::failureText() const

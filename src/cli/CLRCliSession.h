@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CLRCliOutput.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QTextStream>
@@ -51,11 +53,13 @@ public:
 
     // The command's output, held until close(), as the UTF-8 it will be written in.
     QTextStream &out() { return m_out; }
+    // The same output for bytes written as they are, after what out() has taken.
+    QIODevice &outDevice();
 
 private:
     QString failureText() const;
 
     std::unique_ptr<CLRCoreDataController> m_store;
-    QByteArray m_output;
+    CLRCliOutput m_output;
     QTextStream m_out;
 };

@@ -6,7 +6,6 @@
 #include "cli/CLRListingFormat.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 
 namespace {
 
@@ -40,8 +39,9 @@ void CLRListCommand::run(CLRCliSession &session, const QStringList &arguments)
     const CLRCliArguments args(arguments, {{QStringLiteral("json")}}, 1, 1);
     const CLRTab tab = tabNamed(args.positional().first());
     const CLRListingSections sections = CLRTaskListing::build(tab, session.context());
+    // A device that refuses a write fails the command when the output is handed over.
     if (args.isSet(QStringLiteral("json")))
-        session.out() << QJsonDocument(CLRListingFormat::json(sections)).toJson(QJsonDocument::Indented);
+        CLRListingFormat::writeJson(session.outDevice(), sections);
     else
         CLRListingFormat::writeText(session.out(), sections);
 }

@@ -2,13 +2,16 @@
 
 #include "cli/CLRTaskListing.h"
 
-#include <QJsonArray>
 #include <QTextStream>
 
+class QIODevice;
+
 // A listing for people (one task per line, sections as headings, subtasks
-// indented) or for programs (JSON).
+// indented) or for programs (JSON: the sections, each row an object with its
+// subtasks under "children"). Both are written row by row: a listing of the
+// whole store is never held twice.
 namespace CLRListingFormat {
-// Written row by row: a listing of the whole store is never held twice.
 void writeText(QTextStream &out, const CLRListingSections &sections);
-QJsonArray json(const CLRListingSections &sections);
+// Indented as QJsonDocument indents. False when the device refused a write.
+bool writeJson(QIODevice &out, const CLRListingSections &sections);
 } // namespace CLRListingFormat

@@ -31,34 +31,47 @@ struct Child
 };
 using Children = std::unordered_map<qint64, std::vector<Child>>;
 
-// Every row, children after their parent.
-template <typename Rows, typename Visit> void forEachRow(Rows &rows, const Visit &visit)
-{
-    for (auto &row : rows) {
-        visit(row);
-        forEachRow(row.children, visit);
-    }
-}
-
 void addShortIds(CLRListingSections &sections, CLRManagedObjectContext *context)
 {
     QStringList identifiers;
-    for (const CLRListingSection &section : sections)
-        forEachRow(section.rows, [&](const CLRListingRow &row) { identifiers << row.task.uniqueIdentifier; });
+    for (const CLRListingSection &section : sections) {
+        for (const CLRListingRow &row : section.rows)
+            identifiers << row.task.uniqueIdentifier;
+    }
     const std::vector<qsizetype> lengths = CLRShortIdentifiers::lengths(context, identifiers);
     auto length = lengths.begin();
-    for (CLRListingSection &section : sections)
-        forEachRow(section.rows, [&](CLRListingRow &row) { row.shortIdLength = *length++; });
+    for (CLRListingSection &section : sections) {
+        for (CLRListingRow &row : section.rows)
+            row.shortIdLength = *length++;
+    }
 }
 
-CLRListingRow tree(qint64 id, CLRCliTaskLine::Shown task, Children &children)
+// The root with every listed task under it, in reading order; the tasks still
+// to list on each level are held here rather than on the call stack.
+void appendTree(qint64 id, CLRCliTaskLine::Shown task, Children &children, std::deque<CLRListingRow> &rows)
 {
-    CLRListingRow row{std::move(task), {}};
-    if (const auto found = children.find(id); found != children.end()) {
-        for (Child &child : found->second)
-            row.children.push_back(tree(child.id, std::move(child.task), children));
+    struct Level
+    {
+        std::vector<Child> *tasks;
+        std::size_t next = 0;
+    };
+    std::vector<Level> open;
+    const auto openChildrenOf = [&](qint64 parent) {
+        if (const auto found = children.find(parent); found != children.end())
+            open.push_back({&found->second});
+    };
+    rows.push_back({std::move(task)});
+    openChildrenOf(id);
+    while (!open.empty()) {
+        Level &level = open.back();
+        if (level.next == level.tasks->size()) {
+            open.pop_back();
+            continue;
+        }
+        Child &child = (*level.tasks)[level.next++];
+        rows.push_back({std::move(child.task), static_cast<int>(open.size())});
+        openChildrenOf(child.id);
     }
-    return row;
 }
 
 // The root tasks with every listed child under them: two queries, whatever the depth.
@@ -72,7 +85,7 @@ CLRListingSection organize(CLRManagedObjectContext *context)
     CLRListingSection section;
     context->forEachRecord(
         scanning(CLRTask::allRootTasksFetchRequest()), listedKeys, [&](const CLRTaskRecord &root) {
-            section.rows.push_back(tree(root.objectID(), CLRCliTaskLine::Shown::of(root), children));
+            appendTree(root.objectID(), CLRCliTaskLine::Shown::of(root), children, section.rows);
         });
     return section;
 }
@@ -91,7 +104,7 @@ CLRListingSections sections(const CLRFetchRequest &request,
             static_cast<std::size_t>(grouping.add(byLaterDate ? shown.laterDate : shown.completedDate));
         if (section == result.size())
             result.push_back({grouping.names().constLast(), {}});
-        result[section].rows.push_back({std::move(shown), {}});
+        result[section].rows.push_back({std::move(shown)});
     });
     return result;
 }
@@ -117,6 +130,13 @@ CLRListingSections build(CLRTab tab, CLRManagedObjectContext *context)
         }
         addShortIds(result, context);
     });
+    return result;
+}
+
+CLRListingSection organizeTree(CLRManagedObjectContext *context)
+{
+    CLRListingSection result;
+    context->readConsistently([&] { result = organize(context); });
     return result;
 }
 

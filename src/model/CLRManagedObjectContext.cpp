@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTimer>
 #include <QUuid>
 
@@ -756,12 +757,24 @@ void CLRManagedObjectContext::deleteObject(CLRTask *task)
 {
     if (!task || task->isDeleted())
         return;
-    // Subtasks go with their parent, deepest first, so every step is a valid store.
-    for (CLRTask *child : task->subtasks())
-        deleteObject(child);
-    for (CLRTask *copy : task->recurringChildren())
-        copy->setRecurringParent(nullptr);
-    deleteSingle(task);
+    // Subtasks go with their parent, each before its parent, so every step is a
+    // valid store. The subtree is gathered parents first and deleted from the
+    // end, without recursion: a chain of subtasks may be as long as the store.
+    std::vector<CLRTask *> subtree{task};
+    QSet<CLRTask *> gathered{task}; // damaged data may hold a loop
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        for (CLRTask *child : subtree[i]->subtasks()) {
+            if (!child->isDeleted() && !gathered.contains(child)) {
+                gathered.insert(child);
+                subtree.push_back(child);
+            }
+        }
+    }
+    for (auto doomed = subtree.rbegin(); doomed != subtree.rend(); ++doomed) {
+        for (CLRTask *copy : (*doomed)->recurringChildren())
+            copy->setRecurringParent(nullptr);
+        deleteSingle(*doomed);
+    }
 }
 
 void CLRManagedObjectContext::applyInverse(const CLRStoreChange &change)

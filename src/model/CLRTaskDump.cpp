@@ -2,8 +2,8 @@
 
 #include "model/CLRJsonFlatObject.h"
 #include "model/CLRJsonOutline.h"
+#include "model/CLRJsonWriter.h"
 #include "model/CLRManagedObjectContext.h"
-#include "model/CLRSiblingPosition.h"
 #include "model/CLRTaskTitle.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
@@ -216,6 +216,9 @@ struct Identities
     QHash<QString, qsizetype> inDump;
     QHash<QString, QString> storedByFoldedCase;
     QHash<QString, qint64> storedRows;
+    // By parent row (0: the root): one more than the highest position a stored
+    // child that the dump does not name holds; cut tasks do not count.
+    QHash<qint64, int> afterStoredSiblings;
 
     bool isStored(const QString &identifier) const { return storedRows.contains(identifier); }
 };
@@ -227,10 +230,18 @@ Identities identitiesOf(const Dump &dump, CLRManagedObjectContext *context)
     for (std::size_t i = 0; i < dump.tasks.size(); ++i)
         ids.inDump.insert(text(dump.tasks[i], CLRTaskKey::UniqueIdentifier), static_cast<qsizetype>(i));
     if (context) {
-        context->forEachRecord({}, {CLRTaskKey::UniqueIdentifier}, [&ids](const CLRTaskRecord &stored) {
+        const std::vector<CLRTaskKey> keys = {CLRTaskKey::UniqueIdentifier, CLRTaskKey::Parent,
+                                              CLRTaskKey::VisibleOrder};
+        context->forEachRecord({}, keys, [&ids](const CLRTaskRecord &stored) {
             const QString identifier = stored.uniqueIdentifier();
             ids.storedByFoldedCase.insert(identifier.toCaseFolded(), identifier);
             ids.storedRows.insert(identifier, stored.objectID());
+            const QVariant position = stored.value(CLRTaskKey::VisibleOrder);
+            if (!ids.inDump.contains(identifier) && !position.isNull() &&
+                position.toInt() < CLRTask::cutMarker) {
+                int &after = ids.afterStoredSiblings[stored.parentID().value_or(0)];
+                after = std::max(after, position.toInt() + 1);
+            }
         });
     }
     return ids;
@@ -319,36 +330,46 @@ Identities checked(const Dump &dump, CLRManagedObjectContext *context)
     return ids;
 }
 
-// Positions for the tasks that come without one: after every sibling that has
-// one, in the dump or in the store.
-std::vector<int> missingPositions(const Dump &dump, const Identities &ids, CLRManagedObjectContext *context)
+// Each task's position among its siblings: after every stored sibling the dump
+// does not name, in the dump's order among themselves (by position, then by
+// identity as the lists order ties; a task without a position after those with
+// one, in the order of the dump). A position the dump gives is kept where it is
+// still free, and siblings the dump gives one position keep sharing it (the
+// lists order them by identity), so a backup restored into an empty store comes
+// back byte for byte. No restored task shares a position with a stored one.
+std::vector<int> positionsOf(const Dump &dump, const Identities &ids)
 {
-    QHash<QString, int> next; // by parent identifier; empty for the root
-    for (const Task &task : dump.tasks) {
-        const QVariant position = task.value(CLRTaskKey::VisibleOrder);
-        if (!position.isNull()) {
-            int &after = next[text(task, CLRTaskKey::Parent)];
-            after = std::max(after, position.toInt() + 1);
+    QHash<QString, std::vector<std::size_t>> byParent; // by parent identifier; empty for the root
+    for (std::size_t i = 0; i < dump.tasks.size(); ++i)
+        byParent[text(dump.tasks[i], CLRTaskKey::Parent)].push_back(i);
+    const auto positionOf = [&dump](std::size_t i) -> std::optional<int> {
+        const QVariant position = dump.tasks[i].value(CLRTaskKey::VisibleOrder);
+        return position.isNull() ? std::nullopt : std::optional<int>(position.toInt());
+    };
+    std::vector<int> positions(dump.tasks.size());
+    for (auto siblings = byParent.begin(); siblings != byParent.end(); ++siblings) {
+        std::vector<std::size_t> &order = siblings.value();
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const std::optional<int> left = positionOf(a);
+            const std::optional<int> right = positionOf(b);
+            if (!left || !right)
+                return left.has_value() && !right.has_value();
+            if (*left != *right)
+                return *left < *right;
+            return text(dump.tasks[a], CLRTaskKey::UniqueIdentifier) <
+                   text(dump.tasks[b], CLRTaskKey::UniqueIdentifier);
+        });
+        const QString &parent = siblings.key();
+        const qint64 parentRow = parent.isEmpty() ? 0 : ids.storedRows.value(parent, -1);
+        int previous = ids.afterStoredSiblings.value(parentRow, 0) - 1;
+        std::optional<int> previousOwn;
+        for (const std::size_t i : order) {
+            const std::optional<int> own = positionOf(i);
+            if (!own || own != previousOwn)
+                previous = own ? std::max(previous + 1, *own) : previous + 1;
+            positions[i] = previous;
+            previousOwn = own;
         }
-    }
-    QHash<QString, bool> countedStore;
-    std::vector<int> positions(dump.tasks.size(), -1);
-    for (std::size_t i = 0; i < dump.tasks.size(); ++i) {
-        if (!dump.tasks[i].value(CLRTaskKey::VisibleOrder).isNull())
-            continue;
-        const QString parent = text(dump.tasks[i], CLRTaskKey::Parent);
-        int &after = next[parent];
-        if (!countedStore.value(parent)) {
-            countedStore.insert(parent, true);
-            const bool storeHasParent = parent.isEmpty() || ids.isStored(parent);
-            if (storeHasParent) {
-                const CLRTask *stored =
-                    parent.isEmpty() ? nullptr
-                                     : CLRTask::taskWithValue(CLRTaskKey::UniqueIdentifier, parent, context);
-                after = std::max(after, CLRSiblingPosition::afterLast(stored, context));
-            }
-        }
-        positions[i] = after++;
     }
     return positions;
 }
@@ -503,7 +524,7 @@ Dump readWhole(QByteArray json)
 
 } // namespace
 
-QJsonObject dump(CLRManagedObjectContext *context)
+bool write(CLRManagedObjectContext *context, QIODevice &out)
 {
     // In identifier order, so the same store always gives the same text.
     CLRFetchRequest all;
@@ -515,20 +536,35 @@ QJsonObject dump(CLRManagedObjectContext *context)
     std::vector<CLRTaskKey> everyKey;
     for (const CLRTaskColumn &c : CLRTaskColumns)
         everyKey.push_back(c.key);
+    // A task's fields in the order a JSON object keeps its keys.
+    std::vector<const CLRTaskColumn *> byName;
+    for (const CLRTaskColumn &c : CLRTaskColumns)
+        byName.push_back(&c);
+    std::sort(byName.begin(), byName.end(),
+              [](const CLRTaskColumn *a, const CLRTaskColumn *b) { return qstrcmp(a->name, b->name) < 0; });
     const QTimeZone zone = CLRLocalTime::zone();
-    QJsonArray tasks;
+    CLRJsonWriter json(out);
+    json.beginObject();
+    json.key("tasks");
+    json.beginArray();
     context->forEachRecord(all, everyKey, [&](const CLRTaskRecord &task) {
-        QJsonObject object;
-        for (const CLRTaskColumn &c : CLRTaskColumns) {
-            const QVariant value = task.value(c.key);
-            if (value.isNull() || (c.key == CLRTaskKey::VisibleOrder && value.toInt() >= CLRTask::cutMarker))
+        json.beginObject();
+        for (const CLRTaskColumn *c : byName) {
+            const QVariant value = task.value(c->key);
+            if (value.isNull() || (c->key == CLRTaskKey::VisibleOrder && value.toInt() >= CLRTask::cutMarker))
                 continue;
-            if (const QJsonValue json = toJson(c, value, identities, zone); !json.isNull())
-                object.insert(QLatin1String(c.name), json);
+            if (const QJsonValue field = toJson(*c, value, identities, zone); !field.isNull()) {
+                json.key(c->name);
+                json.value(field);
+            }
         }
-        tasks << object;
+        json.end();
     });
-    return {{QStringLiteral("version"), dumpVersion}, {QStringLiteral("tasks"), tasks}};
+    json.end();
+    json.key("version");
+    json.value(dumpVersion);
+    json.end();
+    return json.flush();
 }
 
 QVariant Task::value(CLRTaskKey key) const
@@ -563,7 +599,7 @@ void check(const Dump &dump, CLRManagedObjectContext *context)
 qsizetype restore(const Dump &dump, CLRManagedObjectContext *context)
 {
     const Identities ids = checked(dump, context);
-    const std::vector<int> positions = missingPositions(dump, ids, context);
+    const std::vector<int> positions = positionsOf(dump, ids);
     // Nothing has changed so far; from here on every value is known to be good.
     // Every task's row is known before the first write, so a reference needs no
     // order: a stored task keeps its row, any other gets a new one.
@@ -593,8 +629,7 @@ qsizetype restore(const Dump &dump, CLRManagedObjectContext *context)
                     values[slot(key)] = value;
                 values[slot(CLRTaskKey::Parent)] = reference(task, CLRTaskKey::Parent);
                 values[slot(CLRTaskKey::RecurringParent)] = reference(task, CLRTaskKey::RecurringParent);
-                if (positions[i] >= 0)
-                    values[slot(CLRTaskKey::VisibleOrder)] = positions[i];
+                values[slot(CLRTaskKey::VisibleOrder)] = positions[i];
                 put(rows[i], stored[i], values);
             }
         },

@@ -3,13 +3,13 @@
 #include "model/CLRTask.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 class CLRManagedObjectContext;
+class QIODevice;
 
 // The whole store as JSON, for backup and for moving between machines:
 // {"version": 1, "tasks": [...]}, each task an object of the entity's stored
@@ -55,10 +55,12 @@ struct Dump
     std::vector<Task> tasks;
 };
 
-// A value outside what a restore accepts (only old or damaged data holds one)
-// is written as the nearest one it accepts; a cut task's position is left out,
-// so the restore puts it back after its siblings.
-QJsonObject dump(CLRManagedObjectContext *context);
+// The dump as indented JSON, written task by task as the store is read, so
+// memory does not grow with the store. A value outside what a restore accepts
+// (only old or damaged data holds one) is written as the nearest one it
+// accepts; a cut task's position is left out, so the restore puts it back
+// after its siblings. False when the device refused a write.
+bool write(CLRManagedObjectContext *context, QIODevice &out);
 
 // Every field's type, range and form, and one task per identity (also
 // ignoring case). A Refusal names the first fault.
@@ -70,8 +72,10 @@ Dump read(QByteArray json);
 void check(const Dump &dump, CLRManagedObjectContext *context);
 // check(), then: a task whose uniqueIdentifier is already in the store is
 // updated to the dump's fields, any other is inserted with every field and its
-// identity; tasks the dump does not name are left alone. A task without a
-// position goes after its siblings. Nothing has changed when it throws.
+// identity; tasks the dump does not name are left alone. The dump's tasks go
+// after the stored siblings it does not name, in the dump's order, a task
+// without a position after those with one; none shares a position with a
+// stored sibling. Nothing has changed when it throws.
 // Written in bulk and committed at once: nothing is recorded for undo. Returns
 // the number of tasks restored; a store that refuses the writes is a WriteRefused.
 qsizetype restore(const Dump &dump, CLRManagedObjectContext *context);

@@ -14,6 +14,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 // Seed roots are named alike on every machine, so the same tutorial task
@@ -87,12 +89,19 @@ namespace {
 
 // The tutorial's tasks get the same identifiers on every device, so a second
 // device that syncs unites its tutorial with the first one's instead of adding a copy.
-void giveTutorialIdentifiers(const QList<CLRTask *> &tasks, const QString &prefix, CLRManagedObjectContext *context)
+// Walked with a list of its own, as every walk of the tree is.
+void giveTutorialIdentifiers(const QList<CLRTask *> &roots, const QString &prefix,
+                             CLRManagedObjectContext *context)
 {
-    for (qsizetype i = 0; i < tasks.size(); ++i) {
-        const QString identifier = QStringLiteral("%1-%2").arg(prefix).arg(i + 1);
-        tasks[i]->setUniqueIdentifier(identifier);
-        giveTutorialIdentifiers(CLRTask::subtasks(tasks[i], context), identifier, context);
+    std::vector<std::pair<QList<CLRTask *>, QString>> pending{{roots, prefix}};
+    while (!pending.empty()) {
+        const auto [tasks, parentIdentifier] = std::move(pending.back());
+        pending.pop_back();
+        for (qsizetype i = 0; i < tasks.size(); ++i) {
+            const QString identifier = QStringLiteral("%1-%2").arg(parentIdentifier).arg(i + 1);
+            tasks[i]->setUniqueIdentifier(identifier);
+            pending.emplace_back(CLRTask::subtasks(tasks[i], context), identifier);
+        }
     }
 }
 

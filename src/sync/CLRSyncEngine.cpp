@@ -294,6 +294,9 @@ void CLRSyncEngine::keepParentsSound(std::vector<Plan> &plans)
         const CLRTask *parent = task ? task->parent() : nullptr;
         return parent ? parent->uniqueIdentifier() : QString();
     };
+    // Tasks whose parents are known to lead to the root: a walk up ends at the
+    // first of them, so a long chain costs its length, not its length squared.
+    QSet<QString> reachesRoot;
     for (Plan &plan : plans) {
         if (!plan.result)
             continue;
@@ -305,7 +308,8 @@ void CLRSyncEngine::keepParentsSound(std::vector<Plan> &plans)
             continue;
         }
         QSet<QString> path{plan.uid};
-        for (QString up = parent; !up.isEmpty(); up = parentOf(up)) {
+        bool cycle = false;
+        for (QString up = parent; !up.isEmpty() && !reachesRoot.contains(up); up = parentOf(up)) {
             if (path.contains(up)) {
                 // A parent that would make a cycle is refused; this store's stays.
                 const CLRTask *task = taskFor(plan.uid, context);
@@ -314,10 +318,13 @@ void CLRSyncEngine::keepParentsSound(std::vector<Plan> &plans)
                              .arg(plan.uid));
                 parent = own && own->uniqueIdentifier() != plan.uid ? own->uniqueIdentifier() : QString();
                 plan.writeHere = plan.writeThere = true;
+                cycle = true;
                 break;
             }
             path.insert(up);
         }
+        if (!cycle)
+            reachesRoot.unite(path);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "support/StackLimit.h"
 #include "support/StoreFixture.h"
 
 #include "app/outline/CLRTaskOutlineModel.h"
@@ -60,6 +61,29 @@ TEST_F(CLRTaskOutlineModelTest, OrganizeShowsRootsAndTheirChildrenAndFollowsChan
     EXPECT_EQ(rowTitles(model), (QStringList{"Urgent", "Home"}));
     EXPECT_TRUE(model.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(model.index(0, 0).data(Qt::EditRole).toString(), "!Urgent");
+}
+
+// A chain loaded to its end is caught up with and taken apart without a stack
+// frame per level: the model of a synced store of any shape never crashes.
+TEST_F(CLRTaskOutlineModelTest, AChainDeeperThanTheStackLoadsFollowsChangesAndGoes)
+{
+    constexpr int depth = 5000;
+    std::vector<CLRTask *> chain{newTask("Deep", nullptr, 2)};
+    for (int level = 2; level <= depth; ++level)
+        chain.push_back(newTask(QStringLiteral("Level %1").arg(level), chain.back(), 0));
+    context()->save();
+    CLRFetchedResultsController results(&CLRTask::allRootTasksFetchRequest, context());
+    results.performFetch();
+    auto model = std::make_unique<CLRTaskOutlineModel>();
+    model->setResultsController(&results);
+
+    const StackLimit stack(StackLimit::small);
+    EXPECT_EQ(model->indexForTask(chain.back()).data(CLRTaskOutlineModel::LevelRole).toInt(), depth);
+    chain.back()->setTitle("Renamed");
+    runQueued();
+    context()->processPendingChanges();
+    EXPECT_EQ(model->loadedIndexForTask(chain.back()).data().toString(), "Renamed");
+    model.reset();
 }
 
 TEST_F(CLRTaskOutlineModelTest, DoGroupsTasksUnderTheirSectionsAndAFrozenTreeWaits)

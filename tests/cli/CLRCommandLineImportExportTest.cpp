@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -250,6 +251,41 @@ TEST_F(CLRCommandLineImportExportTest, TasksWithoutAPositionGoAfterTheirSiblings
                                                                                                "    ID  E\n"
                                                                                                "    ID  D\n"
                                                                                                "ID  B\n"));
+}
+
+// The dump's positions say only how its tasks stand among themselves: in a
+// store that has tasks already they follow those, and never share a place.
+TEST_F(CLRCommandLineImportExportTest, RestoredTasksGoAfterTheSiblingsAlreadyThere)
+{
+    ok({QStringLiteral("add"), QStringLiteral("Mine")});
+    ok({QStringLiteral("add"), QStringLiteral("Yours")});
+    ok({QStringLiteral("import"), QStringLiteral("--json"), QStringLiteral("-")},
+       R"({"version": 1, "tasks": [
+           {"uniqueIdentifier": "P", "title": "P", "visibleOrder": 0},
+           {"uniqueIdentifier": "P1", "title": "P1", "parent": "P", "visibleOrder": 0},
+           {"uniqueIdentifier": "P2", "title": "P2", "parent": "P", "visibleOrder": 1}]})");
+    ok({QStringLiteral("import"), QStringLiteral("--json"), QStringLiteral("-")},
+       R"({"version": 1, "tasks": [
+           {"uniqueIdentifier": "Z", "title": "Z"},
+           {"uniqueIdentifier": "Y", "title": "Y", "visibleOrder": 2},
+           {"uniqueIdentifier": "X", "title": "X", "visibleOrder": 1},
+           {"uniqueIdentifier": "N", "title": "N", "visibleOrder": 0},
+           {"uniqueIdentifier": "N2", "title": "N2", "parent": "N", "visibleOrder": 7},
+           {"uniqueIdentifier": "N1", "title": "N1", "parent": "N", "visibleOrder": 5},
+           {"uniqueIdentifier": "Q3", "title": "Q3", "parent": "P"},
+           {"uniqueIdentifier": "Q2", "title": "Q2", "parent": "P", "visibleOrder": 1},
+           {"uniqueIdentifier": "Q1", "title": "Q1", "parent": "P", "visibleOrder": 0}]})");
+    EXPECT_EQ(ok({QStringLiteral("export")}),
+              QStringLiteral(
+                  "Mine\nYours\nP\n    P1\n    P2\n    Q1\n    Q2\n    Q3\nN\n    N1\n    N2\nX\nY\nZ\n"));
+    QHash<QString, QSet<int>> positionsUnder;
+    for (const QJsonValue task : dumpedTasks())
+        positionsUnder[task[QLatin1String("parent")].toString()].insert(
+            task[QLatin1String("visibleOrder")].toInt());
+    EXPECT_EQ(positionsUnder.value(QString()).size(), 7);
+    EXPECT_EQ(positionsUnder.value(QStringLiteral("P")).size(), 5);
+    // A free position the dump gives is kept: a backup restores as it was.
+    EXPECT_EQ(positionsUnder.value(QStringLiteral("N")), (QSet<int>{5, 7}));
 }
 
 TEST_F(CLRCommandLineImportExportTest, ALongChainOfParentsRestores)

@@ -6,7 +6,7 @@
 #include "ical/CLRICalImport.h"
 #include "model/CLRTaskDump.h"
 
-#include <QJsonDocument>
+#include <QBuffer>
 
 namespace {
 
@@ -76,16 +76,18 @@ TEST_F(ICalImportTest, RefusesWhatWouldBreakTheStoreBeforeChangingAnything)
 TEST_F(ICalImportTest, ATaskWithKeptLinesSurvivesABackupAndRestore)
 {
     CLRVTodo todo = item("kept@phone", "Kept");
-    todo.value(CLRTaskKey::ICalendarProperties) = QStringLiteral("X-PHONE-COLOR:deep blue\r\nX-LONG:") +
-                                                  QString(300, QLatin1Char('x'));
+    todo.value(CLRTaskKey::ICalendarProperties) =
+        QStringLiteral("X-PHONE-COLOR:deep blue\r\nX-LONG:") + QString(300, QLatin1Char('x'));
     CLRICalImport::apply({todo}, context());
     runQueued();
-    const QByteArray backup = QJsonDocument(CLRTaskDump::dump(context())).toJson();
+    QBuffer backup;
+    backup.open(QIODevice::WriteOnly);
+    CLRTaskDump::write(context(), backup);
 
     CLRTask *task = stored(context(), "kept@phone");
     ASSERT_TRUE(task);
     task->setValue(CLRTaskKey::ICalendarProperties, QVariant());
     runQueued();
-    CLRTaskDump::restore(CLRTaskDump::read(backup), context());
+    CLRTaskDump::restore(CLRTaskDump::read(backup.data()), context());
     EXPECT_EQ(task->value(CLRTaskKey::ICalendarProperties), todo.value(CLRTaskKey::ICalendarProperties));
 }

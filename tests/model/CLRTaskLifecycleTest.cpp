@@ -1,3 +1,4 @@
+#include "support/StackLimit.h"
 #include "support/StoreFixture.h"
 
 #include "TaskTreeChecks.h"
@@ -226,6 +227,24 @@ TEST_F(CLRTaskLifecycleTest, RemovingDeletesTheSubtreeAndRebuildsRemindersOnlyFo
         for (qint64 id : gone)
             EXPECT_EQ(context()->existingTask(id), nullptr);
     }
+}
+
+// A subtree goes without a stack frame per level: a chain that sync brought in
+// is removed like any other task.
+TEST_F(CLRTaskLifecycleTest, RemovingAChainDeeperThanTheStackDeletesAllOfIt)
+{
+    constexpr int depth = 6000;
+    CLRTask *root = newTask("Level 1");
+    CLRTask *parent = root;
+    for (int level = 2; level <= depth; ++level)
+        parent = newTask(QStringLiteral("Level %1").arg(level), parent, 0);
+    runQueued();
+    ASSERT_EQ(CLRTask::allTasksCount(context()), depth);
+
+    const StackLimit stack(StackLimit::small);
+    root->remove();
+    runQueued();
+    EXPECT_EQ(CLRTask::allTasksCount(context()), 0);
 }
 
 // One property over a whole session: the count label always shows the

@@ -3,7 +3,7 @@
 #include "model/CLRTaskDump.h"
 #include "sync/CLRVdirFileSystem.h"
 
-#include <QJsonDocument>
+#include <QBuffer>
 
 void SyncDevices::SetUp()
 {
@@ -88,7 +88,10 @@ void SyncDevices::remove(int number, const QString &uid)
 
 std::string SyncDevices::dumpOf(int number)
 {
-    return QJsonDocument(CLRTaskDump::dump(context(number))).toJson().toStdString();
+    QBuffer json;
+    json.open(QIODevice::WriteOnly);
+    CLRTaskDump::write(context(number), json);
+    return json.data().toStdString();
 }
 
 std::string SyncDevices::titles(int number)

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -43,12 +42,11 @@ CLRBackupCommands::CLRBackupCommands(CLRManagedObjectContext *context, QWidget *
 CLRBackupCommands::Outcome CLRBackupCommands::exportTo(const QString &file) const
 {
     const BusyCursor busy;
-    const QByteArray json = QJsonDocument(CLRTaskDump::dump(m_context)).toJson(QJsonDocument::Indented);
     // Written aside and renamed: a failed export leaves a file of that name as it was.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) ||
         !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        out.write(json) != json.size() || !out.commit())
+        !CLRTaskDump::write(m_context, out) || !out.commit())
         return {false, tr("The backup could not be written to %1: %2")
                            .arg(QDir::toNativeSeparators(file), out.errorString())};
     return {true, {}};

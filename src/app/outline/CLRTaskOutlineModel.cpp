@@ -29,6 +29,21 @@ struct CLRTaskOutlineModel::Node
     std::vector<std::unique_ptr<Node>> children;
     mutable CLRTask *task = nullptr; // valid while taskGeneration is the model's generation
     mutable int taskGeneration = -1;
+
+    Node() = default;
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+    // Takes the subtree apart level by level: nested destructors would recurse as deep as it is.
+    ~Node()
+    {
+        std::vector<std::unique_ptr<Node>> doomed = std::move(children);
+        while (!doomed.empty()) {
+            std::unique_ptr<Node> node = std::move(doomed.back());
+            doomed.pop_back();
+            std::move(node->children.begin(), node->children.end(), std::back_inserter(doomed));
+            node->children.clear();
+        }
+    }
 };
 
 CLRTaskOutlineModel::CLRTaskOutlineModel(QObject *parent)
@@ -222,51 +237,65 @@ bool CLRTaskOutlineModel::synchronizeChildren(Node *parent, const std::vector<Ke
     return true;
 }
 
-void CLRTaskOutlineModel::synchronizeSubtree(Node *node, int &budget)
+template <typename Visit> void CLRTaskOutlineModel::forEachNode(Node *top, const Visit &visit)
 {
-    // Children the view has loaded follow their task's children; the rest load when asked.
-    if (node->taskID && node->childrenLoaded) {
-        std::vector<Key> wanted;
-        if (CLRTask *task = taskFor(node)) {
-            for (CLRTask *child : task->arrangedChildren())
-                wanted.push_back({child->objectID(), {}});
-        }
-        if (!synchronizeChildren(node, wanted, budget))
+    std::vector<Node *> pending{top};
+    while (!pending.empty()) {
+        Node *node = pending.back();
+        pending.pop_back();
+        if (!visit(node))
             return;
-    }
-    for (const auto &child : node->children) {
-        if (budget < 0)
-            return;
-        synchronizeSubtree(child.get(), budget);
+        // Children after their parent, in row order; read after the visit, which may change them.
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.push_back(child->get());
     }
 }
 
-void CLRTaskOutlineModel::announceChanged(Node *parent, bool everyChanged, const QSet<qint64> &changed)
+void CLRTaskOutlineModel::synchronizeSubtree(Node *top, int &budget)
 {
-    if (parent->children.empty())
-        return;
-    const QModelIndex parentIndex = indexOfNode(parent);
-    if (everyChanged) {
-        emit dataChanged(index(0, 0, parentIndex), index(int(parent->children.size()) - 1, 0, parentIndex));
-    } else {
+    forEachNode(top, [&](Node *node) {
+        // Children the view has loaded follow their task's children; the rest load when asked.
+        if (node->taskID && node->childrenLoaded) {
+            std::vector<Key> wanted;
+            if (CLRTask *task = taskFor(node)) {
+                for (CLRTask *child : task->arrangedChildren())
+                    wanted.push_back({child->objectID(), {}});
+            }
+            if (!synchronizeChildren(node, wanted, budget))
+                return false;
+        }
+        return budget >= 0;
+    });
+}
+
+void CLRTaskOutlineModel::announceChanged(Node *top, bool everyChanged, const QSet<qint64> &changed)
+{
+    forEachNode(top, [&](Node *parent) {
+        if (parent->children.empty())
+            return true;
+        const QModelIndex parentIndex = indexOfNode(parent);
+        if (everyChanged) {
+            emit dataChanged(index(0, 0, parentIndex),
+                             index(int(parent->children.size()) - 1, 0, parentIndex));
+            return true;
+        }
         for (const auto &child : parent->children) {
             if (child->taskID && changed.contains(child->taskID)) {
                 const QModelIndex row = createIndex(child->row, 0, child.get());
                 emit dataChanged(row, row);
             }
         }
-    }
-    for (const auto &child : parent->children)
-        announceChanged(child.get(), everyChanged, changed);
+        return true;
+    });
 }
 
-void CLRTaskOutlineModel::indexNodes(Node *node)
+void CLRTaskOutlineModel::indexNodes(Node *top)
 {
-    for (const auto &child : node->children) {
-        if (child->taskID && !m_nodesByTask.contains(child->taskID))
-            m_nodesByTask.insert(child->taskID, child.get());
-        indexNodes(child.get());
-    }
+    forEachNode(top, [this](Node *node) {
+        if (node->taskID && !m_nodesByTask.contains(node->taskID))
+            m_nodesByTask.insert(node->taskID, node);
+        return true;
+    });
 }
 
 void CLRTaskOutlineModel::rebuild()

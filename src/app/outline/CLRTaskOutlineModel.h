@@ -98,9 +98,13 @@ private:
     void grow(bool (CLRFetchedResultsController::*fetch)());
     QModelIndex findTask(const CLRTask *task, bool grow);
     bool synchronizeChildren(Node *parent, const std::vector<Key> &wanted, int &budget);
-    void synchronizeSubtree(Node *node, int &budget);
-    void announceChanged(Node *parent, bool everyChanged, const QSet<qint64> &changed);
-    void indexNodes(Node *node);
+    // The walks below go over every loaded node under top (top included),
+    // parents first, in row order, without recursion: a tree may be as deep as
+    // the store. visit returns false to stop.
+    template <typename Visit> static void forEachNode(Node *top, const Visit &visit);
+    void synchronizeSubtree(Node *top, int &budget);
+    void announceChanged(Node *top, bool everyChanged, const QSet<qint64> &changed);
+    void indexNodes(Node *top);
     QModelIndex indexOfNode(Node *node) const;
     Node *nodeFor(const QModelIndex &index) const;
     void loadChildren(Node *node) const;
