@@ -165,7 +165,8 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     }
     CLRMainWindow *window = m_window.get();
     m_responder = std::make_unique<CLRNotificationResponder>(
-        context, *m_hub, [window] { return window->isVisible() && window->isActiveWindow(); });
+        context, *m_hub, [window] { return window->isVisible() && window->isActiveWindow(); },
+        [this] { showMainWindow(); });
     m_notificationCenter->setDelegate(m_responder.get());
 
     connect(context, &CLRManagedObjectContext::didSave, this, [this] { m_badge->setCorrectBadge(); });
