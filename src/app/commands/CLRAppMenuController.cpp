@@ -1,6 +1,7 @@
 #include "app/commands/CLRAppMenuController.h"
 
 #include "app/commands/CLRBackupCommands.h"
+#include "app/commands/CLRFieldKeys.h"
 
 #include "app/outline/CLROutlineView.h"
 #include "app/outline/CLROutlineViewController.h"
@@ -96,6 +97,8 @@ CLRAppMenuController::CLRAppMenuController(CLRManagedObjectContext *context, QWi
 {
     sharedInstance = this;
     buildMenus();
+    if (window)
+        new CLRFieldKeys(window, *this);
     if (CLRUndoManager *undo = context->undoManager())
         connect(undo, &CLRUndoManager::changed, this, &CLRAppMenuController::menuWillOpen);
     connect(context, &CLRManagedObjectContext::objectsDidChange, this, &CLRAppMenuController::menuWillOpen);

@@ -4,7 +4,7 @@
 
 // The title editor of a task row: wraps like the row, commits on Return, and
 // announces every change so the row can grow while the user types. Keys held
-// with Ctrl or Alt are shortcuts, never text.
+// with Ctrl or Alt never type into it (CLRFieldKeys).
 class CLRTextField : public QPlainTextEdit
 {
     Q_OBJECT
