@@ -150,8 +150,8 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     connect(m_preferences.get(), &CLRPreferencesController::quitRequested, this, &CLROSXAppDelegate::quit,
             Qt::QueuedConnection);
     connect(m_appMenuController.get(), &CLRAppMenuController::feedbackRequested, this,
-            [options](CLRFeedbackMail::Form form) {
-                CLRFeedbackMail::send(form, *options, BuildInfo::versionText());
+            [this, options](CLRFeedbackMail::Form form) {
+                CLRFeedbackMail::send(form, *options, BuildInfo::versionText(), m_window.get());
             });
 
     connectSync();
