@@ -152,6 +152,11 @@ bool CLRCoreDataController::openStore()
     // Nothing is copied from the -wal file into the main file until the store is known to be sound.
     m_db->setCheckpointsOnClose(false);
     m_db->setBusyTimeout(m_busyTimeoutMs);
+    // Who keeps another process waiting is named only when known: a Nivra says so while it writes.
+    m_db->setWriteObserver([this](bool writing) {
+        if (m_lock)
+            m_lock->setWriting(writing);
+    });
     if (!prepareSchema())
         return false;
     m_lock->share();
@@ -175,7 +180,7 @@ bool CLRCoreDataController::prepareSchema()
             !(file.isWritable() && QFileInfo(file.absolutePath()).isWritable()))
             code = SQLITE_READONLY;
         m_failure = CLRStoreFailure::fromSqlite(code, m_db->errorMessage());
-        if (m_failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
+        if (m_failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::nivraIsWriting(storeURL()))
             m_failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
         return false;
     };
@@ -311,7 +316,7 @@ CLRStoreFailure CLRCoreDataController::lastWriteFailure() const
     if (!m_db || !m_ready)
         return m_failure;
     CLRStoreFailure failure = CLRStoreFailure::fromSqlite(m_db->lastFailure(), m_db->errorMessage());
-    if (failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
+    if (failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::nivraIsWriting(storeURL()))
         failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
     return failure;
 }

@@ -69,6 +69,11 @@ public:
     bool isDamaged() const { return m_damaged; }
     // Called once, when the connection is first marked damaged.
     void setDamageHandler(std::function<void()> handler) { m_damageHandler = std::move(handler); }
+    // Told whenever exec() opened or closed a write transaction (BEGIN IMMEDIATE, COMMIT, ROLLBACK).
+    void setWriteObserver(std::function<void(bool writing)> observer)
+    {
+        m_writeObserver = std::move(observer);
+    }
 
     // True for the codes that mean the file's content cannot be trusted.
     static bool isDamage(int code);
@@ -84,4 +89,6 @@ private:
     int m_lastFailure = 0;
     std::atomic<bool> m_damaged = false;
     std::function<void()> m_damageHandler;
+    std::function<void(bool)> m_writeObserver;
+    bool m_writing = false;
 };
