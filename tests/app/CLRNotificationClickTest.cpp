@@ -8,7 +8,9 @@
 #include "platform/FakeNotificationServer.h"
 #include "platform/PrivateSessionBus.h"
 
+#include <QDBusConnectionInterface>
 #include <QTest>
+#include <QUuid>
 
 namespace {
 constexpr int waitMs = 10000;
@@ -25,8 +27,15 @@ protected:
         ASSERT_FALSE(bus.address().isEmpty()) << bus.error().toStdString();
         server = std::make_unique<FakeNotificationServer>(bus.connect());
         ASSERT_TRUE(server->registered());
-        // Read once, when the app first connects to the session bus.
+        // Read once, when the process first connects to the session bus: ctest runs
+        // each test in a process of its own.
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+        const QString marker =
+            QStringLiteral("org.nivra.Test.N") + QUuid::createUuid().toString(QUuid::Id128);
+        QDBusConnection markerBus = bus.connect();
+        markerBus.registerService(marker);
+        if (!QDBusConnection::sessionBus().interface()->isServiceRegistered(marker))
+            GTEST_SKIP() << "this process was on another session bus already";
         options.setMorningReports(false);
         options.setEveningReports(false);
         CLRCoreDataController::setSharedController(controller.get());
