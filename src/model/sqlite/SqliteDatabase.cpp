@@ -114,7 +114,8 @@ bool SqliteDatabase::exec(const QString &sql)
     const int code = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     noteResult(code);
     if (m_writeObserver) {
-        const bool writing = sqlite3_txn_state(m_db, nullptr) == SQLITE_TXN_WRITE;
+        // The store's own write lock: writes to the temporary schema take none.
+        const bool writing = sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
         if (writing != std::exchange(m_writing, writing))
             m_writeObserver(writing);
     }
