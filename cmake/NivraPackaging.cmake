@@ -30,8 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://nivra.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded by Qt at run time, so dpkg-shlibdeps cannot see them: the window's platform
-# plugins, and the SVG plugin that draws the icon.
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the window's platform plugins;
+# and, recommended since Nivra runs without them, the SVG plugin that draws the icon,
+# the keyring's library (qtkeychain opens libsecret for the sync password) and Qt's
+# own translations of its dialogs' buttons.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, libsecret-1-0, qt6-translations-l10n")
 include(CPack)

@@ -58,320 +58,340 @@
 <context>
     <name>CLRAppMenuController</name>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="170"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="174"/>
         <source>Dashboard</source>
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="176"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="180"/>
         <source>Always on Top</source>
         <translation>Immer im Vordergrund</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="179"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="183"/>
         <source>Preferences...</source>
         <translation>Einstellungen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="186"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="190"/>
         <source>Export Backup...</source>
         <translation>Sicherung exportieren …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="187"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="191"/>
         <source>Restore Backup...</source>
         <translation>Sicherung wiederherstellen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="188"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="192"/>
         <source>Quit Nivra</source>
         <translation>Nivra beenden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="208"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="212"/>
         <source>Task</source>
         <translation>Aufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="211"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="459"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="215"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="466"/>
         <source>New Task</source>
         <translation>Neue Aufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="214"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="473"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="218"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="480"/>
         <source>New Subtask</source>
         <translation>Neue Unteraufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="216"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="220"/>
         <source>Edit Title</source>
         <translation>Titel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="218"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="491"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="222"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="498"/>
         <source>Complete</source>
         <translation>Abhaken</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="220"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="263"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="517"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="531"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="546"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="224"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="267"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="524"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="538"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="553"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="222"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="554"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="226"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="561"/>
         <source>Move to Organize</source>
         <translation>In die Listen verschieben</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="224"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="569"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="228"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="576"/>
         <source>Snooze</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="231"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="235"/>
         <source>Pick a Date...</source>
         <translation>Datum wählen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="234"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="238"/>
         <source>Cut Task</source>
         <translation>Aufgabe ausschneiden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="235"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="239"/>
         <source>Paste Task</source>
         <translation>Aufgabe einfügen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="236"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="580"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="240"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="587"/>
         <source>Indent</source>
         <translation>Einrücken</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="238"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="597"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="242"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="604"/>
         <source>Outdent</source>
         <translation>Ausrücken</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="240"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="644"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="244"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="651"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="242"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="644"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="246"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="651"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="249"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="253"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="250"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="387"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="254"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="391"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="256"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="388"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="260"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="392"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="259"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="652"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="263"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="659"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="261"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="659"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="265"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="666"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="268"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="272"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="274"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="278"/>
         <source>Ask a Question...</source>
         <translation>Eine Frage stellen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="275"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="279"/>
         <source>Report a Bug...</source>
         <translation>Einen Fehler melden …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="276"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="280"/>
         <source>Request a Feature...</source>
         <translation>Eine Funktion wünschen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="282"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="286"/>
         <source>Superpowers</source>
         <translation>Superkräfte</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="283"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="287"/>
         <source>Destress</source>
         <translation>Entspannen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="285"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="289"/>
         <source>30 seconds</source>
         <translation>30 Sekunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="286"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="290"/>
         <source>1 minute</source>
         <translation>1 Minute</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="287"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="291"/>
         <source>2 minutes</source>
         <translation>2 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="288"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="292"/>
         <source>5 minutes</source>
         <translation>5 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="289"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="293"/>
         <source>10 minutes</source>
         <translation>10 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="291"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="295"/>
         <source>Give Me More Time</source>
         <translation>Mehr Zeit, bitte</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="293"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="297"/>
         <source>2 hours</source>
         <translation>2 Stunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="294"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="298"/>
         <source>1 day</source>
         <translation>1 Tag</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="295"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="299"/>
         <source>Until next week</source>
         <translation>Bis nächste Woche</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="296"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="300"/>
         <source>1 week</source>
         <translation>1 Woche</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="298"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="302"/>
         <source>Travel Back in Time</source>
         <translation>Zurück in der Zeit</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="300"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="304"/>
         <source>1 week ago</source>
         <translation>Vor 1 Woche</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="301"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="305"/>
         <source>2 weeks ago</source>
         <translation>Vor 2 Wochen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="302"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="306"/>
         <source>1 month ago</source>
         <translation>Vor 1 Monat</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="303"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="307"/>
         <source>1 year ago</source>
         <translation>Vor 1 Jahr</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="304"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="308"/>
         <source>The very beginning</source>
         <translation>Ganz zum Anfang</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="387"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="391"/>
         <source>Undo %1</source>
         <translation>%1 rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="388"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="392"/>
         <source>Redo %1</source>
         <translation>%1 wiederholen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="493"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="500"/>
         <source>Completed!</source>
         <translation>Erledigt!</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="509"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="516"/>
         <source>Delete Task</source>
         <translation>Aufgabe löschen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="510"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="517"/>
         <source>Do you really want to delete: %1?</source>
         <translation>Wirklich löschen: %1?</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="515"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="522"/>
         <source>Its subtasks go with it. %1 brings them all back.</source>
         <translation>Ihre Unteraufgaben werden mitgelöscht. %1 holt alle zurück.</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="516"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="523"/>
         <source>%1 brings it back.</source>
         <translation>%1 holt sie zurück.</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="518"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="525"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="734"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="735"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="712"/>
+        <source>Undone for “%1”</source>
+        <translation>Rückgängig gemacht für „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="712"/>
+        <source>Redone for “%1”</source>
+        <translation>Wiederholt für „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="713"/>
+        <source>%1 undone for “%2”</source>
+        <translation>%1 rückgängig gemacht für „%2“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="713"/>
+        <source>%1 redone for “%2”</source>
+        <translation>%1 wiederholt für „%2“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="776"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="777"/>
         <source>No tasks so far back in time!</source>
         <translation>So weit zurück gibt es keine Aufgaben!</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="738"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="780"/>
         <source>Hey! Our machine tells us you tried to go too far back in time. It didn&apos;t collect enough data. We will try to travel as far as possible though!</source>
         <translation>Hoppla! Unsere Zeitmaschine meldet, dass du zu weit zurückreisen wolltest. So alte Daten hat sie nicht gesammelt. Wir reisen trotzdem so weit zurück wie möglich!</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="740"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="782"/>
         <source>No, I&apos;m fine</source>
         <translation>Nein, danke</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="741"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="783"/>
         <source>Okay!</source>
         <translation>Okay!</translation>
     </message>
@@ -953,17 +973,17 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
         <translation>Statt eines Ordners für die Daten der App wurde eine Datei gefunden (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="217"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="222"/>
         <source>There was an error creating or loading the application&apos;s saved data.</source>
         <translation>Beim Anlegen oder Laden der gespeicherten Daten ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="334"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="339"/>
         <source>%1 is damaged. Nivra has left it as it is and saves nothing more to it.</source>
         <translation>%1 ist beschädigt. Nivra hat die Datei unverändert gelassen und speichert nichts mehr darin.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="376"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="381"/>
         <source>Could not rename %1 to %2.</source>
         <translation>%1 konnte nicht in %2 umbenannt werden.</translation>
     </message>
@@ -971,73 +991,73 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
 <context>
     <name>CLRCoreViewController</name>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="41"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="54"/>
         <source>Reminders</source>
         <translation>Erinnerungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="43"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="56"/>
         <source>Completed</source>
         <translation>Erledigt</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="45"/>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="116"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="58"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="131"/>
         <source>Lists</source>
         <translation>Listen</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="54"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="67"/>
         <source>Scheduled tasks, under when they are due (Alt+2). A second click opens the focus timer.</source>
         <translation>Geplante Aufgaben, nach Fälligkeit geordnet (Alt+2). Ein zweiter Klick öffnet den Fokus-Timer.</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="56"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="69"/>
         <source>Completed tasks, by day (Alt+3). A second click opens the tasks done each day.</source>
         <translation>Erledigte Aufgaben, nach Tagen (Alt+3). Ein zweiter Klick zeigt die Aufgaben pro Tag.</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="58"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="71"/>
         <source>Tasks without a date (Alt+1). A second click opens your goal.</source>
         <translation>Aufgaben ohne Datum (Alt+1). Ein zweiter Klick öffnet dein Ziel.</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="74"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="87"/>
         <source>The list shown, or what Nivra is doing</source>
         <translation>Die angezeigte Liste oder was Nivra gerade tut</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="93"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="108"/>
         <source>Focus period</source>
         <translation>Fokuszeit</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="94"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="109"/>
         <source>How much of the focus or relax period is left</source>
         <translation>Wie viel von der Fokus- oder Pausenzeit übrig ist</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="95"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="110"/>
         <source>Sync progress</source>
         <translation>Sync-Fortschritt</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="96"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="111"/>
         <source>How far the running sync has come</source>
         <translation>Wie weit der laufende Abgleich ist</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="115"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="130"/>
         <source>Welcome to Nivra!</source>
         <translation>Willkommen bei Nivra!</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="310"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="332"/>
         <source>Syncing...</source>
         <translation>Synchronisiere …</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="327"/>
+        <location filename="../../src/app/window/CLRCoreViewController.cpp" line="349"/>
         <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="32"/>
         <source>Focusing</source>
         <translation>Fokus</translation>
@@ -1295,24 +1315,68 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
     </message>
 </context>
 <context>
+    <name>CLRFeedbackDialog</name>
+    <message>
+        <location filename="../../src/preferences/CLRFeedbackDialog.cpp" line="27"/>
+        <source>To: %1
+Subject: %2
+
+%3</source>
+        <translation>An: %1
+Betreff: %2
+
+%3</translation>
+    </message>
+    <message>
+        <location filename="../../src/preferences/CLRFeedbackDialog.cpp" line="31"/>
+        <source>No mail program opened the message. Copy it into any mail program and send it to %1.</source>
+        <translation>Kein E-Mail-Programm hat die Nachricht geöffnet. Kopiere sie in ein beliebiges E-Mail-Programm und sende sie an %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preferences/CLRFeedbackDialog.cpp" line="38"/>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <location filename="../../src/preferences/CLRFeedbackDialog.cpp" line="40"/>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <location filename="../../src/preferences/CLRFeedbackDialog.cpp" line="41"/>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <location filename="../../src/preferences/CLRFeedbackDialog.cpp" line="42"/>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <location filename="../../src/preferences/CLRFeedbackDialog.cpp" line="45"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
     <name>CLRFeedbackMail</name>
     <message>
-        <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="17"/>
+        <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="41"/>
         <source>Nivra version: %1</source>
         <translation>Nivra version: %1</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="29"/>
+        <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="30"/>
         <source>Nivra bug report</source>
         <translation>Nivra bug report</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="31"/>
+        <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="32"/>
         <source>Nivra feature request</source>
         <translation>Nivra feature request</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="35"/>
+        <location filename="../../src/preferences/CLRFeedbackMail.cpp" line="36"/>
         <source>Nivra for MAC support</source>
         <translation>Nivra for MAC support</translation>
     </message>
@@ -1401,12 +1465,12 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
 <context>
     <name>CLRFocusRelaxNotificationsController</name>
     <message>
-        <location filename="../../src/notifications/CLRFocusRelaxNotificationsController.cpp" line="43"/>
+        <location filename="../../src/notifications/CLRFocusRelaxNotificationsController.cpp" line="64"/>
         <source>FOCUS DONE!</source>
         <translation>FOKUS GESCHAFFT!</translation>
     </message>
     <message>
-        <location filename="../../src/notifications/CLRFocusRelaxNotificationsController.cpp" line="44"/>
+        <location filename="../../src/notifications/CLRFocusRelaxNotificationsController.cpp" line="65"/>
         <source>RELAX DONE!</source>
         <translation>PAUSE VORBEI!</translation>
     </message>
@@ -1538,22 +1602,22 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
 <context>
     <name>CLRImportCommand</name>
     <message>
-        <location filename="../../src/cli/CLRImportCommand.cpp" line="30"/>
+        <location filename="../../src/cli/CLRImportCommand.cpp" line="31"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRImportCommand.cpp" line="39"/>
+        <location filename="../../src/cli/CLRImportCommand.cpp" line="40"/>
         <source>The text is not UTF-8.</source>
         <translation>Der Text ist kein UTF-8.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRImportCommand.cpp" line="91"/>
+        <location filename="../../src/cli/CLRImportCommand.cpp" line="92"/>
         <source>Restored %1 tasks.</source>
         <translation>%1 Aufgaben wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRImportCommand.cpp" line="91"/>
+        <location filename="../../src/cli/CLRImportCommand.cpp" line="92"/>
         <source>Imported %1 tasks.</source>
         <translation>%1 Aufgaben importiert.</translation>
     </message>
@@ -1575,9 +1639,17 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
     </message>
 </context>
 <context>
+    <name>CLRLaunchAtLoginSwitch</name>
+    <message>
+        <location filename="../../src/preferences/CLRLaunchAtLoginSwitch.cpp" line="7"/>
+        <source>Start Nivra when you log in</source>
+        <translation>Nivra beim Anmelden starten</translation>
+    </message>
+</context>
+<context>
     <name>CLRListCommand</name>
     <message>
-        <location filename="../../src/cli/CLRListCommand.cpp" line="23"/>
+        <location filename="../../src/cli/CLRListCommand.cpp" line="22"/>
         <source>Unknown list &quot;%1&quot;; one of: organize do done</source>
         <translation>Unbekannte Liste „%1“; möglich sind: organize do done</translation>
     </message>
@@ -1633,27 +1705,27 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
 <context>
     <name>CLRMainWindow</name>
     <message>
-        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="83"/>
+        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="118"/>
         <source>Keep Nivra Running?</source>
         <translation>Nivra weiterlaufen lassen?</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="84"/>
+        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="119"/>
         <source>Nivra can keep running without its window, so your reminders still arrive.</source>
         <translation>Nivra kann ohne Fenster weiterlaufen, damit deine Erinnerungen weiterhin ankommen.</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="88"/>
+        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="123"/>
         <source>Start Nivra again from your applications to bring the window back; quit it from its menu (%1). Nivra will not ask again.</source>
         <translation>Starte Nivra erneut aus deinen Anwendungen, um das Fenster zurückzuholen; beende es über sein Menü (%1). Nivra fragt nicht noch einmal.</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="91"/>
+        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="126"/>
         <source>Keep Running</source>
         <translation>Weiterlaufen lassen</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="92"/>
+        <location filename="../../src/app/lifecycle/CLRMainWindow.cpp" line="127"/>
         <source>Quit Nivra</source>
         <translation>Nivra beenden</translation>
     </message>
@@ -1706,64 +1778,64 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
 <context>
     <name>CLROSXAppDelegate</name>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="183"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="176"/>
         <source>Changes not saved yet</source>
         <translation>Änderungen noch nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="208"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="219"/>
         <source>The store %1 was not opened: %2</source>
         <translation>Die Datenbank %1 wurde nicht geöffnet: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="232"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="243"/>
         <source>Sync Now</source>
         <translation>Jetzt synchronisieren</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="247"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="258"/>
         <source>First sync in progress...</source>
         <translation>Erste Synchronisation läuft …</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="249"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="260"/>
         <source>Please wait a few minutes for the sync to start fully working.</source>
         <translation>Bitte warte ein paar Minuten, bis die Synchronisation vollständig läuft.</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="255"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="266"/>
         <source>Sync</source>
         <translation>Sync</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="256"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="267"/>
         <source>%1
 Password for %2 at %3:</source>
         <translation>%1
 Passwort für %2 auf %3:</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="297"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="308"/>
         <source>Your latest changes could not be saved: %1.</source>
         <translation>Deine letzten Änderungen konnten nicht gespeichert werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="348"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="359"/>
         <source>Show Nivra</source>
         <translation>Nivra zeigen</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="349"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="360"/>
         <source>New Task</source>
         <translation>Neue Aufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="351"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="362"/>
         <source>Quit Nivra</source>
         <translation>Nivra beenden</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="367"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="378"/>
         <source>Nivra: %1</source>
         <translation>Nivra: %1</translation>
     </message>
@@ -1904,47 +1976,42 @@ Passwort für %2 auf %3:</translation>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="23"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="22"/>
         <source>Move unfinished tasks forward</source>
         <translation>Unerledigte Aufgaben weiterschieben</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="26"/>
-        <source>Start Nivra when you log in</source>
-        <translation>Nivra beim Anmelden starten</translation>
-    </message>
-    <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="30"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="25"/>
         <source>Your name:</source>
         <translation>Dein Name:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="32"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="27"/>
         <source>Schedule new Do tasks right away</source>
         <translation>Neue Erinnerungen sofort einplanen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="34"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="29"/>
         <source>Ask before deleting</source>
         <translation>Vor dem Löschen fragen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="36"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="31"/>
         <source>Show only today&apos;s tasks in Do</source>
         <translation>In den Erinnerungen nur heutige Aufgaben zeigen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="42"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="37"/>
         <source>Hide completed subtasks</source>
         <translation>Erledigte Unteraufgaben ausblenden</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="45"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="40"/>
         <source>Hide scheduled tasks in Organize</source>
         <translation>Geplante Aufgaben in den Listen ausblenden</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="69"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="49"/>
         <source>Quit Nivra?</source>
         <translation>Nivra beenden?</translation>
     </message>
@@ -1954,12 +2021,12 @@ Passwort für %2 auf %3:</translation>
         <translation>Damit die Aufgaben in den Erinnerungen richtig erscheinen, muss Nivra neu gestartet werden. Jetzt beenden?</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="75"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="55"/>
         <source>Restart Later</source>
         <translation>Später neu starten</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="76"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="56"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
@@ -2304,7 +2371,7 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLROutlineViewController</name>
     <message>
-        <location filename="../../src/app/outline/CLROutlineViewController.cpp" line="365"/>
+        <location filename="../../src/app/outline/CLROutlineViewController.cpp" line="368"/>
         <source>Edit Title</source>
         <translation>Titel bearbeiten</translation>
     </message>
@@ -2340,7 +2407,7 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRRaportsNotificationsController</name>
     <message>
-        <location filename="../../src/notifications/CLRRaportsNotificationsController.cpp" line="30"/>
+        <location filename="../../src/notifications/CLRRaportsNotificationsController.cpp" line="31"/>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
@@ -2599,8 +2666,8 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <translation>Nivra prüft sie gerade</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="179"/>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="315"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="184"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="320"/>
         <source>Nivra is saving</source>
         <translation>Nivra speichert gerade</translation>
     </message>
@@ -2790,37 +2857,37 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRTaskDump</name>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="111"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="116"/>
         <source>Task %1 of the dump: %2</source>
         <translation>Aufgabe %1 der Sicherung: %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="121"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="126"/>
         <source>&quot;%1&quot; must be %2 or more.</source>
         <translation>„%1“ muss mindestens %2 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="122"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="127"/>
         <source>&quot;%1&quot; must be from %2 to %3.</source>
         <translation>„%1“ muss zwischen %2 und %3 liegen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="133"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="139"/>
         <source>&quot;%1&quot; is not an ISO 8601 date.</source>
         <translation>„%1“ ist kein Datum nach ISO 8601.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="136"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="142"/>
         <source>&quot;%1&quot; has no UTC offset (such as 2026-03-10T18:00:00+01:00).</source>
         <translation>„%1“ hat keinen UTC-Versatz (etwa 2026-03-10T18:00:00+01:00).</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="138"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="144"/>
         <source>&quot;%1&quot; lies outside %2.</source>
         <translation>„%1“ liegt außerhalb von %2.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="154"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="161"/>
         <source>&quot;%1&quot; is not an identifier (1 to %2 characters, no spaces or control characters).</source>
         <translation>„%1“ ist keine Kennung (1 bis %2 Zeichen, keine Leer- oder Steuerzeichen).</translation>
     </message>
@@ -2835,62 +2902,62 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <translation>„%1“ ist keine ganze Zahl.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="179"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="186"/>
         <source>&quot;%1&quot; has the wrong type.</source>
         <translation>„%1“ hat den falschen Typ.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="230"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="241"/>
         <source>&quot;%1&quot; differs only in case from the task &quot;%2&quot; of the store.</source>
         <translation>„%1“ unterscheidet sich von der Aufgabe „%2“ der Datenbank nur in der Groß-/Kleinschreibung.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="236"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="247"/>
         <source>&quot;%1&quot; names no task: %2.</source>
         <translation>„%1“ nennt keine Aufgabe: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="268"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="297"/>
         <source>its parents lead back to itself.</source>
         <translation>ihre übergeordneten Aufgaben führen zu ihr selbst zurück.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="376"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="482"/>
         <source>The dump is not JSON: %1 (at byte %2).</source>
         <translation>Die Sicherung ist kein JSON: %1 (bei Byte %2).</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="380"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="349"/>
         <source>The dump must be an object with &quot;version&quot;: 1 and a &quot;tasks&quot; array.</source>
         <translation>Die Sicherung muss ein Objekt mit &quot;version&quot;: 1 und einem Array &quot;tasks&quot; sein.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="389"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="397"/>
         <source>not an object.</source>
         <translation>kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="395"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="409"/>
         <source>unknown field &quot;%1&quot;.</source>
         <translation>unbekanntes Feld „%1“.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="401"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="415"/>
         <source>no &quot;uniqueIdentifier&quot;.</source>
         <translation>kein „uniqueIdentifier“.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="404"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="421"/>
         <source>&quot;%1&quot; appears twice.</source>
         <translation>„%1“ kommt doppelt vor.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="406"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="422"/>
         <source>&quot;%1&quot; differs only in case from &quot;%2&quot;.</source>
         <translation>„%1“ unterscheidet sich von „%2“ nur in der Groß-/Kleinschreibung.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="465"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="594"/>
         <source>The store did not take the tasks: %1</source>
         <translation>Die Datenbank hat die Aufgaben nicht angenommen: %1</translation>
     </message>
@@ -2898,7 +2965,7 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRTaskNotificationsController</name>
     <message>
-        <location filename="../../src/notifications/CLRTaskNotificationsController.cpp" line="101"/>
+        <location filename="../../src/notifications/CLRTaskNotificationsController.cpp" line="112"/>
         <source>%1 and %2 items more</source>
         <translation>%1 und %2 weitere</translation>
     </message>
@@ -2906,17 +2973,17 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRTaskOperationCommand</name>
     <message>
-        <location filename="../../src/cli/CLRTaskOperationCommand.cpp" line="24"/>
+        <location filename="../../src/cli/CLRTaskOperationCommand.cpp" line="25"/>
         <source>Completed</source>
         <translation>Abgehakt</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRTaskOperationCommand.cpp" line="26"/>
+        <location filename="../../src/cli/CLRTaskOperationCommand.cpp" line="27"/>
         <source>Moved to Organize</source>
         <translation>In die Listen verschoben</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRTaskOperationCommand.cpp" line="31"/>
+        <location filename="../../src/cli/CLRTaskOperationCommand.cpp" line="32"/>
         <source>Removed</source>
         <translation>Entfernt</translation>
     </message>
@@ -3092,9 +3159,14 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRUndoManager</name>
     <message>
-        <location filename="../../src/model/CLRUndoManager.cpp" line="120"/>
+        <location filename="../../src/model/CLRUndoManager.cpp" line="139"/>
         <source>Can&apos;t undo: the task changed elsewhere</source>
         <translation>Rückgängig nicht möglich: die Aufgabe wurde anderswo geändert</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRUndoManager.cpp" line="140"/>
+        <source>Can&apos;t redo: the task changed elsewhere</source>
+        <translation>Wiederholen nicht möglich: die Aufgabe wurde anderswo geändert</translation>
     </message>
 </context>
 <context>
@@ -3227,32 +3299,32 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRWelcomeViewController</name>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="43"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="44"/>
         <source>Nivra %1 (%2) %3</source>
         <translation>Nivra %1 (%2) %3</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="43"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="44"/>
         <source>release notes</source>
         <translation>Versionshinweise</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="44"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="45"/>
         <source>Don&apos;t show this again</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="48"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="49"/>
         <source>Welcome to Nivra</source>
         <translation>Willkommen bei Nivra</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="62"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="63"/>
         <source>Release notes</source>
         <translation>Versionshinweise</translation>
     </message>
     <message>
-        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="64"/>
+        <location filename="../../src/welcome/CLRWelcomeViewController.cpp" line="65"/>
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
@@ -3260,7 +3332,7 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>LinuxNotificationCenter</name>
     <message>
-        <location filename="../../src/platform/linux/LinuxNotificationCenter.cpp" line="145"/>
+        <location filename="../../src/platform/linux/LinuxNotificationCenter.cpp" line="162"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -3268,17 +3340,17 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>NivraApplication</name>
     <message>
-        <location filename="../../src/app/NivraApplication.cpp" line="34"/>
+        <location filename="../../src/app/NivraApplication.cpp" line="35"/>
         <source>A calm, keyboard-first to-do list.</source>
         <translation>Eine ruhige Aufgabenliste, ganz für die Tastatur gemacht.</translation>
     </message>
     <message>
-        <location filename="../../src/app/NivraApplication.cpp" line="39"/>
+        <location filename="../../src/app/NivraApplication.cpp" line="40"/>
         <source>Start in the tray without showing the window.</source>
         <translation>Im Systembereich starten, ohne das Fenster zu zeigen.</translation>
     </message>
     <message>
-        <location filename="../../src/app/NivraApplication.cpp" line="43"/>
+        <location filename="../../src/app/NivraApplication.cpp" line="44"/>
         <source>Show the window with a new task to type.</source>
         <translation>Das Fenster mit einer neuen Aufgabe zum Tippen zeigen.</translation>
     </message>

@@ -178,6 +178,11 @@ bool CLRCoreDataController::openStore()
     // Nothing is copied from the -wal file into the main file until the store is known to be sound.
     m_db->setCheckpointsOnClose(false);
     m_db->setBusyTimeout(m_busyTimeoutMs);
+    // Who keeps another process waiting is named only when known: a Nivra says so while it writes.
+    m_db->setWriteObserver([this](bool writing) {
+        if (m_lock)
+            m_lock->setWriting(writing);
+    });
     if (!prepareSchema()) {
         // A full disk has no room for the -shm file: a command that reads reads the store as it lies.
         if (!m_opensReadOnlyWhenUnwritable || m_failure.kind() != Kind::DiskFull)
@@ -275,7 +280,7 @@ bool CLRCoreDataController::prepareSchema()
             !(file.isWritable() && QFileInfo(file.absolutePath()).isWritable()))
             code = SQLITE_READONLY;
         m_failure = CLRStoreFailure::fromSqlite(code, m_db->errorMessage(), m_db->lastSystemError());
-        if (m_failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
+        if (m_failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::nivraIsWriting(storeURL()))
             m_failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
         return false;
     };
@@ -425,7 +430,7 @@ CLRStoreFailure CLRCoreDataController::lastWriteFailure() const
     if (!m_db || !m_ready)
         return m_failure;
     CLRStoreFailure failure = CLRStoreFailure::of(*m_db);
-    if (failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::appIsRunning(storeURL()))
+    if (failure.kind() == CLRStoreFailure::Kind::Busy && CLRStoreLock::nivraIsWriting(storeURL()))
         failure.setHolder(QT_TRANSLATE_NOOP("CLRStoreFailure", "Nivra is saving"));
     return failure;
 }

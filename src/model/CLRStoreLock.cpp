@@ -8,8 +8,15 @@
 
 #include <unistd.h>
 
+namespace {
+QString writerLockFile(const QString &storeFile)
+{
+    return CLRStoreLock::runtimeFile(storeFile, QStringLiteral("writer.lock"));
+}
+} // namespace
+
 CLRStoreLock::CLRStoreLock(const QString &storeFile)
-    : m_path(runtimeFile(storeFile, QStringLiteral("store.lock")))
+    : m_path(runtimeFile(storeFile, QStringLiteral("store.lock"))), m_writerPath(writerLockFile(storeFile))
 {
 }
 
@@ -30,6 +37,19 @@ void CLRStoreLock::share()
 {
     if (m_lock)
         m_lock->tryLockShared();
+}
+
+void CLRStoreLock::setWriting(bool writing)
+{
+    if (m_writerPath.isEmpty())
+        return;
+    if (!m_writer)
+        m_writer = std::make_unique<CLRLockFile>(m_writerPath);
+    // Shared: a writer that has just committed may still hold it while the next one begins.
+    if (writing)
+        m_writer->tryLockShared();
+    else
+        m_writer->unlock();
 }
 
 QString CLRStoreLock::runtimeFolder()
@@ -69,4 +89,10 @@ QString CLRStoreLock::appLockFile(const QString &storeFile)
 bool CLRStoreLock::appIsRunning(const QString &storeFile)
 {
     return CLRLockFile::isHeld(appLockFile(storeFile));
+}
+
+bool CLRStoreLock::nivraIsWriting(const QString &storeFile)
+{
+    const QString path = writerLockFile(storeFile);
+    return !path.isEmpty() && CLRLockFile::isHeld(path);
 }

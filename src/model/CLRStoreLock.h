@@ -32,6 +32,9 @@ public:
     Result acquire(int timeoutMs);
     // From Alone to Shared, once the store has been found sound.
     void share();
+    // Held while this process has a write transaction open on the store, so that a
+    // process the store keeps waiting knows that a Nivra holds it.
+    void setWriting(bool writing);
 
     // The user's private runtime folder for Nivra: $XDG_RUNTIME_DIR/org.nivra.Nivra,
     // or a 0700 folder of ours in the temporary folder when the session has none.
@@ -46,8 +49,12 @@ public:
     static QString appLockFile(const QString &storeFile);
     // True while a Nivra app runs on the store.
     static bool appIsRunning(const QString &storeFile);
+    // True while a Nivra process holds the store's write lock.
+    static bool nivraIsWriting(const QString &storeFile);
 
 private:
     QString m_path;
+    QString m_writerPath;
     std::unique_ptr<CLRLockFile> m_lock;
+    std::unique_ptr<CLRLockFile> m_writer;
 };

@@ -20,6 +20,12 @@ void CLRUndoManager::setActionName(const QString &name)
     emit changed();
 }
 
+void CLRUndoManager::setActionTask(qint64 taskID)
+{
+    if (m_context->isActionOpen())
+        m_open.task = taskID;
+}
+
 void CLRUndoManager::endAction()
 {
     Group group = std::exchange(m_open, Group());
@@ -55,6 +61,18 @@ QString CLRUndoManager::undoActionName() const
 QString CLRUndoManager::redoActionName() const
 {
     return m_redoStack.empty() ? QString() : m_redoStack.back().actionName;
+}
+
+qint64 CLRUndoManager::undoActionTask() const
+{
+    if (!m_open.changes.empty())
+        return m_open.subject();
+    return m_undoStack.empty() ? 0 : m_undoStack.back().subject();
+}
+
+qint64 CLRUndoManager::redoActionTask() const
+{
+    return m_redoStack.empty() ? 0 : m_redoStack.back().subject();
 }
 
 void CLRUndoManager::registerChange(const CLRStoreChange &change)
@@ -117,12 +135,14 @@ bool CLRUndoManager::replayInverse(std::vector<Group> &from, std::vector<Group> 
     if (!stillAsLeft(group)) {
         emit changed();
         emit undoRefused(
-            QCoreApplication::translate("CLRUndoManager", "Can't undo: the task changed elsewhere"));
+            mode == Mode::Undoing
+                ? QCoreApplication::translate("CLRUndoManager", "Can't undo: the task changed elsewhere")
+                : QCoreApplication::translate("CLRUndoManager", "Can't redo: the task changed elsewhere"));
         return false;
     }
     // The inverse changes are recorded as they are applied: they form the opposite group.
     m_mode = mode;
-    m_open = Group{group.actionName, {}};
+    m_open = Group{group.actionName, {}, group.subject()};
     for (auto change = group.changes.rbegin(); change != group.changes.rend(); ++change)
         m_context->applyInverse(*change);
     to.push_back(std::exchange(m_open, Group()));

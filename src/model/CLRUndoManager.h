@@ -18,6 +18,9 @@ public:
 
     // Names the step being recorded ("Complete", "Delete"), shown in the Edit menu.
     void setActionName(const QString &name);
+    // The task the step being recorded is about (the one a command acted on);
+    // without one it is the first task the step changes.
+    void setActionTask(qint64 taskID);
     // The next step joins the last one instead of standing alone: a new task and
     // the title typed into it, committed apart, are undone together.
     void continueLastAction() { m_continueLast = true; }
@@ -28,6 +31,9 @@ public:
     bool canRedo() const;
     QString undoActionName() const;
     QString redoActionName() const;
+    // The task the next undo or redo is about; 0 when there is none.
+    qint64 undoActionTask() const;
+    qint64 redoActionTask() const;
     // False, with the step dropped and undoRefused emitted, when another writer
     // (the command line, a second device) changed one of its tasks since: undoing
     // would overwrite that newer change.
@@ -51,6 +57,9 @@ private:
     {
         QString actionName;
         std::vector<CLRStoreChange> changes;
+        qint64 task = 0;
+
+        qint64 subject() const { return task || changes.empty() ? task : changes.front().id; }
     };
     enum class Mode { Normal, Undoing, Redoing };
 

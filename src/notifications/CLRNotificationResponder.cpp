@@ -8,8 +8,10 @@
 
 CLRNotificationResponder::CLRNotificationResponder(CLRManagedObjectContext *context,
                                                    CLRNotificationScheduling &scheduling,
-                                                   std::function<bool()> isFrontmost)
-    : m_context(context), m_scheduling(scheduling), m_isFrontmost(std::move(isFrontmost))
+                                                   std::function<bool()> isFrontmost,
+                                                   std::function<void()> bringForward)
+    : m_context(context), m_scheduling(scheduling), m_isFrontmost(std::move(isFrontmost)),
+      m_bringForward(std::move(bringForward))
 {
 }
 
@@ -28,8 +30,13 @@ void CLRNotificationResponder::didActivateNotification(const CLRUserNotification
 {
     // Rescheduling refreshes the Do list and rebuilds the schedule itself once
     // the new date is saved; rebuilding here first would schedule the old date.
-    if (!snoozeTask(notification, actionIdentifier))
-        refresh();
+    if (snoozeTask(notification, actionIdentifier))
+        return;
+    refresh();
+    // The notification itself or its "Open" button: the user wants to see Nivra.
+    // A snooze button leaves the window as it is.
+    if (!CLRNotificationActions::snoozeSeconds(actionIdentifier) && m_bringForward)
+        m_bringForward();
 }
 
 bool CLRNotificationResponder::snoozeTask(const CLRUserNotification &notification,

@@ -31,7 +31,7 @@ void CLRNotificationsController::rescheduleAll()
     m_horizon = CLRTaskNotificationsController::horizon(Clock::now());
     m_taskNotifications.scheduleAllTasks(m_context, m_horizon);
     if (m_focus)
-        m_focus->scheduleFocus(m_context);
+        m_focus->scheduleFocus();
     m_raportsNotifications.scheduleRaports();
     watchHorizon();
 }
@@ -60,5 +60,5 @@ void CLRNotificationsController::askForPermissionsAndRescheduleAll()
 void CLRNotificationsController::rescheduleFocus()
 {
     if (canSchedule() && m_focus)
-        m_focus->rescheduleFocus(m_context);
+        m_focus->rescheduleFocus();
 }

@@ -16,6 +16,7 @@ class CLRUserNotificationCenter;
 // The one entry point to the notification schedule. The schedule is never
 // patched: every change that matters throws it all away and rebuilds it from
 // the store, so the desktop's list of scheduled notifications is the only record.
+// A change of the focus timer rebuilds the focus part alone.
 class CLRNotificationsController final : public CLRNotificationScheduling
 {
 public:
@@ -31,8 +32,8 @@ public:
     void rescheduleAll() override;
     // No permission to ask for on the desktop: the same as rescheduleAll().
     void askForPermissionsAndRescheduleAll() override;
-    // Adds the focus and relax notifications after a change of the focus timer.
-    // Earlier ones stay until the next full rebuild.
+    // Replaces the pending focus and relax notifications after a change of the
+    // focus timer: one notification per phase end, none once the timer stopped.
     void rescheduleFocus();
     // Reminders beyond the horizon are not held yet: the schedule is rebuilt
     // once the clock reaches it. Called by a timer that looks at the wall clock

@@ -27,6 +27,7 @@ void CLRRaportsNotificationsController::scheduleRaports()
 void CLRRaportsNotificationsController::scheduleRaport(unsigned type)
 {
     CLRUserNotification notification;
+    notification.identifier = QStringLiteral("report:%1").arg(type);
     notification.title = QCoreApplication::translate("CLRRaportsNotificationsController", "Report");
     notification.informativeText = m_raports.raportForTime(type);
     notification.soundName = m_sounds.raportSoundName();

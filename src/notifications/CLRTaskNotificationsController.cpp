@@ -112,6 +112,9 @@ void CLRTaskNotificationsController::scheduleTaskNotification(const Run &run, co
         text = QCoreApplication::translate("CLRTaskNotificationsController", "%1 and %2 items more")
                    .arg(text, QString::number(otherTasks));
     CLRUserNotification notification;
+    // A reminder announces its task's date, an hourly notification its hour.
+    notification.identifier = isHour ? QStringLiteral("hour:%1").arg(date.toMSecsSinceEpoch())
+                                     : QStringLiteral("task:%1").arg(task.uniqueIdentifier);
     notification.title = task.title;
     notification.informativeText = text;
     notification.soundName = run.soundName;

@@ -16,6 +16,10 @@ struct CLRUserNotificationAction
 // schedule is rebuilt rather than edited.
 struct CLRUserNotification
 {
+    // Names the event announced ("focus-done", a task's reminder): scheduling a
+    // notification replaces the pending one of the same identifier, so one event
+    // is announced once however often the schedule is rebuilt.
+    QString identifier;
     QString title;
     QString informativeText;
     QString soundName; // empty: silent

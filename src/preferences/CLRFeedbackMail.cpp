@@ -1,6 +1,7 @@
 #include "preferences/CLRFeedbackMail.h"
 
 #include "platform/Log.h"
+#include "preferences/CLRFeedbackDialog.h"
 #include "preferences/CLRWorkspace.h"
 #include "time/CLROptionsController.h"
 
@@ -14,7 +15,7 @@ QUrl CLRFeedbackMail::link(const QString &address, const QString &subject, const
         return QString::fromLatin1(QUrl::toPercentEncoding(text));
     };
     query.setQueryItems({{QStringLiteral("Subject"), encoded(subject)},
-                         {QStringLiteral("body"), encoded(tr("Nivra version: %1").arg(versionText))}});
+                         {QStringLiteral("body"), encoded(body(versionText))}});
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(address);
@@ -35,10 +36,17 @@ QString CLRFeedbackMail::subject(Form form)
     return tr("Nivra for MAC support");
 }
 
-bool CLRFeedbackMail::send(Form form, CLROptionsController &options, const QString &versionText)
+QString CLRFeedbackMail::body(const QString &versionText)
+{
+    return tr("Nivra version: %1").arg(versionText);
+}
+
+void CLRFeedbackMail::send(Form form, CLROptionsController &options, const QString &versionText,
+                           QWidget *parent)
 {
     const QUrl url = link(options.supportAddress(), subject(form), versionText);
     const bool opened = CLRWorkspace::openURL(url);
     nivraLog(QStringLiteral("Mailto:%1").arg(url.toString(QUrl::FullyEncoded)));
-    return opened;
+    if (!opened)
+        CLRFeedbackDialog::showMail(options.supportAddress(), subject(form), body(versionText), parent);
 }

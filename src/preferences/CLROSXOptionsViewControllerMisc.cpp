@@ -1,6 +1,6 @@
 #include "preferences/CLROSXOptionsViewControllerMisc.h"
 
-#include "preferences/CLRLaunchAtLoginController.h"
+#include "preferences/CLRLaunchAtLoginSwitch.h"
 #include "time/CLROptionsController.h"
 
 #include <QCheckBox>
@@ -17,16 +17,11 @@ constexpr int hideNonTodayOff = 0;
 CLROSXOptionsViewControllerMisc::CLROSXOptionsViewControllerMisc(CLROptionsController &options,
                                                                  QWidget *parent)
     : CLRPreferencePane(options, tr("Misc"), QStringLiteral("misc"), parent),
-      m_launchAtLogin(new CLRLaunchAtLoginController(QString(), this)),
       m_prevHideValue(options.dimNonTodayTasks())
 {
     addSwitch("automoveTaskForward", tr("Move unfinished tasks forward"),
               &CLROptionsController::autoMoveForward, &CLROptionsController::setAutoMoveForward);
-    m_launchAtLoginSwitch =
-        addSwitch("launchAtLogin", tr("Start Nivra when you log in"), &CLROptionsController::launchAtLogin,
-                  &CLROptionsController::setLaunchAtLogin);
-    connect(m_launchAtLoginSwitch, &QCheckBox::toggled, m_launchAtLogin,
-            qOverload<bool>(&CLRLaunchAtLoginController::setLaunchAtLogin));
+    form()->addRow(QString(), new CLRLaunchAtLoginSwitch(options, this));
     addText("firstName", tr("Your name:"), options.userName(),
             [&options](const QString &name) { options.setUserName(name); });
     addSwitch("scheduleAutomatically", tr("Schedule new Do tasks right away"),
@@ -45,21 +40,6 @@ CLROSXOptionsViewControllerMisc::CLROSXOptionsViewControllerMisc(CLROptionsContr
     addSwitch("hideSubtasksWithReminders", tr("Hide scheduled tasks in Organize"),
               &CLROptionsController::removeTasksWhenAddingReminder,
               &CLROptionsController::setRemoveTasksWhenAddingReminder);
-
-    m_launchAtLogin->setLaunchAtLogin(options.launchAtLogin());
-    connect(m_launchAtLogin, &CLRLaunchAtLoginController::launchAtLoginChanged, this,
-            &CLROSXOptionsViewControllerMisc::launchAtLoginChanged);
-}
-
-void CLROSXOptionsViewControllerMisc::launchAtLoginChanged()
-{
-    const bool present = m_launchAtLogin->launchAtLogin();
-    if (present == m_launchAtLoginSwitch->isChecked())
-        return;
-    // The entry is as it really is: the switch and the setting follow it without touching it again.
-    const QSignalBlocker blocker(m_launchAtLoginSwitch);
-    m_launchAtLoginSwitch->setChecked(present);
-    options().setLaunchAtLogin(present);
 }
 
 void CLROSXOptionsViewControllerMisc::paneWillDisappear()

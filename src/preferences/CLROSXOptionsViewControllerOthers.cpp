@@ -37,7 +37,7 @@ QString CLROSXOptionsViewControllerOthers::versionText()
 
 void CLROSXOptionsViewControllerOthers::sendFeedback()
 {
-    CLRFeedbackMail::send(CLRFeedbackMail::GeneralQuestion, options(), versionText());
+    CLRFeedbackMail::send(CLRFeedbackMail::GeneralQuestion, options(), versionText(), window());
 }
 
 void CLROSXOptionsViewControllerOthers::rateUs()

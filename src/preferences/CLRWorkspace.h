@@ -10,7 +10,7 @@ namespace CLRWorkspace {
 
 using Opener = std::function<bool(const QUrl &)>;
 
-// False when no handler took the link.
+// False when no program took the link (for a mail link: when the desktop names no mail program).
 bool openURL(const QUrl &url);
 // Null restores the desktop's handlers.
 void setOpener(Opener opener);

@@ -53,7 +53,7 @@ class CLRSyncControl;
     X(bool, askForDeleting,           setAskForDeleting,           "CLR_ASK_FOR_DELETING",            true) \
     X(bool, scheduleAfterAdding,      setScheduleAfterAdding,      "CLR_SCHEDULE_AFTER_ADDING",       true) \
     X(bool, autoMoveForward,          setAutoMoveForward,          "CLR_AUTO_MOVE_FORWARD",           true) \
-    X(bool, launchAtLogin,            setLaunchAtLogin,            "CLR_LAUNCH_AT_LOGIN",             true) \
+    X(bool, launchAtLogin,            setLaunchAtLogin,            "CLR_LAUNCH_AT_LOGIN",             false) \
     X(bool, remindersCatch,           setRemindersCatch,           "CLR_REMINDERS_CATCH",             false) \
     X(QString, remindersFolder,       setRemindersFolder,          "CLR_REMINDERS_FOLDER",            QString()) \
     X(QString, remindersList,         setRemindersList,            "NIVRA_REMINDERS_LIST",            QString()) \

@@ -3,6 +3,7 @@
 #include "app/lifecycle/CLRApplicationIcon.h"
 #include "platform/BuildInfo.h"
 #include "platform/Resources.h"
+#include "preferences/CLRLaunchAtLoginSwitch.h"
 #include "time/CLROptionsController.h"
 
 #include <QCheckBox>
@@ -69,11 +70,14 @@ CLRWelcomeViewController::CLRWelcomeViewController(CLROptionsController &options
     bottom->addWidget(m_dontShow);
     bottom->addStretch();
     bottom->addWidget(close);
+    // Starting at login is the user's choice, offered here and in the preferences.
+    auto *launchAtLogin = new CLRLaunchAtLoginSwitch(options, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 16);
     layout->addWidget(imageView);
     layout->addWidget(version);
     layout->addWidget(info, 1);
+    layout->addWidget(launchAtLogin);
     layout->addLayout(bottom);
     resize(520, 460);
 

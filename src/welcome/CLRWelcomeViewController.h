@@ -6,9 +6,10 @@
 class CLROptionsController;
 class QCheckBox;
 
-// The welcome window of a build: its version, its release notes and a
-// do-not-show-again box that holds for this build only (a flag stored under the
-// build number). A dark cover fades away over the content when it opens.
+// The welcome window of a build: its version, its release notes, the offer to
+// start Nivra at login and a do-not-show-again box that holds for this build only
+// (a flag stored under the build number). A dark cover fades away over the
+// content when it opens.
 class CLRWelcomeViewController : public QWidget
 {
     Q_OBJECT

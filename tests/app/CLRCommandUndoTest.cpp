@@ -4,9 +4,11 @@
 #include "model/sqlite/SqliteDatabase.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include <functional>
+#include <ostream>
 
 // Every command is one step: one Ctrl+Z brings back every value it changed (as
 // committed to the store, not only as held in memory), one Ctrl+Shift+Z redoes it.
@@ -47,7 +49,16 @@ struct CommandCase
     const char *select; // the task selected first
     std::function<void(CLRCommandUndoTest &)> run;
     std::function<void(CLRCommandUndoTest &)> prepare = {}; // a step of its own, before
+    // Selected after the undo and after the redo: the task the command changed, or
+    // where the selection goes when that task leaves the list.
+    const char *selectedAfterUndo = nullptr;
+    const char *selectedAfterRedo = nullptr;
 };
+
+void PrintTo(const CommandCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CLRCommandUndoTableTest : public CLRCommandUndoTest, public ::testing::WithParamInterface<CommandCase>
 {
@@ -87,51 +98,96 @@ TEST_P(CLRCommandUndoTableTest, OneUndoRestoresEveryValueAndOneRedoDoesItAgain)
     ASSERT_NE(after, before) << "the command changed and committed something";
     EXPECT_EQ(context()->undoManager()->undoActionName(), QLatin1String(command.step));
 
+    const auto selected = [this] {
+        const CLRTask *task = outline(1)->currentlySelectedTask();
+        return task ? task->title().toStdString() : std::string("nothing");
+    };
     press(1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(storedRows(), before);
+    if (command.selectedAfterUndo) {
+        EXPECT_EQ(selected(), command.selectedAfterUndo);
+    }
     press(1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(storedRows(), after);
+    if (command.selectedAfterRedo) {
+        EXPECT_EQ(selected(), command.selectedAfterRedo);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CLRCommandUndoTableTest,
-    ::testing::Values(CommandCase{"Add", "New Task", "Alpha",
+    ::testing::Values(CommandCase{"Add",
+                                  "New Task",
+                                  "Alpha",
                                   [](CLRCommandUndoTest &t) {
                                       auto &c = static_cast<CLRCommandUndoTableTest &>(t);
                                       c.press(1, Qt::Key_Return);
                                       c.type("Milk");
-                                  }},
-                      CommandCase{"AddSubtask", "New Subtask", "Beta",
+                                  },
+                                  {},
+                                  "Beta",
+                                  "Milk"},
+                      CommandCase{"AddSubtask",
+                                  "New Subtask",
+                                  "Beta",
                                   [](CLRCommandUndoTest &t) {
                                       auto &c = static_cast<CLRCommandUndoTableTest &>(t);
                                       c.press(1, Qt::Key_Return, Qt::ControlModifier);
                                       c.type("Eggs");
-                                  }},
-                      CommandCase{"Indent", "Indent", "Beta",
+                                  },
+                                  {},
+                                  "Gamma",
+                                  "Eggs"},
+                      CommandCase{"Indent",
+                                  "Indent",
+                                  "Beta",
                                   [](CLRCommandUndoTest &t) {
                                       static_cast<CLRCommandUndoTableTest &>(t).press(1, Qt::Key_Tab);
-                                  }},
-                      CommandCase{"Outdent", "Outdent", "Delta",
+                                  },
+                                  {},
+                                  "Beta",
+                                  "Beta"},
+                      CommandCase{"Outdent",
+                                  "Outdent",
+                                  "Delta",
                                   [](CLRCommandUndoTest &t) {
                                       static_cast<CLRCommandUndoTableTest &>(t).press(1, Qt::Key_Backtab,
                                                                                       Qt::ShiftModifier);
-                                  }},
-                      CommandCase{"MoveUp", "Move Up", "Delta",
+                                  },
+                                  {},
+                                  "Delta",
+                                  "Delta"},
+                      CommandCase{"MoveUp",
+                                  "Move Up",
+                                  "Delta",
                                   [](CLRCommandUndoTest &t) {
                                       static_cast<CLRCommandUndoTableTest &>(t).press(1, Qt::Key_Up,
                                                                                       Qt::ControlModifier);
-                                  }},
-                      CommandCase{"MoveDown", "Move Down", "Alpha",
+                                  },
+                                  {},
+                                  "Delta",
+                                  "Delta"},
+                      CommandCase{"MoveDown",
+                                  "Move Down",
+                                  "Alpha",
                                   [](CLRCommandUndoTest &t) {
                                       static_cast<CLRCommandUndoTableTest &>(t).press(1, Qt::Key_Down,
                                                                                       Qt::ControlModifier);
-                                  }},
-                      CommandCase{"Cut", "Cut", "Gamma",
+                                  },
+                                  {},
+                                  "Alpha",
+                                  "Alpha"},
+                      CommandCase{"Cut",
+                                  "Cut",
+                                  "Gamma",
                                   [](CLRCommandUndoTest &t) {
                                       auto &c = static_cast<CLRCommandUndoTableTest &>(t);
                                       c.menu()->cut();
                                       c.settle();
-                                  }},
+                                  },
+                                  {},
+                                  "Gamma",
+                                  "Delta"},
                       CommandCase{"Paste", "Paste", "Alpha",
                                   [](CLRCommandUndoTest &t) {
                                       auto &c = static_cast<CLRCommandUndoTableTest &>(t);
@@ -144,28 +200,48 @@ INSTANTIATE_TEST_SUITE_P(
                                       c.menu()->cut();
                                       c.settle();
                                   }},
-                      CommandCase{"Complete", "Complete", "Alpha",
+                      CommandCase{"Complete",
+                                  "Complete",
+                                  "Alpha",
                                   [](CLRCommandUndoTest &t) {
                                       static_cast<CLRCommandUndoTableTest &>(t).press(1, Qt::Key_Space);
-                                  }},
-                      CommandCase{"Snooze", "Snooze", "Alpha",
+                                  },
+                                  {},
+                                  "Alpha",
+                                  "Beta"},
+                      CommandCase{"Snooze",
+                                  "Snooze",
+                                  "Alpha",
                                   [](CLRCommandUndoTest &t) {
                                       auto &c = static_cast<CLRCommandUndoTableTest &>(t);
                                       c.menu()->action("snoozeTomorrow")->trigger();
                                       c.settle();
-                                  }},
-                      CommandCase{"Delete", "Delete", "Beta",
+                                  },
+                                  {},
+                                  "Alpha",
+                                  "Beta"},
+                      CommandCase{"Delete",
+                                  "Delete",
+                                  "Beta",
                                   [](CLRCommandUndoTest &t) {
                                       static_cast<CLRCommandUndoTableTest &>(t).press(1, Qt::Key_Delete);
-                                  }},
-                      CommandCase{"EditTitle", "Edit Title", "Alpha",
+                                  },
+                                  {},
+                                  "Beta",
+                                  "Alpha"},
+                      CommandCase{"EditTitle",
+                                  "Edit Title",
+                                  "Alpha",
                                   [](CLRCommandUndoTest &t) {
                                       auto &c = static_cast<CLRCommandUndoTableTest &>(t);
                                       c.press(1, Qt::Key_E, Qt::ControlModifier);
                                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_A,
                                                       Qt::ControlModifier);
                                       c.type("Alpha and Omega");
-                                  }}),
+                                  },
+                                  {},
+                                  "Alpha",
+                                  "Alpha and Omega"}),
     [](const ::testing::TestParamInfo<CommandCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CLRCommandUndoTest, ATitleChangeRedrawsItsRowWithoutResettingTheList)
@@ -201,4 +277,65 @@ TEST_F(CLRCommandUndoTest, EmptyingATitleKeepsTheTaskAndItsOldTitle)
     EXPECT_FALSE(beta->isDeleted());
     EXPECT_EQ(beta->title(), "Beta");
     EXPECT_EQ(beta->subtasksCount(), 1);
+}
+
+// Undo reaches a task wherever it is: one that left the shown list since is named.
+TEST_F(CLRCommandUndoTest, UndoingAChangeToATaskOutOfSightSaysWhatWasUndone)
+{
+    CLRTask *alpha = newTask("Alpha", nullptr, 0);
+    newTask("Beta", nullptr, 1);
+    showWindow();
+    select(1, alpha);
+    press(1, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    type("Alpha, renamed");
+    // Completed elsewhere (the command line): not a step of the window's.
+    context()->undoManager()->disableUndoRegistration();
+    alpha->complete();
+    runQueued();
+    context()->undoManager()->enableUndoRegistration();
+    settle();
+    ASSERT_TRUE(alpha->isDone());
+
+    press(1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(alpha->title(), "Alpha");
+    EXPECT_EQ(core()->titleLineText(), "Edit Title undone for “Alpha”");
+    EXPECT_EQ(outline(1)->currentlySelectedTask()->title(), "Beta");
+}
+
+// Home and End select the first and the last task, never a heading.
+TEST_F(CLRCommandUndoTest, HomeAndEndAlwaysSelectATask)
+{
+    const QDateTime now = Clock::now();
+    for (const auto &[title, days] :
+         {std::pair{"Today", 0}, std::pair{"Tomorrow", 1}, std::pair{"Later", 9}}) {
+        CLRTask *task = newTask(title);
+        task->setLaterDate(now.addDays(days).addSecs(60));
+    }
+    showWindow();
+    press(1, Qt::Key_2, Qt::AltModifier);
+    list(2)->clearSelection();
+    press(2, Qt::Key_End);
+    ASSERT_NE(outline(2)->currentlySelectedTask(), nullptr);
+    EXPECT_EQ(outline(2)->currentlySelectedTask()->title(), "Later");
+    press(2, Qt::Key_Home);
+    ASSERT_NE(outline(2)->currentlySelectedTask(), nullptr);
+    EXPECT_EQ(outline(2)->currentlySelectedTask()->title(), "Today");
+    press(2, Qt::Key_Up);
+    EXPECT_EQ(outline(2)->currentlySelectedTask()->title(), "Today")
+        << "the heading above takes no selection";
+}
+
+// A refusal longer than the title line wraps onto two lines inside it instead of being cut.
+TEST_F(CLRCommandUndoTest, ALongMessageFitsTheTitleLine)
+{
+    showWindow();
+    window->resize(window->minimumSize());
+    settle();
+    core()->showImmediateMessage("Can't undo: the task changed elsewhere");
+    auto *line = core()->findChild<QLabel *>(QStringLiteral("titleView"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), "Can't undo: the task changed elsewhere");
+    EXPECT_LE(line->heightForWidth(line->contentsRect().width()), line->height());
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance("Can't"), line->contentsRect().width());
 }

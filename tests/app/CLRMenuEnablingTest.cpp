@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](CLRMenuEnablingTest &t) {
                                     t.select(1, t.alpha);
                                     t.press(1, Qt::Key_Space);
-                                    t.commands->undo();
+                                    // The undo selects the task it brought back; the user then clears it.
+                                    t.press(1, Qt::Key_Z, Qt::ControlModifier);
                                     t.deselect(1);
                                 },
                                 alwaysEnabled + QStringList{"redoMenuItem"}},

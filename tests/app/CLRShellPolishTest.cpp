@@ -51,24 +51,6 @@ TEST_F(CLRShellPolishTest, RightClickSelectsTheRowAndOffersTheTaskCommandsAlone)
     commands->taskMenu()->close();
 }
 
-TEST_F(CLRShellPolishTest, ShortcutsWhileEditingATitleNeverTypeIntoIt)
-{
-    showWindow();
-    press(1, Qt::Key_Return);
-    ASSERT_TRUE(list(1)->isEditing());
-    QWidget *field = QApplication::focusWidget();
-    QTest::keyClicks(field, "ab");
-    for (const QKeyCombination &shortcut :
-         {QKeyCombination(Qt::AltModifier, Qt::Key_2), QKeyCombination(Qt::AltModifier, Qt::Key_X),
-          QKeyCombination(Qt::ControlModifier, Qt::Key_B),
-          QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_3)})
-        QTest::keyClick(field, shortcut.key(), shortcut.keyboardModifiers());
-    QTest::keyClicks(field, "c");
-    QTest::keyClick(field, Qt::Key_Return);
-    settle();
-    EXPECT_EQ(titles(CLRTask::allRootTasks(context())), QStringList{"abc"});
-}
-
 TEST_F(CLRShellPolishTest, ALongUnbrokenTitleWrapsInsteadOfBeingCut)
 {
     CLRTask *shortTitle = newTask("Short", nullptr, 0);

@@ -49,6 +49,7 @@ public: // the cases of a table reach them
     }
 
     std::unique_ptr<CLRLockFile> app;
+    std::unique_ptr<CLRStoreLock> writerLock;
     std::unique_ptr<SqliteDatabase> writer;
 };
 
@@ -137,10 +138,23 @@ TEST_F(CLRCommandLineStoreTest, ARefusedStoreIsNamedWithItsCauseAndLeftAsItWas)
          },
          {QStringLiteral("export"), QStringLiteral("--json")},
          "Cannot open the store %1: its -wal file is not its own: it does not follow on from the store file"},
-        {"busy: the app holds the store",
+        {"busy: the app holds the store while it saves",
          [](CLRCommandLineStoreTest &t) {
              t.makeStore(t.storePath());
-             // A running app holds its lock, and the store's write lock while it saves.
+             // A running app holds its lock, and says so while it holds the store's write lock.
+             t.app = std::make_unique<CLRLockFile>(CLRStoreLock::appLockFile(t.storePath()));
+             t.app->tryLockExclusive();
+             t.writerLock = std::make_unique<CLRStoreLock>(t.storePath());
+             t.writer = std::make_unique<SqliteDatabase>();
+             t.writer->open(t.storePath(), false);
+             t.writer->setWriteObserver([&t](bool writing) { t.writerLock->setWriting(writing); });
+             t.writer->exec(QStringLiteral("BEGIN IMMEDIATE"));
+         },
+         {QStringLiteral("add"), QStringLiteral("X")},
+         "Could not save to %1: the store is busy: Nivra is saving. Nothing was changed.\n"},
+        {"busy: another program holds the store while the app is idle",
+         [](CLRCommandLineStoreTest &t) {
+             t.makeStore(t.storePath());
              t.app = std::make_unique<CLRLockFile>(CLRStoreLock::appLockFile(t.storePath()));
              t.app->tryLockExclusive();
              t.writer = std::make_unique<SqliteDatabase>();
@@ -148,7 +162,7 @@ TEST_F(CLRCommandLineStoreTest, ARefusedStoreIsNamedWithItsCauseAndLeftAsItWas)
              t.writer->exec(QStringLiteral("BEGIN IMMEDIATE"));
          },
          {QStringLiteral("add"), QStringLiteral("X")},
-         "Could not save to %1: the store is busy: Nivra is saving. Nothing was changed.\n"},
+         "Could not save to %1: the store is busy: another program is writing to it. Nothing was changed.\n"},
     };
     for (const Refusal &refusal : refusals) {
         for (const char *suffix : {"", "-wal", "-shm"})
@@ -168,6 +182,7 @@ TEST_F(CLRCommandLineStoreTest, ARefusedStoreIsNamedWithItsCauseAndLeftAsItWas)
             EXPECT_EQ(QFileInfo(storePath() + QStringLiteral("-wal")).size(), 0) << refusal.name;
         }
         writer.reset();
+        writerLock.reset();
         app.reset();
     }
 }

@@ -114,20 +114,21 @@ TEST_F(CLRFocusAlertTest, AnAnswerAfterTheTimerIsGoneDoesNothing)
     alerts.requests.front().handler(CLRFocusAlertResultFocusNow, 0);
 }
 
-TEST_F(CLRFocusAlertTest, EachChangeSchedulesThePhaseEndsOnce)
+TEST_F(CLRFocusAlertTest, EachChangeLeavesOneNotificationPerPhaseEndAndAPauseNone)
 {
     CLRTask *task = timedTask();
     task->setElapsedFocus(1020);
+    focus->start();
     focus->start();
     EXPECT_EQ(dates(center.scheduled), (QList<QDateTime>{at(10, 9, 33), at(10, 9, 43)}));
 
     env.clock().set(at(10, 9, 33));
     focus->secondElapsed();
-    EXPECT_EQ(dates(center.scheduled), (QList<QDateTime>{at(10, 9, 33), at(10, 9, 43), at(10, 9, 43)}))
+    EXPECT_EQ(dates(center.scheduled), QList<QDateTime>{at(10, 9, 43)})
         << "during the break the break ends where the timer ends it";
 
     focus->pause();
-    EXPECT_EQ(center.scheduled.size(), 3) << "a stopped timer adds nothing";
+    EXPECT_TRUE(center.scheduled.isEmpty()) << "a stopped timer announces nothing";
 }
 
 } // namespace

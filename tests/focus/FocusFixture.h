@@ -72,8 +72,9 @@ protected:
 
     RecordingAudioEngine engine;
     CLRSoundController cues{options, engine};
-    CLRFocusRelaxNotificationsController focusNotifications{center, sounds};
-    RecordingAlert alerts;
     std::unique_ptr<CLRFocusController> focus;
+    CLRFocusRelaxNotificationsController focusNotifications{
+        center, sounds, [this]() -> const CLRTask * { return focus ? focus->currentTask() : nullptr; }};
+    RecordingAlert alerts;
     std::vector<CLRFocusState> states;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The timer fields of the Do top task, with `started` the start date of the running phase.
+// The timer fields of the timed task, with `started` the start date of the running phase.
 struct FocusCase
 {
     const char *name;
@@ -31,35 +31,55 @@ QDateTime today(int hour, int minute = 0)
 const QString focusDone = QStringLiteral("FOCUS DONE!");
 const QString relaxDone = QStringLiteral("RELAX DONE!");
 
+// Now is 09:46; focus phases last 50 minutes.
 // clang-format off
 const FocusCase focusCases[] = {
     {"RunningFocus",       today(9),     600, 0, -1,
      {{today(9, 50), focusDone}, {today(10), relaxDone}}},
     {"RunningFocusNoBreak", today(9),    0,   0, -1, {{today(9, 50), focusDone}}},
     {"Stopped",            std::nullopt, 600, 1020, -1, {}},
-    {"NeverTimedStarted",  today(9),     600, std::nullopt, std::nullopt, {{today(10), relaxDone}}},
-    {"BreakCurrent",       today(9, 50), 600, -1, 120, {{today(10), relaxDone}}},
+    {"NeverTimedStarted",  today(9),     600, std::nullopt, std::nullopt,
+     {{today(9, 50), focusDone}, {today(10), relaxDone}}},
+    {"BreakCurrent",       today(9, 45), 600, -1, 60, {{today(9, 55), relaxDone}}},
+    {"FocusEndPassed",     today(8, 50), 600, 0, -1, {{today(9, 50), relaxDone}}},
+    {"BothEndsPassed",     today(8),     600, 0, -1, {}},
 };
 // clang-format on
 
 class FocusNotificationsTest : public NotificationsFixture, public ::testing::WithParamInterface<FocusCase>
 {
 protected:
-    CLRFocusRelaxNotificationsController focusNotifications{center, sounds};
+    void SetUp() override
+    {
+        NotificationsFixture::SetUp();
+        env.clock().set(today(9, 46));
+    }
+    // A running timer's task, which the Do list need not have on top.
+    CLRTask *runningTask(const QString &title, const QDateTime &laterDate)
+    {
+        CLRTask *task = doTask(title, laterDate);
+        task->setFocusTime(3000);
+        task->setRelaxTime(600);
+        task->setFocusStartingDate(today(9));
+        return task;
+    }
+
+    const CLRTask *timed = nullptr;
+    CLRFocusRelaxNotificationsController focusNotifications{center, sounds, [this] { return timed; }};
 };
 
-TEST_P(FocusNotificationsTest, AnnounceThePhaseEndsOfTheRunningTimer)
+TEST_P(FocusNotificationsTest, AnnounceThePhaseEndsStillToCome)
 {
     const FocusCase &c = GetParam();
-    doTask(QStringLiteral("Later"), today(12));
-    CLRTask *top = doTask(QStringLiteral("Write the report"), today(8));
-    top->setFocusTime(3000);
-    top->setRelaxTime(c.relaxTime);
-    top->setFocusElapsed(c.focusElapsed);
-    top->setRelaxElapsed(c.relaxElapsed);
-    top->setFocusStartingDate(c.started.value_or(QDateTime()));
+    CLRTask *task = doTask(QStringLiteral("Write the report"), today(8));
+    task->setFocusTime(3000);
+    task->setRelaxTime(c.relaxTime);
+    task->setFocusElapsed(c.focusElapsed);
+    task->setRelaxElapsed(c.relaxElapsed);
+    task->setFocusStartingDate(c.started.value_or(QDateTime()));
+    timed = task;
 
-    focusNotifications.scheduleFocus(context());
+    focusNotifications.scheduleFocus();
     QList<QPair<QDateTime, QString>> scheduled;
     for (const CLRUserNotification &n : center.scheduled)
         scheduled.append({n.deliveryDate, n.informativeText});
@@ -71,31 +91,34 @@ INSTANTIATE_TEST_SUITE_P(FocusNotifications, FocusNotificationsTest, ::testing::
 
 using CLRFocusRelaxNotificationsControllerTest = FocusNotificationsTest;
 
-TEST_F(CLRFocusRelaxNotificationsControllerTest, OnlyTheDoTopTaskIsAnnounced)
+TEST_F(CLRFocusRelaxNotificationsControllerTest, OnlyTheTimedTaskIsAnnounced)
 {
-    doTask(QStringLiteral("Write the report"), today(8));
-    CLRTask *second = doTask(QStringLiteral("Later"), today(12));
-    second->setFocusTime(3000);
-    second->setFocusStartingDate(today(9));
-    focusNotifications.scheduleFocus(context());
+    runningTask(QStringLiteral("On top of Do"), today(8));
+    timed = runningTask(QStringLiteral("Being timed"), today(12));
+    focusNotifications.scheduleFocus();
+    ASSERT_EQ(center.scheduled.size(), 2);
+    EXPECT_EQ(center.scheduled.first().deliveryDate, today(9, 50));
+    timed = nullptr;
+    focusNotifications.rescheduleFocus();
     EXPECT_TRUE(center.scheduled.isEmpty());
 }
 
 TEST_F(CLRFocusRelaxNotificationsControllerTest, NoneWhenTheyAreTurnedOff)
 {
-    CLRTask *top = doTask(QStringLiteral("Write the report"), today(8));
-    top->setFocusTime(3000);
-    top->setRelaxTime(600);
-    top->setFocusStartingDate(today(9));
+    timed = runningTask(QStringLiteral("Write the report"), today(8));
     options.setFocusRelaxNotifs(false);
-    focusNotifications.scheduleFocus(context());
+    focusNotifications.scheduleFocus();
     EXPECT_TRUE(center.scheduled.isEmpty());
 }
 
-TEST_F(CLRFocusRelaxNotificationsControllerTest, EachEndHasItsSoundAndTheSnoozeActions)
+TEST_F(CLRFocusRelaxNotificationsControllerTest, EachEndIsOneNotificationWithItsSoundAndTheSnoozeActions)
 {
-    focusNotifications.scheduleFocusTimer(today(9, 50), true);
-    focusNotifications.scheduleFocusTimer(today(10), false);
+    CLRTask *task = runningTask(QStringLiteral("Write the report"), today(8));
+    timed = task;
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        focusNotifications.scheduleFocus();
+        focusNotifications.rescheduleFocus();
+    }
     ASSERT_EQ(center.scheduled.size(), 2);
     for (const CLRUserNotification &n : center.scheduled) {
         EXPECT_EQ(n.title, QStringLiteral("Nivra"));
@@ -105,6 +128,10 @@ TEST_F(CLRFocusRelaxNotificationsControllerTest, EachEndHasItsSoundAndTheSnoozeA
     }
     EXPECT_EQ(center.scheduled[0].soundName, QStringLiteral("Default-Focus.caf"));
     EXPECT_EQ(center.scheduled[1].soundName, QStringLiteral("Default-Relax.caf"));
+
+    task->setFocusStartingDate(QDateTime());
+    focusNotifications.rescheduleFocus();
+    EXPECT_TRUE(center.scheduled.isEmpty()) << "a stopped timer leaves nothing pending";
 }
 
 } // namespace

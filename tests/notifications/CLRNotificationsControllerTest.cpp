@@ -4,17 +4,21 @@
 
 namespace {
 
-// Schedules one notification each time it is asked, as the focus part will.
+// Schedules the one phase end each time it is asked, as the focus part does.
 struct FocusStub final : CLRFocusNotificationScheduling
 {
     explicit FocusStub(CLRUserNotificationCenter &center) : center(center) {}
-    void scheduleFocus(CLRManagedObjectContext *) override
+    void scheduleFocus() override
     {
         CLRUserNotification focusDone;
+        focusDone.identifier = QStringLiteral("focus-done");
         focusDone.title = QStringLiteral("focus");
         center.scheduleNotification(focusDone);
+        ++asked;
     }
+    void rescheduleFocus() override { scheduleFocus(); }
     CLRUserNotificationCenter &center;
+    int asked = 0;
 };
 
 using CLRNotificationsControllerTest = NotificationsFixture;
@@ -47,7 +51,7 @@ TEST_F(CLRNotificationsControllerTest, RebuildingTwiceLeavesTheScheduleOfOne)
     EXPECT_EQ(center.withoutHandles(), once);
 }
 
-TEST_F(CLRNotificationsControllerTest, FocusNotificationsJoinEveryRebuildAndAddUpOnTheirOwn)
+TEST_F(CLRNotificationsControllerTest, FocusNotificationsJoinEveryRebuildAndReplaceTheirOwn)
 {
     reportsOff();
     FocusStub focus(center);
@@ -57,10 +61,10 @@ TEST_F(CLRNotificationsControllerTest, FocusNotificationsJoinEveryRebuildAndAddU
     hub->setFocusNotifications(&focus);
     hub->rescheduleAll();
     hub->rescheduleAll();
-    EXPECT_EQ(center.scheduled.size(), 1);
     hub->rescheduleFocus();
     hub->rescheduleFocus();
-    EXPECT_EQ(center.scheduled.size(), 3) << "rescheduling the focus removes nothing";
+    EXPECT_EQ(focus.asked, 4);
+    EXPECT_EQ(center.scheduled.size(), 1) << "a phase end is one notification, however often it is scheduled";
 }
 
 TEST_F(CLRNotificationsControllerTest, WithoutANotificationServiceNothingIsAsked)

@@ -2,7 +2,8 @@
 
 #include "notifications/CLRUserNotificationCenter.h"
 
-// The schedule in memory; nothing is ever delivered.
+// The schedule in memory; nothing is ever delivered. A notification replaces
+// the pending one of its identifier, as the desktop's service does.
 class FakeUserNotificationCenter final : public CLRUserNotificationCenter
 {
 public:
@@ -13,6 +14,10 @@ public:
     }
     quint64 scheduleNotification(const CLRUserNotification &notification) override
     {
+        if (!notification.identifier.isEmpty())
+            scheduled.removeIf([&notification](const CLRUserNotification &n) {
+                return n.identifier == notification.identifier;
+            });
         scheduled.append(notification);
         scheduled.last().handle = ++lastHandle;
         return lastHandle;

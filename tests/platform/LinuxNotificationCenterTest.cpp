@@ -227,6 +227,27 @@ TEST_F(LinuxNotificationCenterTest, ARemovedNotificationIsNeverShown)
     EXPECT_EQ(delegate.delivered, QStringList{"Kept"});
 }
 
+TEST_F(LinuxNotificationCenterTest, OneEventIsOneNotificationAndADueOneSurvivesARebuild)
+{
+    startServerAndCenter();
+    CLRUserNotification first = reminder("Call the bank", now().addSecs(60));
+    first.identifier = "task:1";
+    CLRUserNotification again = reminder("Call the bank, renamed", now().addSecs(60));
+    again.identifier = "task:1";
+    CLRUserNotification other = reminder("Pay rent", now().addSecs(60));
+    other.identifier = "task:2";
+    center->scheduleNotification(first);
+    center->scheduleNotification(other);
+    const quint64 handle = center->scheduleNotification(again);
+    ASSERT_EQ(center->scheduledNotifications().size(), 2) << "the same event replaces its notification";
+
+    // A rebuild at the very moment, before the service's timer has shown it.
+    env.clock().advance(60);
+    center->removeScheduledNotification(handle);
+    center->deliverDue();
+    EXPECT_EQ(delegate.delivered, QStringList({"Pay rent", "Call the bank, renamed"}));
+}
+
 struct ActionCase
 {
     const char *key;    // as the server sends it

@@ -1,11 +1,15 @@
 #include "PreferencesFixture.h"
 
 #include "platform/Log.h"
+#include "preferences/CLRFeedbackDialog.h"
 #include "preferences/CLRFeedbackMail.h"
 #include "preferences/CLROSXOptionsViewControllerOthers.h"
 #include "preferences/CLRWorkspace.h"
 
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrlQuery>
 
@@ -63,4 +67,27 @@ TEST_F(CLRFeedbackOthersPaneTest, TheOthersPaneOpensTheMailAndTheSite)
     EXPECT_EQ(opened.at(1), QUrl("https://nivra.org"));
     EXPECT_EQ(opened.at(2), QUrl("https://nivra.org"));
     EXPECT_TRUE(lines.contains("Mailto:" + opened.at(0).toString(QUrl::FullyEncoded)));
+}
+
+// Without a mail program nothing would show: the address and the prepared text are
+// shown instead, with a button that copies them.
+TEST_F(CLRFeedbackOthersPaneTest, WithoutAMailProgramTheMailIsShownToCopy)
+{
+    CLRWorkspace::setOpener([](const QUrl &) { return false; });
+    options.setSupportAddress("help@example.org");
+    CLRFeedbackMail::send(CLRFeedbackMail::BugReport, options, "1.2 (7)", nullptr);
+    CLRWorkspace::setOpener(nullptr);
+
+    CLRFeedbackDialog *dialog = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<CLRFeedbackDialog *>(window); found && found->isVisible())
+            dialog = found;
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLineEdit *>("mailAddress")->text(), "help@example.org");
+    EXPECT_EQ(dialog->findChild<QLineEdit *>("mailSubject")->text(), "Nivra bug report");
+    EXPECT_EQ(dialog->findChild<QPlainTextEdit *>("mailBody")->toPlainText(), "Nivra version: 1.2 (7)");
+    dialog->findChild<QPushButton *>("copyButton")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "To: help@example.org\nSubject: Nivra bug report\n\nNivra version: 1.2 (7)");
+    dialog->close();
 }

@@ -1,9 +1,11 @@
 #include "PreferencesFixture.h"
 
+#include "preferences/CLRLaunchAtLoginController.h"
 #include "support/AccessibleNames.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
@@ -120,4 +122,26 @@ TEST_F(CLRPreferencesWindowTest, ChangingHideNonTodayAsksToQuitEachTimeThePaneIs
 TEST_F(CLRPreferencesWindowTest, EveryControlOfEveryPaneHasAName)
 {
     EXPECT_EQ(namelessControls(showPreferences()).join(", ").toStdString(), "");
+}
+
+// Opening the window and every pane writes no autostart entry; the switch shows the
+// entry as it is, also when it changes elsewhere, and only a flip writes it.
+TEST_F(CLRPreferencesWindowTest, LookingWritesNoAutostartEntryAndTheSwitchShowsTheRealOne)
+{
+    CLRPreferencesWindow *window = showPreferences();
+    for (int pane = 0; pane < window->panes().size(); ++pane)
+        window->selectPane(pane);
+    auto *launch = window->pane("CLROSXOptionsViewControllerMisc")->findChild<QCheckBox *>("launchAtLogin");
+    ASSERT_TRUE(launch);
+    EXPECT_FALSE(launch->isChecked());
+    window->close();
+    EXPECT_FALSE(QFileInfo::exists(CLRLaunchAtLoginController::autostartFolder()));
+    EXPECT_FALSE(options.launchAtLogin());
+
+    CLRLaunchAtLoginController elsewhere;
+    elsewhere.setLaunchAtLogin(true);
+    EXPECT_TRUE(QTest::qWaitFor([launch] { return launch->isChecked(); }, 5000));
+    launch->click();
+    EXPECT_FALSE(elsewhere.launchAtLogin());
+    EXPECT_FALSE(options.launchAtLogin());
 }

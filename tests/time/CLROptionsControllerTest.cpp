@@ -86,7 +86,8 @@ std::vector<Option> allOptions()
         option("CLR_ASK_FOR_DELETING", true, &C::askForDeleting, &C::setAskForDeleting),
         option("CLR_SCHEDULE_AFTER_ADDING", true, &C::scheduleAfterAdding, &C::setScheduleAfterAdding),
         option("CLR_AUTO_MOVE_FORWARD", true, &C::autoMoveForward, &C::setAutoMoveForward),
-        option("CLR_LAUNCH_AT_LOGIN", true, &C::launchAtLogin, &C::setLaunchAtLogin),
+        // Off until the user opts in: nothing starts at login unasked.
+        option("CLR_LAUNCH_AT_LOGIN", false, &C::launchAtLogin, &C::setLaunchAtLogin),
         option("CLR_REMINDERS_CATCH", false, &C::remindersCatch, &C::setRemindersCatch),
         option("CLR_SHOW_SYNC_PROGRESS", true, &C::showSyncProgress, &C::setShowSyncProgress),
         option("CLR_DROPBOX_ENABLED", false, &C::dropboxEnabled, &C::setDropboxEnabled),

@@ -1,4 +1,5 @@
 #include "welcome/CLRWelcomeViewController.h"
+#include "preferences/CLRLaunchAtLoginController.h"
 #include "support/AccessibleNames.h"
 #include "support/TestEnvironment.h"
 #include "time/CLROptionsController.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QTest>
 
 class CLRWelcomeViewControllerTest : public ::testing::Test
@@ -62,4 +64,23 @@ TEST_F(CLRWelcomeViewControllerTest, EveryControlHasAName)
 {
     const CLRWelcomeViewController welcome(options, "142");
     EXPECT_EQ(namelessControls(&welcome).join(", ").toStdString(), "");
+}
+
+// Starting at login is offered, not taken: the box starts clear and nothing is
+// written until it is ticked.
+TEST_F(CLRWelcomeViewControllerTest, OffersToStartAtLoginAndWritesTheEntryOnlyWhenTicked)
+{
+    CLRWelcomeViewController welcome(options, "142");
+    welcome.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    auto *launch = welcome.findChild<QCheckBox *>("launchAtLogin");
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(launch->text(), "Start Nivra when you log in");
+    EXPECT_FALSE(launch->isChecked());
+    EXPECT_FALSE(QFileInfo::exists(CLRLaunchAtLoginController::entryPath()));
+
+    launch->click();
+    welcome.close();
+    EXPECT_TRUE(CLRLaunchAtLoginController().launchAtLogin());
+    EXPECT_TRUE(options.launchAtLogin());
 }

@@ -1,9 +1,11 @@
 #include "app/commands/CLRAppMenuController.h"
 
 #include "app/commands/CLRBackupCommands.h"
+#include "app/commands/CLRFieldKeys.h"
 
 #include "app/outline/CLROutlineView.h"
 #include "app/outline/CLROutlineViewController.h"
+#include "app/outline/CLRTaskOutlineModel.h"
 #include "app/window/CLRCoreViewController.h"
 #include "app/window/CLRMainListViewController.h"
 #include "app/window/CLRTabViewController.h"
@@ -96,6 +98,8 @@ CLRAppMenuController::CLRAppMenuController(CLRManagedObjectContext *context, QWi
 {
     sharedInstance = this;
     buildMenus();
+    if (window)
+        new CLRFieldKeys(window, *this);
     if (CLRUndoManager *undo = context->undoManager())
         connect(undo, &CLRUndoManager::changed, this, &CLRAppMenuController::menuWillOpen);
     connect(context, &CLRManagedObjectContext::objectsDidChange, this, &CLRAppMenuController::menuWillOpen);
@@ -388,10 +392,13 @@ void CLRAppMenuController::menuWillOpen()
     action("redoMenuItem")->setText(redoName.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redoName));
 }
 
-void CLRAppMenuController::nameUndo(const QString &name)
+void CLRAppMenuController::nameUndo(const QString &name, const CLRTask *task)
 {
-    if (CLRUndoManager *undo = m_context->undoManager())
+    if (CLRUndoManager *undo = m_context->undoManager()) {
         undo->setActionName(name);
+        if (task)
+            undo->setActionTask(task->objectID());
+    }
 }
 
 bool CLRAppMenuController::keyPassesOn(QKeyEvent *event)
@@ -456,7 +463,7 @@ void CLRAppMenuController::addTask()
         created = CLRTask::insertSubTaskAtRoot(QString(), tab, false, CLRInsertAtIndex,
                                                m_outline->indexOfRootItem(selected) + 1, m_context);
     }
-    nameUndo(tr("New Task"));
+    nameUndo(tr("New Task"), created);
     m_outline->setTaskToEdit(created);
     m_outline->setTaskToSelect(created);
     sounds()->playAddNewTask();
@@ -470,7 +477,7 @@ void CLRAppMenuController::addSubtask()
         if (!parent)
             return;
         CLRTask *created = parent->insertSubTask(QString(), outline->tabType(), true, CLRInsertAtIndex, 0);
-        nameUndo(tr("New Subtask"));
+        nameUndo(tr("New Subtask"), created);
         outline->setTaskToAddSubtask(parent);
         outline->setTaskToEdit(created);
     });
@@ -488,7 +495,7 @@ void CLRAppMenuController::complete()
     if (!task)
         return;
     task->complete();
-    nameUndo(tr("Complete"));
+    nameUndo(tr("Complete"), task);
     if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
         core->showImmediateMessage(tr("Completed!"));
     sounds()->playComplete();
@@ -528,7 +535,7 @@ void CLRAppMenuController::remove()
         if (alert->clickedButton() == deleteButton)
             if (CLRTask *target = m_context->existingTask(id)) {
                 target->remove();
-                nameUndo(tr("Delete"));
+                nameUndo(tr("Delete"), target);
                 sounds()->playDelete();
             }
     });
@@ -543,7 +550,7 @@ void CLRAppMenuController::reallyDelete()
     if (m_outline)
         m_outline->markCurrentItemForRemoval();
     task->remove();
-    nameUndo(tr("Delete"));
+    nameUndo(tr("Delete"), task);
     sounds()->playDelete();
 }
 
@@ -551,7 +558,7 @@ void CLRAppMenuController::moveToOrganize()
 {
     if (CLRTask *task = selectedTask()) {
         task->moveToOrganize();
-        nameUndo(tr("Move to Organize"));
+        nameUndo(tr("Move to Organize"), task);
     }
     sounds()->playMoveToList();
 }
@@ -566,7 +573,7 @@ void CLRAppMenuController::snooze(QAction *sender)
     const QDateTime date = CLRTimeController::sharedController()->dateWithSnooze(type);
     if (CLRTask *task = selectedTask()) {
         task->reschedule(date);
-        nameUndo(tr("Snooze"));
+        nameUndo(tr("Snooze"), task);
     }
     sounds()->playLaterDateChosen();
 }
@@ -577,7 +584,7 @@ void CLRAppMenuController::indentRight()
     if (task && m_outline) {
         if (CLRTask *newParent = previousSibling(task)) {
             CLRTask::placeTask(task, newParent, newParent->arrangedChildrenCount(), m_context);
-            nameUndo(tr("Indent"));
+            nameUndo(tr("Indent"), task);
             m_outline->setTaskToSelect(task);
         }
     }
@@ -594,7 +601,7 @@ void CLRAppMenuController::indentLeft()
             grandparent ? grandparent->arrangedChildren() : CLRTask::allRootTasks(m_context);
         // Right after its former parent, where the eye expects it.
         CLRTask::placeTask(task, grandparent, int(siblings.indexOf(parent)) + 1, m_context);
-        nameUndo(tr("Outdent"));
+        nameUndo(tr("Outdent"), task);
         m_outline->setTaskToSelect(task);
     }
     sounds()->playDragPutdown();
@@ -641,7 +648,7 @@ void CLRAppMenuController::moveBy(int direction)
         // Done runs newest first: up means a moment later than the neighbour.
         task->setCompletedDate(neighbour->completedDate().addSecs(-direction));
     }
-    nameUndo(direction < 0 ? tr("Move Up") : tr("Move Down"));
+    nameUndo(direction < 0 ? tr("Move Up") : tr("Move Down"), task);
     m_outline->setTaskToSelect(task);
 }
 
@@ -649,7 +656,7 @@ void CLRAppMenuController::cut()
 {
     if (CLRTask *task = selectedTask()) {
         CLRPasteBoardController::sharedController()->cut(task);
-        nameUndo(tr("Cut"));
+        nameUndo(tr("Cut"), task);
     }
 }
 
@@ -661,14 +668,49 @@ void CLRAppMenuController::paste()
 
 void CLRAppMenuController::undo()
 {
-    if (CLRUndoManager *undo = m_context->undoManager(); undo && undo->canUndo())
-        undo->undo();
+    replay(true);
 }
 
 void CLRAppMenuController::redo()
 {
-    if (CLRUndoManager *undo = m_context->undoManager(); undo && undo->canRedo())
-        undo->redo();
+    replay(false);
+}
+
+void CLRAppMenuController::replay(bool undoing)
+{
+    CLRUndoManager *undo = m_context->undoManager();
+    if (!undo || !(undoing ? undo->canUndo() : undo->canRedo()))
+        return;
+    const QString name = undoing ? undo->undoActionName() : undo->redoActionName();
+    const qint64 id = undoing ? undo->undoActionTask() : undo->redoActionTask();
+    if (!(undoing ? undo->undo() : undo->redo()))
+        return;
+    CLRTask *task = m_context->existingTask(id);
+    if (!task || !m_outline)
+        return;
+    // The list takes the change on its next turn and selects the task then; a task
+    // the shown list does not hold is named, so no change goes unseen.
+    m_outline->setTaskToSelect(task);
+    QPointer<CLROutlineViewController> outline = m_outline;
+    const QString title = task->title();
+    connect(
+        outline->model(), &CLRTaskOutlineModel::synchronized, this,
+        [this, outline, id, name, title, undoing] {
+            if (outline && outline->currentlySelectedTask() == m_context->existingTask(id))
+                return;
+            if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
+                core->showImmediateMessage(replayedMessage(undoing, name, title));
+        },
+        Qt::SingleShotConnection);
+}
+
+QString CLRAppMenuController::replayedMessage(bool undoing, const QString &name, const QString &title)
+{
+    constexpr qsizetype longestTitle = 32;
+    const QString shown = title.size() > longestTitle ? title.left(longestTitle - 1) + QChar(0x2026) : title;
+    if (name.isEmpty())
+        return undoing ? tr("Undone for “%1”").arg(shown) : tr("Redone for “%1”").arg(shown);
+    return undoing ? tr("%1 undone for “%2”").arg(name, shown) : tr("%1 redone for “%2”").arg(name, shown);
 }
 
 void CLRAppMenuController::dateAndHabit()

@@ -128,7 +128,10 @@ private:
     CLRTask *previousSibling(CLRTask *task) const;
     int tabType() const;
     void moveBy(int direction);
-    void nameUndo(const QString &name);
+    // Names the step being recorded, and the task it is about (selected when it is undone or redone).
+    void nameUndo(const QString &name, const CLRTask *task = nullptr);
+    void replay(bool undoing);
+    static QString replayedMessage(bool undoing, const QString &name, const QString &title);
     CLRSoundController *sounds() const;
 
     CLRManagedObjectContext *m_context;

@@ -44,6 +44,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <functional>
 
@@ -111,8 +112,10 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     const QDBusConnection bus = QDBusConnection::sessionBus();
     m_notificationCenter = std::make_unique<LinuxNotificationCenter>(bus, Clock::shared(), m_audio.get());
     m_hub = std::make_unique<CLRNotificationsController>(m_notificationCenter.get(), context, *m_sounds);
-    m_focusNotifications =
-        std::make_unique<CLRFocusRelaxNotificationsController>(*m_notificationCenter, *m_sounds);
+    // The phase ends of the task the timer times, which is made next.
+    m_focusNotifications = std::make_unique<CLRFocusRelaxNotificationsController>(
+        *m_notificationCenter, *m_sounds,
+        [this]() -> const CLRTask * { return m_focus ? m_focus->currentTask() : nullptr; });
     m_hub->setFocusNotifications(m_focusNotifications.get());
     m_focus = std::make_unique<CLRFocusController>(*m_store, *m_sounds, m_hub.get());
     CLRFocusController::setSharedController(m_focus.get());
@@ -147,8 +150,8 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     connect(m_preferences.get(), &CLRPreferencesController::quitRequested, this, &CLROSXAppDelegate::quit,
             Qt::QueuedConnection);
     connect(m_appMenuController.get(), &CLRAppMenuController::feedbackRequested, this,
-            [options](CLRFeedbackMail::Form form) {
-                CLRFeedbackMail::send(form, *options, BuildInfo::versionText());
+            [this, options](CLRFeedbackMail::Form form) {
+                CLRFeedbackMail::send(form, *options, BuildInfo::versionText(), m_window.get());
             });
 
     connectSync();
@@ -162,7 +165,8 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     }
     CLRMainWindow *window = m_window.get();
     m_responder = std::make_unique<CLRNotificationResponder>(
-        context, *m_hub, [window] { return window->isVisible() && window->isActiveWindow(); });
+        context, *m_hub, [window] { return window->isVisible() && window->isActiveWindow(); },
+        [this] { showMainWindow(); });
     m_notificationCenter->setDelegate(m_responder.get());
 
     connect(context, &CLRManagedObjectContext::didSave, this, [this] { m_badge->setCorrectBadge(); });
@@ -187,10 +191,10 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     // The badge and the schedule read every due task; the window comes first.
     // The activation that showing it brings waits as well, and does that work once.
     m_window->afterFirstPaint([this, options] {
+        m_notificationCenter->removeAllDeliveredNotifications();
         if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
             applicationDidBecomeActive();
         } else {
-            m_notificationCenter->removeAllDeliveredNotifications();
             m_badge->setCorrectBadge();
             m_hub->rescheduleAll();
         }
@@ -200,6 +204,12 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
                 applicationDidBecomeActive();
             else
                 applicationDidResignActive();
+        });
+        // Delivered notifications have been read once the user is at the main window. The
+        // focus alert, which comes up with the notification of its phase end, leaves them.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+            if (focus && focus == m_window->windowHandle())
+                m_notificationCenter->removeAllDeliveredNotifications();
         });
     });
     // A start in the tray (at login) opens no window, the welcome neither.
@@ -278,7 +288,6 @@ void CLROSXAppDelegate::catchSiriReminders()
 
 void CLROSXAppDelegate::applicationDidBecomeActive()
 {
-    m_notificationCenter->removeAllDeliveredNotifications();
     m_badge->setCorrectBadge();
     CLRTask::refreshDoTasks(m_store->managedObjectContext());
     catchSiriReminders();

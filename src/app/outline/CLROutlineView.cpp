@@ -176,5 +176,32 @@ QModelIndex CLROutlineView::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
         if (auto *outline = qobject_cast<CLRTaskOutlineModel *>(model()))
             outline->fetchAllRows();
     }
-    return QTreeView::moveCursor(cursorAction, modifiers);
+    const QModelIndex target = QTreeView::moveCursor(cursorAction, modifiers);
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+    case MovePageUp:
+    case MoveEnd:
+        return selectableFrom(target, true);
+    case MoveDown:
+    case MoveNext:
+    case MovePageDown:
+    case MoveHome:
+        return selectableFrom(target, false);
+    default:
+        return target;
+    }
+}
+
+QModelIndex CLROutlineView::selectableFrom(const QModelIndex &index, bool upwards) const
+{
+    // A heading takes no selection: the cursor goes on to the nearest task, the way it moved first.
+    for (const bool onwards : {true, false}) {
+        const bool up = onwards == upwards;
+        for (QModelIndex row = index; row.isValid(); row = up ? indexAbove(row) : indexBelow(row)) {
+            if (model()->flags(row) & Qt::ItemIsSelectable)
+                return row;
+        }
+    }
+    return index;
 }

@@ -45,10 +45,13 @@ protected:
     // rows is left below the view, and End loads the rest first.
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    // Keys that move the cursor always land on a task (Home on the first, End on the last).
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void fetchNearEnd();
+    // The task row nearest to index, looking upwards or downwards first.
+    QModelIndex selectableFrom(const QModelIndex &index, bool upwards) const;
 
     std::function<QColor(int level)> m_rowColor;
     QTimer m_fetchCheck;

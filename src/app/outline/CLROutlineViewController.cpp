@@ -162,16 +162,17 @@ void CLROutlineViewController::setTaskToSelect(CLRTask *task)
     m_taskToSelect = task ? task->objectID() : 0;
 }
 
-void CLROutlineViewController::selectTask(CLRTask *task)
+bool CLROutlineViewController::selectTask(CLRTask *task)
 {
     const QModelIndex index = m_model->indexForTask(task);
     if (!index.isValid())
-        return;
+        return false;
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         m_view->expand(up);
     m_view->setCurrentIndex(index);
     m_view->scrollTo(index);
     m_selectedTask = task->objectID();
+    return true;
 }
 
 void CLROutlineViewController::becomeCellFirstResponder(CLRTask *task)
@@ -329,7 +330,9 @@ void CLROutlineViewController::applyEditingFlags()
     if (m_taskToSelect) {
         CLRTask *task = taskFromID(m_taskToSelect);
         m_taskToSelect = 0;
-        selectTask(task);
+        // A task this list does not hold (gone, or moved to another list): the selection stays as it would.
+        if (!selectTask(task))
+            restoreSelection();
     }
 }
 
@@ -361,8 +364,10 @@ void CLROutlineViewController::editingFinished()
         // Adding a task and naming it (or dropping it) is one step to undo.
         if (wasNew)
             undo->continueLastAction();
-        else
+        else {
             undo->setActionName(tr("Edit Title"));
+            undo->setActionTask(edited);
+        }
     }
     m_model->setFrozen(false);
     controlTextDidEndEditing();

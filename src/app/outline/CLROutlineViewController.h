@@ -53,8 +53,8 @@ public:
     void becomeCellFirstResponderWithRowIndex(const QModelIndex &row);
     void markCurrentItemForRemoval();
     void refreshColors();
-    // Selects the task, expanding its ancestors.
-    void selectTask(CLRTask *task);
+    // Selects the task, expanding its ancestors; false when the list does not hold it.
+    bool selectTask(CLRTask *task);
     // The selected row (invalid for none) and the task a row shows (null on a heading).
     QModelIndex selectedIndex() const;
     CLRTask *taskForIndex(const QModelIndex &index) const;

@@ -42,32 +42,11 @@ void CLRTextField::setText(const QString &text)
     setTextCursor(cursor);
 }
 
-namespace {
-
-// The editing shortcuts that carry a printable character (Ctrl+C, Ctrl+Z, ...).
-bool isEditingShortcut(QKeyEvent *event)
-{
-    for (const QKeySequence::StandardKey key :
-         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
-          QKeySequence::SelectAll})
-        if (event->matches(key))
-            return true;
-    return false;
-}
-
-} // namespace
-
 void CLRTextField::keyPressEvent(QKeyEvent *event)
 {
     // A title is one paragraph: Return ends the edit instead of starting a line.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit returnPressed();
-        return;
-    }
-    // Alt+2 and the like are meant for the window: they never land in the title as text.
-    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (shortcut && !event->text().isEmpty() && event->text().at(0).isPrint() && !isEditingShortcut(event)) {
-        event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);

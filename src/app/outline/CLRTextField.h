@@ -4,8 +4,8 @@
 
 // The title editor of a task row: wraps like the row, commits on Return, and
 // announces every change so the row can grow while the user types. Keys held
-// with Ctrl or Alt are shortcuts, never text. Pasted or dropped text comes in
-// on one line, as every title from outside (CLRTaskTitle).
+// with Ctrl or Alt never type into it (CLRFieldKeys). Pasted or dropped text comes
+// in on one line, as every title from outside (CLRTaskTitle).
 class CLRTextField : public QPlainTextEdit
 {
     Q_OBJECT

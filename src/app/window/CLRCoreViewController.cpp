@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,18 @@ namespace {
 
 CLRCoreViewController *sharedInstance = nullptr;
 constexpr int fadeMs = 1000;
+constexpr int titlePixels = 15;
+// Two lines of it fit the header's height.
+constexpr int wrappedTitlePixels = 12;
+constexpr int headerHeight = 32;
+
+// A short confirmation ("Completed!") shows for a second; a longer message as long
+// as it takes to read.
+int readingTimeMs(const QString &message)
+{
+    const qsizetype words = message.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    return 1000 + 500 * int(qMax<qsizetype>(0, words - 2));
+}
 
 } // namespace
 
@@ -73,9 +86,11 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
     m_titleView->setObjectName(QStringLiteral("titleView"));
     m_titleView->setAccessibleDescription(tr("The list shown, or what Nivra is doing"));
     QFont titleFont = m_titleView->font();
-    titleFont.setPixelSize(15);
+    titleFont.setPixelSize(titlePixels);
     titleFont.setBold(true);
     m_titleView->setFont(titleFont);
+    m_titleView->setWordWrap(true);
+    m_titleView->setMaximumHeight(headerHeight);
     m_titleView->setGraphicsEffect(m_titleOpacity);
     m_titleOpacity->setOpacity(1);
 
@@ -242,6 +257,13 @@ float CLRCoreViewController::tabProgress(int tab)
 
 void CLRCoreViewController::showTitleText(const QString &text)
 {
+    // A text wider than the line wraps onto two in a smaller size, never cut at its ends.
+    QFont font = m_titleView->font();
+    font.setPixelSize(titlePixels);
+    const int room = m_titleView->contentsRect().width();
+    if (room > 0 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(wrappedTitlePixels);
+    m_titleView->setFont(font);
     m_titleView->setText(text);
 }
 
@@ -290,7 +312,7 @@ void CLRCoreViewController::showImmediateMessage(const QString &message)
     m_animating = false;
     m_titleOpacity->setOpacity(1);
     showTitleText(message);
-    QTimer::singleShot(1000, this, [this, generation] {
+    QTimer::singleShot(readingTimeMs(message), this, [this, generation] {
         if (generation == m_titleGeneration)
             scheduleTitleChange(m_winTitle);
     });

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace {
 
 // Statements know only their sqlite3 handle; a failing one finds its connection here.
@@ -116,6 +118,12 @@ bool SqliteDatabase::exec(const QString &sql)
         return false;
     const int code = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     noteResult(code);
+    if (m_writeObserver) {
+        // The store's own write lock: writes to the temporary schema take none.
+        const bool writing = sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
+        if (writing != std::exchange(m_writing, writing))
+            m_writeObserver(writing);
+    }
     return code == SQLITE_OK;
 }
 

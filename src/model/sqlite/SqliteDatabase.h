@@ -79,6 +79,11 @@ public:
     bool isDamaged() const { return m_damaged; }
     // Called once, when the connection is first marked damaged.
     void setDamageHandler(std::function<void()> handler) { m_damageHandler = std::move(handler); }
+    // Told whenever exec() opened or closed a write transaction (BEGIN IMMEDIATE, COMMIT, ROLLBACK).
+    void setWriteObserver(std::function<void(bool writing)> observer)
+    {
+        m_writeObserver = std::move(observer);
+    }
 
     // True for the codes that mean the file's content cannot be trusted.
     static bool isDamage(int code);
@@ -99,4 +104,6 @@ private:
     std::function<void()> m_damageHandler;
     QString m_commitStamp;
     bool m_stamped = false; // the open transaction ran the commit stamp
+    std::function<void(bool)> m_writeObserver;
+    bool m_writing = false;
 };

@@ -30,6 +30,8 @@ LinuxNotificationCenter::LinuxNotificationCenter(const QDBusConnection &bus, con
       m_serverWatcher(serverService, bus, QDBusServiceWatcher::WatchForOwnerChange)
 {
     m_timer.setSingleShot(true);
+    // A coarse timer may fire seconds late: the focus timer would end its phase first.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &LinuxNotificationCenter::deliverDue);
     connect(&m_serverWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { m_shown.clear(); });
     // QtDBus offers only string-based slots for bus signals.
@@ -51,11 +53,18 @@ qint64 LinuxNotificationCenter::dueKey(const CLRUserNotification &notification)
                                                : std::numeric_limits<qint64>::min();
 }
 
+bool LinuxNotificationCenter::isDue(const CLRUserNotification &notification) const
+{
+    return dueKey(notification) <= m_clock.currentDateTime().toMSecsSinceEpoch();
+}
+
 void LinuxNotificationCenter::forget(quint64 handle)
 {
     const auto found = m_scheduled.constFind(handle);
     if (found == m_scheduled.constEnd())
         return;
+    if (!found->identifier.isEmpty())
+        m_byIdentifier.remove(found->identifier);
     auto [first, last] = m_dueOrder.equal_range(dueKey(*found));
     for (auto it = first; it != last; ++it) {
         if (it->second == handle) {
@@ -68,7 +77,9 @@ void LinuxNotificationCenter::forget(quint64 handle)
 
 void LinuxNotificationCenter::removeScheduledNotification(quint64 handle)
 {
-    if (!m_scheduled.contains(handle))
+    const auto found = m_scheduled.constFind(handle);
+    // Its date has come and the timer is about to show it: the event happened.
+    if (found == m_scheduled.constEnd() || isDue(*found))
         return;
     forget(handle);
     rearm();
@@ -76,9 +87,13 @@ void LinuxNotificationCenter::removeScheduledNotification(quint64 handle)
 
 quint64 LinuxNotificationCenter::scheduleNotification(const CLRUserNotification &notification)
 {
+    if (!notification.identifier.isEmpty())
+        forget(m_byIdentifier.value(notification.identifier));
     CLRUserNotification scheduled = notification;
     scheduled.handle = ++m_lastHandle;
     m_scheduled.insert(scheduled.handle, scheduled);
+    if (!scheduled.identifier.isEmpty())
+        m_byIdentifier.insert(scheduled.identifier, scheduled.handle);
     m_dueOrder.emplace(dueKey(scheduled), scheduled.handle);
     rearm();
     return scheduled.handle;
@@ -119,6 +134,8 @@ void LinuxNotificationCenter::deliverDue()
         const quint64 handle = m_dueOrder.begin()->second;
         m_dueOrder.erase(m_dueOrder.begin());
         due.append(m_scheduled.take(handle));
+        if (!due.last().identifier.isEmpty())
+            m_byIdentifier.remove(due.last().identifier);
     }
     for (const CLRUserNotification &notification : due)
         deliver(notification);

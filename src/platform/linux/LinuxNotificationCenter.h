@@ -50,6 +50,7 @@ private:
     void reportUnavailable(const QString &reason);
     void rearm();
     static qint64 dueKey(const CLRUserNotification &notification);
+    bool isDue(const CLRUserNotification &notification) const;
     void forget(quint64 handle);
 
     QDBusConnection m_bus;
@@ -60,6 +61,8 @@ private:
     // The same entries by due time (ms since the epoch), so the next one is found
     // at once however long the schedule is.
     std::multimap<qint64, quint64> m_dueOrder;
+    // The pending entries that name their event, by identifier.
+    QHash<QString, quint64> m_byIdentifier;
     quint64 m_lastHandle = 0;
     // Shown by the server and not closed yet, by the server's id.
     QHash<uint, CLRUserNotification> m_shown;
