@@ -4,12 +4,12 @@
 <context>
     <name>CLRAddCommand</name>
     <message>
-        <location filename="../../src/cli/CLRAddCommand.cpp" line="31"/>
+        <location filename="../../src/cli/CLRAddCommand.cpp" line="30"/>
         <source>Give --when or --at, not both.</source>
         <translation>Entweder --when oder --at angeben, nicht beides.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRAddCommand.cpp" line="62"/>
+        <location filename="../../src/cli/CLRAddCommand.cpp" line="58"/>
         <source>Added</source>
         <translation>Hinzugefügt</translation>
     </message>
@@ -399,22 +399,22 @@
 <context>
     <name>CLRBackupCommands</name>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="24"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="23"/>
         <source>Nivra backups (*.json);;All files (*)</source>
         <translation>Nivra-Sicherungen (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="52"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="50"/>
         <source>The backup could not be written to %1: %2</source>
         <translation>Die Sicherung konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="62"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="60"/>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="75"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="73"/>
         <source>%1 was not restored; your tasks are as they were.
 
 %2</source>
@@ -423,36 +423,36 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="83"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="81"/>
         <source>The backup was restored but could not be saved yet: %1</source>
         <translation>Die Sicherung wurde wiederhergestellt, konnte aber noch nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="84"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="82"/>
         <source>Restored %1 tasks.</source>
         <translation>%1 Aufgaben wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="92"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="90"/>
         <source>Nivra backup %1.json</source>
         <translation>Nivra backup %1.json</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="93"/>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="97"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="91"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="95"/>
         <source>Export Backup</source>
         <translation>Sicherung exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="103"/>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="109"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="101"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="107"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="116"/>
         <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="118"/>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="120"/>
         <source>Restore Backup</source>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="110"/>
+        <location filename="../../src/app/commands/CLRBackupCommands.cpp" line="108"/>
         <source>Restore the %1 tasks of the backup? They replace your tasks with the same identity; all your other tasks stay. The restore cannot be undone.</source>
         <translation>Die %1 Aufgaben der Sicherung wiederherstellen? Sie ersetzen deine Aufgaben mit derselben Kennung; alle anderen Aufgaben bleiben. Das Wiederherstellen lässt sich nicht rückgängig machen.</translation>
     </message>
@@ -697,49 +697,55 @@
 <context>
     <name>CLRCliSession</name>
     <message>
-        <location filename="../../src/cli/CLRCliSession.cpp" line="26"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="28"/>
         <source>%1 is a folder, not a store file.</source>
         <translation>%1 ist ein Ordner, keine Datenbankdatei.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRCliSession.cpp" line="29"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="31"/>
         <source>No store at %1.</source>
         <translation>Keine Datenbank unter %1.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRCliSession.cpp" line="35"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="37"/>
         <source>Cannot open the store %1: %2</source>
         <translation>Die Datenbank %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRCliSession.cpp" line="48"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="50"/>
         <source>No task with id &quot;%1&quot;.</source>
         <translation>Keine Aufgabe mit der ID „%1“.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRCliSession.cpp" line="50"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="52"/>
         <source>The id &quot;%1&quot; names more than one task; give more of it.</source>
         <translation>Die ID „%1“ passt auf mehrere Aufgaben; gib mehr Zeichen an.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRCliSession.cpp" line="65"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="67"/>
         <source>Could not save to %1: %2 Nothing was changed.</source>
         <translation>Speichern in %1 fehlgeschlagen: %2 Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRCliSession.cpp" line="75"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="77"/>
         <source>The store %1 failed its check: %2</source>
         <translation>Die Datenbank %1 hat die Prüfung nicht bestanden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRCliSession.cpp" line="83"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="85"/>
         <source>The store %1 is damaged; it was left as it is and nothing was printed.</source>
         <translation>Die Datenbank %1 ist beschädigt; sie wurde nicht verändert und nichts wurde ausgegeben.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRCliSession.cpp" line="88"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="90"/>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="92"/>
         <source>Could not write the output: %1</source>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/CLRCliSession.cpp" line="95"/>
+        <source>%1 cannot be written; it was only read, and nothing was changed.</source>
+        <translation>%1 kann nicht beschrieben werden; die Datei wurde nur gelesen, und nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -968,22 +974,23 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
 <context>
     <name>CLRCoreDataController</name>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="92"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="114"/>
         <source>Expected a folder to store application data, found a file (%1).</source>
         <translation>Statt eines Ordners für die Daten der App wurde eine Datei gefunden (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="222"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="323"/>
         <source>There was an error creating or loading the application&apos;s saved data.</source>
         <translation>Beim Anlegen oder Laden der gespeicherten Daten ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="339"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="453"/>
         <source>%1 is damaged. Nivra has left it as it is and saves nothing more to it.</source>
         <translation>%1 ist beschädigt. Nivra hat die Datei unverändert gelassen und speichert nichts mehr darin.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="381"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="508"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="525"/>
         <source>Could not rename %1 to %2.</source>
         <translation>%1 konnte nicht in %2 umbenannt werden.</translation>
     </message>
@@ -1058,33 +1065,33 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
     </message>
     <message>
         <location filename="../../src/app/window/CLRCoreViewController.cpp" line="349"/>
-        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="32"/>
+        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="31"/>
         <source>Focusing</source>
         <translation>Fokus</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="24"/>
+        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="23"/>
         <source>seconds</source>
         <translation>Sekunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="27"/>
+        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="26"/>
         <source>minutes</source>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="29"/>
+        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="28"/>
         <source>Focusing on</source>
         <translation>Fokus auf</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="29"/>
-        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="32"/>
+        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="28"/>
+        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="31"/>
         <source>Relaxing</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="37"/>
+        <location filename="../../src/app/window/CLRFocusCountdown.cpp" line="36"/>
         <source>left</source>
         <translation>übrig</translation>
     </message>
@@ -1092,43 +1099,43 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
 <context>
     <name>CLRDateAndHabitEditor</name>
     <message>
-        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="71"/>
+        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="74"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="71"/>
+        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="74"/>
         <source>Pick a date for</source>
         <translation>Datum wählen für</translation>
     </message>
     <message>
-        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="103"/>
+        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="106"/>
         <source>Every</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="103"/>
-        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="115"/>
+        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="106"/>
+        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="118"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="111"/>
+        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="114"/>
         <source>Once</source>
         <translation>Einmal</translation>
     </message>
     <message>
-        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="113"/>
+        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="116"/>
         <source>Twice</source>
         <translation>Zweimal</translation>
     </message>
     <message>
-        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="115"/>
+        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="118"/>
         <source>times</source>
         <translation>Mal</translation>
     </message>
     <message>
-        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="193"/>
+        <location filename="../../src/time/CLRDateAndHabitEditor.cpp" line="196"/>
         <source>Set Date</source>
         <translation>Datum festlegen</translation>
     </message>
@@ -1136,87 +1143,87 @@ Rückgabewerte: 0 erledigt, 2 abgelehnt (die Meldung steht auf stderr; nichts wu
 <context>
     <name>CLRDateAndHabitViewController</name>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="69"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="70"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="71"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="72"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="100"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="101"/>
         <source>Choose</source>
         <translation>Wählen</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="116"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="117"/>
         <source>Picks the date from the snooze choices</source>
         <translation>Wählt das Datum aus den Zurückstell-Vorschlägen</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="123"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="124"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="124"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="125"/>
         <source>When the task comes up in Do</source>
         <translation>Wann die Aufgabe in den Erinnerungen erscheint</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="146"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="147"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="158"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="159"/>
         <source>Moves the date on by the amount beside it</source>
         <translation>Verschiebt das Datum um die Menge daneben</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="159"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="160"/>
         <source>Amount to add</source>
         <translation>Menge zum Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="160"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="161"/>
         <source>Unit to add</source>
         <translation>Einheit zum Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="173"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="174"/>
         <source>Habit</source>
         <translation>Gewohnheit</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="190"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="191"/>
         <source>Times per period</source>
         <translation>Mal pro Zeitraum</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="191"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="192"/>
         <source>How many times the habit comes in each period</source>
         <translation>Wie oft die Gewohnheit in jedem Zeitraum kommt</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="192"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="193"/>
         <source>Period length</source>
         <translation>Länge des Zeitraums</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="193"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="194"/>
         <source>How many units one period lasts</source>
         <translation>Wie viele Einheiten ein Zeitraum dauert</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="194"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="195"/>
         <source>Period unit</source>
         <translation>Einheit des Zeitraums</translation>
     </message>
     <message>
-        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="219"/>
+        <location filename="../../src/time/views/CLRDateAndHabitViewController.cpp" line="220"/>
         <source>The habit may fall on this day</source>
         <translation>Die Gewohnheit darf auf diesen Tag fallen</translation>
     </message>
@@ -1578,23 +1585,23 @@ Betreff: %2
 <context>
     <name>CLRIcsImportCommand</name>
     <message>
-        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="22"/>
+        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="24"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="26"/>
+        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="36"/>
         <source>%1: %2 Nothing was imported.</source>
         <translation>%1: %2 Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="59"/>
-        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="70"/>
+        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="69"/>
+        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="80"/>
         <source> Nothing was imported.</source>
         <translation> Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="73"/>
+        <location filename="../../src/cli/CLRIcsImportCommand.cpp" line="83"/>
         <source>Imported %1 tasks (%2 new, %3 updated).</source>
         <translation>%1 Aufgaben importiert (%2 neu, %3 aktualisiert).</translation>
     </message>
@@ -1649,7 +1656,7 @@ Betreff: %2
 <context>
     <name>CLRListCommand</name>
     <message>
-        <location filename="../../src/cli/CLRListCommand.cpp" line="22"/>
+        <location filename="../../src/cli/CLRListCommand.cpp" line="21"/>
         <source>Unknown list &quot;%1&quot;; one of: organize do done</source>
         <translation>Unbekannte Liste „%1“; möglich sind: organize do done</translation>
     </message>
@@ -1657,47 +1664,47 @@ Betreff: %2
 <context>
     <name>CLRMainListViewController</name>
     <message>
-        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="42"/>
+        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="39"/>
         <source>Scheduled tasks, under when they are due. Space completes the selected one, R gives it another date.</source>
         <translation>Geplante Aufgaben, nach Fälligkeit geordnet. Leertaste hakt die ausgewählte ab, R gibt ihr ein anderes Datum.</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="46"/>
+        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="43"/>
         <source>Completed tasks, by day.</source>
         <translation>Erledigte Aufgaben, nach Tagen.</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="48"/>
+        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="45"/>
         <source>Tasks without a date. Return adds a task, Space completes the selected one, R gives it a date.</source>
         <translation>Aufgaben ohne Datum. Eingabe fügt eine Aufgabe hinzu, Leertaste hakt die ausgewählte ab, R gibt ihr ein Datum.</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="58"/>
+        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="55"/>
         <source>Focus timer</source>
         <translation>Fokus-Timer</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="60"/>
+        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="57"/>
         <source>Tasks done each day</source>
         <translation>Erledigte Aufgaben pro Tag</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="62"/>
+        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="59"/>
         <source>Goal</source>
         <translation>Ziel</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="122"/>
+        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="121"/>
         <source>Reminders</source>
         <translation>Erinnerungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="124"/>
+        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="123"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="126"/>
+        <location filename="../../src/app/window/CLRMainListViewController.cpp" line="125"/>
         <source>Lists</source>
         <translation>Listen</translation>
     </message>
@@ -1778,64 +1785,64 @@ Betreff: %2
 <context>
     <name>CLROSXAppDelegate</name>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="176"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="177"/>
         <source>Changes not saved yet</source>
         <translation>Änderungen noch nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="219"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="226"/>
         <source>The store %1 was not opened: %2</source>
         <translation>Die Datenbank %1 wurde nicht geöffnet: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="243"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="250"/>
         <source>Sync Now</source>
         <translation>Jetzt synchronisieren</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="258"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="265"/>
         <source>First sync in progress...</source>
         <translation>Erste Synchronisation läuft …</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="260"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="267"/>
         <source>Please wait a few minutes for the sync to start fully working.</source>
         <translation>Bitte warte ein paar Minuten, bis die Synchronisation vollständig läuft.</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="266"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="273"/>
         <source>Sync</source>
         <translation>Sync</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="267"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="274"/>
         <source>%1
 Password for %2 at %3:</source>
         <translation>%1
 Passwort für %2 auf %3:</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="308"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="314"/>
         <source>Your latest changes could not be saved: %1.</source>
         <translation>Deine letzten Änderungen konnten nicht gespeichert werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="359"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="365"/>
         <source>Show Nivra</source>
         <translation>Nivra zeigen</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="360"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="366"/>
         <source>New Task</source>
         <translation>Neue Aufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="362"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="368"/>
         <source>Quit Nivra</source>
         <translation>Nivra beenden</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="378"/>
+        <location filename="../../src/app/lifecycle/CLROSXAppDelegate.cpp" line="384"/>
         <source>Nivra: %1</source>
         <translation>Nivra: %1</translation>
     </message>
@@ -1851,95 +1858,97 @@ Passwort für %2 auf %3:</translation>
 <context>
     <name>CLROSXDoDashboardViewController</name>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="55"/>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="56"/>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="153"/>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="326"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="81"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="82"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="186"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="388"/>
         <source>minutes</source>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="57"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="83"/>
         <source>Focus</source>
         <translation>Fokus</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="58"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="84"/>
         <source>Relax</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="59"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="85"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="325"/>
         <source>Focusing</source>
         <translation>Fokus läuft</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="60"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="86"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="325"/>
         <source>Relaxing</source>
         <translation>Pause läuft</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="90"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="114"/>
         <source>Focus minutes</source>
         <translation>Fokusminuten</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="91"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="115"/>
         <source>How long a focus period lasts</source>
         <translation>Wie lange eine Fokuszeit dauert</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="92"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="116"/>
         <source>Relax minutes</source>
         <translation>Pausenminuten</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="93"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="117"/>
         <source>How long a relax period lasts</source>
         <translation>Wie lange eine Pause dauert</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="94"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="118"/>
         <source>Focus timer</source>
         <translation>Fokus-Timer</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="95"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="119"/>
         <source>Starts or pauses the focus timer</source>
         <translation>Startet oder pausiert den Fokus-Timer</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="96"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="120"/>
         <source>Focus dial</source>
         <translation>Fokus-Regler</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="98"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="122"/>
         <source>How much of the focus period has passed; the arrow keys move it</source>
         <translation>Wie viel der Fokuszeit vergangen ist; die Pfeiltasten verstellen es</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="99"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="123"/>
         <source>Relax dial</source>
         <translation>Pausen-Regler</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="101"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="125"/>
         <source>How much of the relax period has passed; the arrow keys move it</source>
         <translation>Wie viel der Pausenzeit vergangen ist; die Pfeiltasten verstellen es</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="168"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="203"/>
         <source>Start or pause the focus timer</source>
         <translation>Fokus-Timer starten oder pausieren</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="280"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="323"/>
         <source>Stopped</source>
         <translation>Angehalten</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="283"/>
+        <location filename="../../src/dashboards/CLROSXDoDashboardViewController.cpp" line="326"/>
         <source>%1 · Focus %2 min · Relax %3 min</source>
         <translation>%1 · Fokus %2 Min. · Pause %3 Min.</translation>
     </message>
@@ -1947,7 +1956,7 @@ Passwort für %2 auf %3:</translation>
 <context>
     <name>CLROSXDoneDashboardViewController</name>
     <message numerus="yes">
-        <location filename="../../src/dashboards/CLROSXDoneDashboardViewController.cpp" line="172"/>
+        <location filename="../../src/dashboards/CLROSXDoneDashboardViewController.cpp" line="167"/>
         <source>%n done this week</source>
         <translation>
             <numerusform>%n diese Woche erledigt</numerusform>
@@ -1963,7 +1972,7 @@ Passwort für %2 auf %3:</translation>
         <translation>Farben</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerColors.cpp" line="16"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerColors.cpp" line="15"/>
         <source>Theme:</source>
         <translation>Farbschema:</translation>
     </message>
@@ -2016,17 +2025,17 @@ Passwort für %2 auf %3:</translation>
         <translation>Nivra beenden?</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="72"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="52"/>
         <source>To see the tasks in Do properly, you must close and reopen Nivra. Do you want to do it now?</source>
         <translation>Damit die Aufgaben in den Erinnerungen richtig erscheinen, muss Nivra neu gestartet werden. Jetzt beenden?</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="55"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="54"/>
         <source>Restart Later</source>
         <translation>Später neu starten</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="56"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerMisc.cpp" line="55"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
@@ -2039,47 +2048,47 @@ Passwort für %2 auf %3:</translation>
         <translation>Mitteilungen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="12"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="11"/>
         <source>Remind me of tasks</source>
         <translation>An Aufgaben erinnern</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="14"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="13"/>
         <source>Hourly reminder of what is left today</source>
         <translation>Stündliche Erinnerung an das, was heute noch offen ist</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="16"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="15"/>
         <source>Notification sound:</source>
         <translation>Mitteilungston:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="18"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="17"/>
         <source>Badge:</source>
         <translation>Kennzeichen:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="20"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="19"/>
         <source>Focus and relax notifications</source>
         <translation>Mitteilungen zu Fokus und Pause</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="22"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="21"/>
         <source>Morning report</source>
         <translation>Morgenbericht</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="24"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="23"/>
         <source>Morning report at:</source>
         <translation>Morgenbericht um:</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="27"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="26"/>
         <source>Evening report</source>
         <translation>Abendbericht</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="29"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerNotifications.cpp" line="28"/>
         <source>Evening report at:</source>
         <translation>Abendbericht um:</translation>
     </message>
@@ -2261,24 +2270,24 @@ Passwort für %2 auf %3:</translation>
         <translation>Sync-Fortschritt anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="91"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="94"/>
         <source>Sync Folder</source>
         <translation>Sync-Ordner</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="101"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="104"/>
         <source>Delete Synced Tasks</source>
         <translation>Synchronisierte Aufgaben löschen</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="102"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="105"/>
         <source>Delete every task Nivra keeps on the server or in the sync folder, and turn sync off?
 The tasks on this computer stay; other devices keep theirs until they sync again.</source>
         <translation>Alle Aufgaben löschen, die Nivra auf dem Server oder im Sync-Ordner ablegt, und Sync ausschalten?
 Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie wieder synchronisieren.</translation>
     </message>
     <message>
-        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="111"/>
+        <location filename="../../src/preferences/CLROSXOptionsViewControllerSync.cpp" line="114"/>
         <source>Sync is not available.</source>
         <translation>Sync ist nicht verfügbar.</translation>
     </message>
@@ -2344,18 +2353,18 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLROSXOrganizeDashboardViewController</name>
     <message>
+        <location filename="../../src/dashboards/CLROSXOrganizeDashboardViewController.cpp" line="18"/>
         <location filename="../../src/dashboards/CLROSXOrganizeDashboardViewController.cpp" line="19"/>
-        <location filename="../../src/dashboards/CLROSXOrganizeDashboardViewController.cpp" line="20"/>
         <source>Your goal</source>
         <translation>Dein Ziel</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXOrganizeDashboardViewController.cpp" line="21"/>
+        <location filename="../../src/dashboards/CLROSXOrganizeDashboardViewController.cpp" line="20"/>
         <source>What you are working towards, kept across restarts</source>
         <translation>Worauf du hinarbeitest, bleibt über Neustarts erhalten</translation>
     </message>
     <message>
-        <location filename="../../src/dashboards/CLROSXOrganizeDashboardViewController.cpp" line="44"/>
+        <location filename="../../src/dashboards/CLROSXOrganizeDashboardViewController.cpp" line="48"/>
         <source>Become the enriched person every day. Give value to people around. Create something valuable.</source>
         <translation>Werde jeden Tag ein reicherer Mensch. Gib den Menschen um dich herum etwas. Erschaffe etwas Wertvolles.</translation>
     </message>
@@ -2363,7 +2372,7 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLROptionsController</name>
     <message>
-        <location filename="../../src/time/CLROptionsController.cpp" line="180"/>
+        <location filename="../../src/time/CLROptionsController.cpp" line="190"/>
         <source>Stranger</source>
         <translation>Fremder</translation>
     </message>
@@ -2593,12 +2602,22 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <translation>Beim Anlegen oder Laden der gespeicherten Daten ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLRStoreDamageDialog.cpp" line="28"/>
+        <location filename="../../src/app/lifecycle/CLRStoreDamageDialog.cpp" line="31"/>
         <source>Keep It and Quit</source>
         <translation>Behalten und beenden</translation>
     </message>
     <message>
-        <location filename="../../src/app/lifecycle/CLRStoreDamageDialog.cpp" line="30"/>
+        <location filename="../../src/app/lifecycle/CLRStoreDamageDialog.cpp" line="31"/>
+        <source>Keep Both and Quit</source>
+        <translation>Beide behalten und beenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/lifecycle/CLRStoreDamageDialog.cpp" line="34"/>
+        <source>Set the -wal File Aside and Open the Store</source>
+        <translation>-wal-Datei beiseitelegen und Datenbank öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/lifecycle/CLRStoreDamageDialog.cpp" line="35"/>
         <source>Move It Aside and Start Empty</source>
         <translation>Beiseitelegen und leer beginnen</translation>
     </message>
@@ -2606,70 +2625,96 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRStoreFailure</name>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="59"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="75"/>
         <source>there is no store file.</source>
         <translation>es gibt keine Datenbankdatei.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="61"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="77"/>
         <source>the file is empty (0 bytes); it was left as it is.</source>
         <translation>die Datei ist leer (0 Bytes); sie wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="64"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="80"/>
         <source>it is not a Nivra store, or its first page is damaged; it was left as it is.</source>
         <translation>sie ist keine Nivra-Datenbank, oder ihre erste Seite ist beschädigt; sie wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="66"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="82"/>
         <source>the file is damaged (%1); it was left as it is.</source>
         <translation>die Datei ist beschädigt (%1); sie wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="68"/>
-        <source>its -wal file belongs to another store (copied without its own?); both were left as they are.</source>
-        <translation>ihre -wal-Datei gehört zu einer anderen Datenbank (ohne die eigene kopiert?); beide wurden unverändert gelassen.</translation>
-    </message>
-    <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="71"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="92"/>
         <source>it was written by a newer version of Nivra (%1).</source>
         <translation>sie wurde von einer neueren Nivra-Version geschrieben (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="73"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="94"/>
         <source>the file or its folder is read-only.</source>
         <translation>die Datei oder ihr Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="75"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="96"/>
         <source>the disk is full.</source>
         <translation>der Datenträger ist voll.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="78"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="99"/>
         <source>the store is busy: another program is writing to it.</source>
         <translation>die Datenbank ist belegt: ein anderes Programm schreibt gerade hinein.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="77"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="98"/>
         <source>the store is busy: %1.</source>
         <translation>die Datenbank ist belegt: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRStoreFailure.cpp" line="82"/>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="85"/>
+        <source>its -wal file is not its own: %1; both were left as they are.</source>
+        <translation>ihre -wal-Datei ist nicht ihre eigene: %1; beide wurden unverändert gelassen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="89"/>
+        <source>its -wal file cannot be read without its -shm file, which cannot be made in a read-only folder; both were left as they are.</source>
+        <translation>ihre -wal-Datei kann ohne ihre -shm-Datei nicht gelesen werden, und diese kann in einem schreibgeschützten Ordner nicht angelegt werden; beide wurden unverändert gelassen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRStoreFailure.cpp" line="103"/>
         <source>an unknown error.</source>
         <translation>ein unbekannter Fehler.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="125"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="149"/>
         <source>Nivra is checking it</source>
         <translation>Nivra prüft sie gerade</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="184"/>
-        <location filename="../../src/model/CLRCoreDataController.cpp" line="320"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="284"/>
+        <location filename="../../src/model/CLRCoreDataController.cpp" line="434"/>
         <source>Nivra is saving</source>
         <translation>Nivra speichert gerade</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRStoreCheck.cpp" line="76"/>
+        <location filename="../../src/model/CLRWalCheck.cpp" line="49"/>
+        <source>it belongs to another store</source>
+        <translation>sie gehört zu einer anderen Datenbank</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRWalCheck.cpp" line="61"/>
+        <source>it holds changes that Nivra did not write (another program wrote to the store)</source>
+        <translation>sie enthält Änderungen, die Nivra nicht geschrieben hat (ein anderes Programm hat in die Datenbank geschrieben)</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRWalCheck.cpp" line="69"/>
+        <source>its changes do not follow on from each other</source>
+        <translation>ihre Änderungen schließen nicht aneinander an</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CLRWalCheck.cpp" line="76"/>
+        <source>it does not follow on from the store file (it comes from an older copy of the store, or from another copy)</source>
+        <translation>sie schließt nicht an die Datenbankdatei an (sie stammt aus einer älteren oder einer anderen Kopie der Datenbank)</translation>
     </message>
 </context>
 <context>
@@ -2823,20 +2868,20 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRSyncEngine</name>
     <message>
-        <location filename="../../src/sync/CLRSyncEngine.cpp" line="88"/>
-        <location filename="../../src/sync/CLRSyncEngine.cpp" line="91"/>
+        <location filename="../../src/sync/CLRSyncEngine.cpp" line="89"/>
+        <location filename="../../src/sync/CLRSyncEngine.cpp" line="92"/>
         <source>Could not prepare the store %1 for sync.</source>
         <translation>Die Datenbank %1 konnte nicht für Sync vorbereitet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLRSyncEngine.cpp" line="166"/>
-        <location filename="../../src/sync/CLRSyncEngine.cpp" line="374"/>
-        <location filename="../../src/sync/CLRSyncEngine.cpp" line="405"/>
+        <location filename="../../src/sync/CLRSyncEngine.cpp" line="167"/>
+        <location filename="../../src/sync/CLRSyncEngine.cpp" line="389"/>
+        <location filename="../../src/sync/CLRSyncEngine.cpp" line="421"/>
         <source>Could not note the sync in the store %1.</source>
         <translation>Die Synchronisation konnte nicht in der Datenbank %1 vermerkt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLRSyncEngine.cpp" line="364"/>
+        <location filename="../../src/sync/CLRSyncEngine.cpp" line="379"/>
         <source>Could not save to %1: %2</source>
         <translation>Speichern in %1 fehlgeschlagen: %2</translation>
     </message>
@@ -2857,37 +2902,37 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRTaskDump</name>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="116"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="117"/>
         <source>Task %1 of the dump: %2</source>
         <translation>Aufgabe %1 der Sicherung: %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="126"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="127"/>
         <source>&quot;%1&quot; must be %2 or more.</source>
         <translation>„%1“ muss mindestens %2 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="127"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="128"/>
         <source>&quot;%1&quot; must be from %2 to %3.</source>
         <translation>„%1“ muss zwischen %2 und %3 liegen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="139"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="140"/>
         <source>&quot;%1&quot; is not an ISO 8601 date.</source>
         <translation>„%1“ ist kein Datum nach ISO 8601.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="142"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="143"/>
         <source>&quot;%1&quot; has no UTC offset (such as 2026-03-10T18:00:00+01:00).</source>
         <translation>„%1“ hat keinen UTC-Versatz (etwa 2026-03-10T18:00:00+01:00).</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="144"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="145"/>
         <source>&quot;%1&quot; lies outside %2.</source>
         <translation>„%1“ liegt außerhalb von %2.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="161"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="168"/>
         <source>&quot;%1&quot; is not an identifier (1 to %2 characters, no spaces or control characters).</source>
         <translation>„%1“ ist keine Kennung (1 bis %2 Zeichen, keine Leer- oder Steuerzeichen).</translation>
     </message>
@@ -2897,67 +2942,67 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <translation>„%1“ enthält ein NUL-Zeichen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="165"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="179"/>
         <source>&quot;%1&quot; is not a whole number.</source>
         <translation>„%1“ ist keine ganze Zahl.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="186"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="193"/>
         <source>&quot;%1&quot; has the wrong type.</source>
         <translation>„%1“ hat den falschen Typ.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="241"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="259"/>
         <source>&quot;%1&quot; differs only in case from the task &quot;%2&quot; of the store.</source>
         <translation>„%1“ unterscheidet sich von der Aufgabe „%2“ der Datenbank nur in der Groß-/Kleinschreibung.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="247"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="265"/>
         <source>&quot;%1&quot; names no task: %2.</source>
         <translation>„%1“ nennt keine Aufgabe: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="297"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="315"/>
         <source>its parents lead back to itself.</source>
         <translation>ihre übergeordneten Aufgaben führen zu ihr selbst zurück.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="482"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="512"/>
         <source>The dump is not JSON: %1 (at byte %2).</source>
         <translation>Die Sicherung ist kein JSON: %1 (bei Byte %2).</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="349"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="379"/>
         <source>The dump must be an object with &quot;version&quot;: 1 and a &quot;tasks&quot; array.</source>
         <translation>Die Sicherung muss ein Objekt mit &quot;version&quot;: 1 und einem Array &quot;tasks&quot; sein.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="397"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="427"/>
         <source>not an object.</source>
         <translation>kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="409"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="439"/>
         <source>unknown field &quot;%1&quot;.</source>
         <translation>unbekanntes Feld „%1“.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="415"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="445"/>
         <source>no &quot;uniqueIdentifier&quot;.</source>
         <translation>kein „uniqueIdentifier“.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="421"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="451"/>
         <source>&quot;%1&quot; appears twice.</source>
         <translation>„%1“ kommt doppelt vor.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="422"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="452"/>
         <source>&quot;%1&quot; differs only in case from &quot;%2&quot;.</source>
         <translation>„%1“ unterscheidet sich von „%2“ nur in der Groß-/Kleinschreibung.</translation>
     </message>
     <message>
-        <location filename="../../src/model/CLRTaskDump.cpp" line="594"/>
+        <location filename="../../src/model/CLRTaskDump.cpp" line="638"/>
         <source>The store did not take the tasks: %1</source>
         <translation>Die Datenbank hat die Aufgaben nicht angenommen: %1</translation>
     </message>
@@ -2991,27 +3036,27 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRTaskOutlineModel</name>
     <message>
-        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="494"/>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="523"/>
         <source>important</source>
         <translation>wichtig</translation>
     </message>
     <message>
-        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="496"/>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="525"/>
         <source>completed</source>
         <translation>erledigt</translation>
     </message>
     <message>
-        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="498"/>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="527"/>
         <source>habit</source>
         <translation>Gewohnheit</translation>
     </message>
     <message>
-        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="510"/>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="539"/>
         <source>1 subtask</source>
         <translation>1 Unteraufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="512"/>
+        <location filename="../../src/app/outline/CLRTaskOutlineModel.cpp" line="541"/>
         <source>%1 subtasks</source>
         <translation>%1 Unteraufgaben</translation>
     </message>
@@ -3172,43 +3217,44 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRVTodoReader</name>
     <message>
-        <location filename="../../src/ical/CLRVTodoReader.cpp" line="78"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="84"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="90"/>
         <source>Item %1: %2</source>
         <translation>Eintrag %1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ical/CLRVTodoReader.cpp" line="89"/>
-        <location filename="../../src/ical/CLRVTodoReader.cpp" line="284"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="101"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="298"/>
         <source>a line is malformed: %1</source>
         <translation>eine Zeile ist fehlerhaft: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ical/CLRVTodoReader.cpp" line="137"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="151"/>
         <source>%1 is not a date Nivra can hold.</source>
         <translation>%1 ist kein Datum, das Nivra speichern kann.</translation>
     </message>
     <message>
-        <location filename="../../src/ical/CLRVTodoReader.cpp" line="131"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="124"/>
         <source>%1 names the time zone &quot;%2&quot;, which is unknown; it was read as local time.</source>
         <translation>%1 nennt die unbekannte Zeitzone „%2“; die Zeit wurde als Ortszeit gelesen.</translation>
     </message>
     <message>
-        <location filename="../../src/ical/CLRVTodoReader.cpp" line="176"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="190"/>
         <source>%1 has a value out of range: %2</source>
         <translation>%1 hat einen Wert außerhalb des Bereichs: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ical/CLRVTodoReader.cpp" line="236"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="250"/>
         <source>A task (VTODO) has no UID.</source>
         <translation>Eine Aufgabe (VTODO) hat keine UID.</translation>
     </message>
     <message>
-        <location filename="../../src/ical/CLRVTodoReader.cpp" line="299"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="313"/>
         <source>a related UID cannot be kept: %1</source>
         <translation>eine verknüpfte UID kann nicht übernommen werden: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ical/CLRVTodoReader.cpp" line="348"/>
+        <location filename="../../src/ical/CLRVTodoReader.cpp" line="368"/>
         <source>This is not iCalendar data.</source>
         <translation>Das sind keine iCalendar-Daten.</translation>
     </message>
@@ -3221,39 +3267,39 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>CLRVdirFileSystem</name>
     <message>
-        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="36"/>
-        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="46"/>
+        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="41"/>
+        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="53"/>
         <source>The sync folder %1 is gone.</source>
         <translation>Der Sync-Ordner %1 ist verschwunden.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="38"/>
+        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="44"/>
         <source>Cannot make the sync folder %1.</source>
         <translation>Der Sync-Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="79"/>
-        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="94"/>
+        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="88"/>
+        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="104"/>
         <source>%1 changed meanwhile.</source>
         <translation>%1 wurde inzwischen geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="83"/>
+        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="93"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="98"/>
+        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="109"/>
         <source>Cannot remove %1: %2</source>
         <translation>%1 kann nicht entfernt werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="107"/>
+        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="118"/>
         <source>Cannot remove %1.</source>
         <translation>%1 kann nicht entfernt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="115"/>
+        <location filename="../../src/sync/CLRVdirFileSystem.cpp" line="126"/>
         <source>&quot;%1&quot; is no item name.</source>
         <translation>„%1“ ist kein Name eines Eintrags.</translation>
     </message>
@@ -3340,17 +3386,17 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
 <context>
     <name>NivraApplication</name>
     <message>
-        <location filename="../../src/app/NivraApplication.cpp" line="35"/>
+        <location filename="../../src/app/NivraApplication.cpp" line="36"/>
         <source>A calm, keyboard-first to-do list.</source>
         <translation>Eine ruhige Aufgabenliste, ganz für die Tastatur gemacht.</translation>
     </message>
     <message>
-        <location filename="../../src/app/NivraApplication.cpp" line="40"/>
+        <location filename="../../src/app/NivraApplication.cpp" line="41"/>
         <source>Start in the tray without showing the window.</source>
         <translation>Im Systembereich starten, ohne das Fenster zu zeigen.</translation>
     </message>
     <message>
-        <location filename="../../src/app/NivraApplication.cpp" line="44"/>
+        <location filename="../../src/app/NivraApplication.cpp" line="45"/>
         <source>Show the window with a new task to type.</source>
         <translation>Das Fenster mit einer neuen Aufgabe zum Tippen zeigen.</translation>
     </message>
