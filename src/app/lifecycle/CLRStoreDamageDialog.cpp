@@ -2,7 +2,7 @@
 
 #include "model/CLRCoreDataController.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -45,7 +45,9 @@ void ask(QWidget *parent, CLRCoreDataController *store, const QString &message)
         else
             restart = true;
     }
-    QApplication::quit();
+    // The event loop ends without asking the windows to close, as every quit of the app
+    // does: the main window only hides on a close (or asks whether to keep running).
+    QCoreApplication::exit(0);
 }
 
 bool restartRequested()
