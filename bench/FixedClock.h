@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 // A clock pinned to one instant, so generated stores and every date-dependent
 // figure are the same from run to run.

@@ -6,11 +6,11 @@
 #include "ShownDoList.h"
 #include "WorkloadStore.h"
 
+#include "base/Clock.h"
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRMoreTimeController.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
-#include "time/CLRMoreTimeController.h"
 
 #include <benchmark/benchmark.h>
 

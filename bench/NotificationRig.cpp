@@ -1,8 +1,8 @@
 #include "NotificationRig.h"
 
+#include "base/Clock.h"
 #include "model/CLRTaskCollaborators.h"
-#include "platform/Clock.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QDBusConnection>
 

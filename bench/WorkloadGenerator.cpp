@@ -1,8 +1,8 @@
 #include "WorkloadGenerator.h"
 
+#include "base/Clock.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
 
 #include <QStringList>
 #include <QUuid>

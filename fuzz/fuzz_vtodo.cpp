@@ -2,14 +2,14 @@
 // sync server): reading must neither crash nor hang; every item it gives has a
 // UID, a title on one line and dates a task can hold; and what Nivra writes of
 // an item whose UID a task can keep reads back as the same task.
+#include "base/Clock.h"
 #include "ical/CLRICalError.h"
 #include "ical/CLRICalIdentity.h"
 #include "ical/CLRVTodoReader.h"
 #include "ical/CLRVTodoWriter.h"
 #include "model/CLRIndentedText.h"
-#include "platform/Clock.h"
+#include "settings/CLROptionsController.h"
 #include "time/CLRIsoDate.h"
-#include "time/CLROptionsController.h"
 
 #include <QByteArray>
 #include <QDir>

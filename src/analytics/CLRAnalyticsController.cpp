@@ -1,7 +1,7 @@
 #include "analytics/CLRAnalyticsController.h"
 
+#include "base/Log.h"
 #include "model/CLRTask.h"
-#include "platform/Log.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "analytics/CLRAnalyticsTracker.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 bool CLRAnalyticsTracker::fireEvent(const QString &name, int value)
 {

@@ -1,15 +1,15 @@
 #include "app/NivraApplication.h"
 
-#include "app/lifecycle/CLRApplicationIcon.h"
 #include "app/lifecycle/CLROSXAppDelegate.h"
 #include "app/lifecycle/CLRSingleInstance.h"
 #include "app/lifecycle/CLRStoreDamageDialog.h"
+#include "appearance/CLRApplicationIcon.h"
+#include "base/Clock.h"
+#include "base/SystemClock.h"
+#include "base/Translations.h"
 #include "model/CLRCoreDataController.h"
-#include "platform/Clock.h"
-#include "platform/Translations.h"
-#include "platform/linux/SystemClock.h"
 #include "platform/linux/TerminationRequest.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #include "appearance/CLRColorsController.h"
 
-#include "platform/CLRSharedInstance.h"
-#include "time/CLROptionsController.h"
+#include "base/CLRSharedInstance.h"
+#include "settings/CLROptionsController.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "cli/CLRCliDates.h"
 
+#include "base/Clock.h"
 #include "cli/CLRCliError.h"
-#include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLROutsideDate.h"
 #include "time/CLRSnoozeType.h"

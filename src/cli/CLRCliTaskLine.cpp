@@ -2,9 +2,9 @@
 
 #include "cli/CLRCliDates.h"
 #include "cli/CLRShortIdentifiers.h"
+#include "model/CLRRecurringController.h"
 #include "model/CLRTask.h"
 #include "time/CLRLocalTime.h"
-#include "time/CLRRecurringController.h"
 
 #include <algorithm>
 

@@ -1,5 +1,8 @@
 #include "cli/CLRCommandLine.h"
 
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Translations.h"
 #include "cli/CLRAddCommand.h"
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliOptionSwitch.h"
@@ -15,9 +18,6 @@
 #include "cli/CLRSyncCommand.h"
 #include "cli/CLRTaskOperationCommand.h"
 #include "model/CLRCoreDataController.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "cli/CLRHabitCommand.h"
 
+#include "base/Clock.h"
 #include "cli/CLRCliArguments.h"
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
 #include "cli/CLRCliTaskLine.h"
+#include "model/CLRRecurringController.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
-#include "time/CLRRecurringController.h"
 
 #include <QCoreApplication>
 

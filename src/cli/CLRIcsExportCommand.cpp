@@ -1,5 +1,6 @@
 #include "cli/CLRIcsExportCommand.h"
 
+#include "base/CLRPrivateFiles.h"
 #include "cli/CLRCliArguments.h"
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
@@ -8,7 +9,6 @@
 #include "ical/CLRVdirFolder.h"
 #include "model/CLRFileError.h"
 #include "model/CLRFolderTransaction.h"
-#include "model/CLRPrivateFiles.h"
 #include "model/CLRTask.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 #include "cli/CLRIcsImportCommand.h"
 
+#include "base/Log.h"
 #include "cli/CLRCliArguments.h"
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
@@ -7,7 +8,6 @@
 #include "ical/CLRICalImport.h"
 #include "ical/CLRVTodoReader.h"
 #include "ical/CLRVdirFolder.h"
-#include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,12 +4,12 @@
 #include "cli/CLRCliError.h"
 #include "cli/CLRCliSession.h"
 #include "model/CLRCoreDataController.h"
+#include "settings/CLROptionsController.h"
 #include "sync/CLRCalDavConnector.h"
 #include "sync/CLRCloudError.h"
 #include "sync/CLRCloudReminders.h"
 #include "sync/CLRSyncEngine.h"
 #include "sync/CLRVdirFileSystem.h"
-#include "time/CLROptionsController.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,15 +2,15 @@
 
 #include "appearance/CLRColorsController.h"
 #include "appearance/CLRContrast.h"
+#include "base/Clock.h"
 #include "dashboards/CLRCircularIndicator.h"
 #include "focus/CLRFocusController.h"
-#include "focus/CLRFocusSeconds.h"
 #include "focus/CLRFocusTimeLeft.h"
+#include "model/CLRFocusSeconds.h"
+#include "model/CLRNotificationScheduling.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
 #include "model/CLRTaskCollaborators.h"
-#include "notifications/CLRNotificationScheduling.h"
-#include "platform/Clock.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "dashboards/CLROSXDoneDashboardViewController.h"
 
+#include "base/Clock.h"
 #include "dashboards/CLRMonotoneCurve.h"
 #include "model/CLRChangeSet.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
 #include "time/CLRDatePattern.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLRTimeController.h"

@@ -1,7 +1,7 @@
 #include "dashboards/CLROSXOrganizeDashboardViewController.h"
 
 #include "model/CLRTab.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QCoreApplication>
 #include <QTextEdit>

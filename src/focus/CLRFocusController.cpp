@@ -1,15 +1,15 @@
 #include "focus/CLRFocusController.h"
 
-#include "platform/CLRSharedInstance.h"
+#include "base/CLRSharedInstance.h"
 
-#include "focus/CLRFocusSeconds.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "focus/CLRFocusTimeLeft.h"
 #include "model/CLRCoreDataController.h"
+#include "model/CLRFocusSeconds.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
 #include "notifications/CLRNotificationsController.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
 #include "sound/CLRSoundController.h"
 
 #include <QPointer>

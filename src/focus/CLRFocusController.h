@@ -2,7 +2,7 @@
 
 #include "focus/CLRFocusAlertPresenting.h"
 #include "focus/CLRFocusState.h"
-#include "focus/CLRFocusStopping.h"
+#include "model/CLRFocusStopping.h"
 
 #include <QObject>
 #include <QString>

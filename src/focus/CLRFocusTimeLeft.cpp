@@ -1,6 +1,6 @@
 #include "focus/CLRFocusTimeLeft.h"
 
-#include "focus/CLRFocusSeconds.h"
+#include "model/CLRFocusSeconds.h"
 #include "model/CLRTask.h"
 
 int currentPhaseLength(const CLRTask &task)

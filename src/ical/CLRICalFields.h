@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/CLRRecurringController.h"
 #include "model/CLRTask.h"
 #include "model/CLRTaskKey.h"
-#include "time/CLRRecurringController.h"
 
 #include <array>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "ical/CLRICalRecurrence.h"
 
-#include "time/CLRRecurringController.h"
+#include "model/CLRRecurringController.h"
 
 #include <array>
 

@@ -1,17 +1,17 @@
 #include "ical/CLRRemindersImport.h"
 
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "ical/CLRICalError.h"
 #include "ical/CLRICalIdentity.h"
 #include "ical/CLRVTodoReader.h"
 #include "ical/CLRVdirFolder.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRNotificationScheduling.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
 #include "model/CLRTaskCollaborators.h"
-#include "notifications/CLRNotificationScheduling.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "ical/CLRVTodoReader.h"
 
+#include "base/Clock.h"
 #include "ical/CLRICalError.h"
 #include "ical/CLRICalFields.h"
 #include "ical/CLRICalHandle.h"
@@ -8,7 +9,6 @@
 #include "ical/CLRICalText.h"
 #include "ical/CLRICalTimeZone.h"
 #include "model/CLRTaskTitle.h"
-#include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLROutsideDate.h"
 

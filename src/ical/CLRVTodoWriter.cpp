@@ -1,11 +1,11 @@
 #include "ical/CLRVTodoWriter.h"
 
+#include "base/Clock.h"
 #include "ical/CLRICalFields.h"
 #include "ical/CLRICalHandle.h"
 #include "ical/CLRICalRecurrence.h"
 #include "ical/CLRICalText.h"
 #include "ical/CLRICalTimeZone.h"
-#include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
 

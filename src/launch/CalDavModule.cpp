@@ -1,7 +1,7 @@
 #include "launch/CalDavModule.h"
 
+#include "base/Log.h"
 #include "launch/NivraModule.h"
-#include "platform/Log.h"
 
 #include <QString>
 

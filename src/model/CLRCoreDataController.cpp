@@ -1,20 +1,20 @@
 #include "model/CLRCoreDataController.h"
 
-#include "platform/CLRSharedInstance.h"
+#include "base/CLRSharedInstance.h"
 
+#include "base/CLRPrivateFiles.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "model/CLRCommitMarker.h"
 #include "model/CLRManagedObjectContext.h"
-#include "model/CLRPrivateFiles.h"
 #include "model/CLRStoreCheck.h"
 #include "model/CLRStoreLock.h"
 #include "model/CLRStoreSchema.h"
+#include "model/CLRSyncControl.h"
 #include "model/CLRTask.h"
 #include "model/CLRUndoManager.h"
 #include "model/CLRWalCheck.h"
 #include "model/sqlite/SqliteDatabase.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "sync/CLRSyncControl.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
 #include "model/CLRManagedObjectContext.h"
 
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "model/CLRUndoManager.h"
 #include "model/sqlite/SqliteDatabase.h"
 #include "model/sqlite/SqliteDeferredIndexes.h"
 #include "model/sqlite/SqliteTransaction.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "model/CLRStoreLock.h"
 
-#include "model/CLRPrivateFiles.h"
+#include "base/CLRPrivateFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -4,10 +4,10 @@
 #include "model/CLRJsonOutline.h"
 #include "model/CLRJsonWriter.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRRecurringController.h"
 #include "model/CLRTaskTitle.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
-#include "time/CLRRecurringController.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,7 +1,7 @@
 // The focus timer's operations on the task it times.
 #include "model/CLRTask.h"
 
-#include "focus/CLRFocusSeconds.h"
+#include "model/CLRFocusSeconds.h"
 #include "model/CLRManagedObjectContext.h"
 
 void CLRTask::setElapsedFocus(double seconds)

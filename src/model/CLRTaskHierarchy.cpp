@@ -1,10 +1,10 @@
 // Creating tasks at their place in the tree and keeping sibling positions dense.
 #include "model/CLRTask.h"
 
+#include "base/Clock.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRQueuedTaskWork.h"
 #include "model/CLRTab.h"
-#include "platform/Clock.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Text import, the first-launch seed and the recovery of lost cut tasks.
 #include "model/CLRTask.h"
 
+#include "base/Clock.h"
+#include "base/Resources.h"
 #include "model/CLRIndentedText.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRSiblingPosition.h"
-#include "platform/Clock.h"
-#include "platform/Resources.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"
 

@@ -1,16 +1,16 @@
 // Moving tasks between the lists and out of the store.
 #include "model/CLRTask.h"
 
-#include "focus/CLRFocusStopping.h"
-#include "model/CLRManagedObjectContext.h"
-#include "model/CLRQueuedTaskWork.h"
+#include "base/Clock.h"
 #include "model/CLRDoListDisplay.h"
+#include "model/CLRFocusStopping.h"
+#include "model/CLRManagedObjectContext.h"
+#include "model/CLRNotificationScheduling.h"
+#include "model/CLRQueuedTaskWork.h"
+#include "model/CLRRecurringController.h"
+#include "model/CLRSyncChangeTracking.h"
 #include "model/CLRTab.h"
 #include "model/CLRTaskCollaborators.h"
-#include "notifications/CLRNotificationScheduling.h"
-#include "platform/Clock.h"
-#include "sync/CLRSyncChangeTracking.h"
-#include "time/CLRRecurringController.h"
 
 
 namespace {

@@ -1,10 +1,10 @@
 // The list queries of the task entity.
 #include "model/CLRTask.h"
 
+#include "base/Clock.h"
 #include "model/CLRManagedObjectContext.h"
-#include "platform/Clock.h"
+#include "settings/CLROptionsController.h"
 #include "time/CLRLocalTime.h"
-#include "time/CLROptionsController.h"
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"
 

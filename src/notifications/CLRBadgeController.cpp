@@ -2,7 +2,7 @@
 
 #include "model/CLRTask.h"
 #include "notifications/CLRDockBadge.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QString>
 

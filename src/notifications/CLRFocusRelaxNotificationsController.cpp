@@ -1,12 +1,12 @@
 #include "notifications/CLRFocusRelaxNotificationsController.h"
 
-#include "focus/CLRFocusSeconds.h"
+#include "base/Clock.h"
+#include "model/CLRFocusSeconds.h"
 #include "model/CLRTask.h"
 #include "notifications/CLRNotificationActions.h"
 #include "notifications/CLRNotificationSounds.h"
 #include "notifications/CLRUserNotificationCenter.h"
-#include "platform/Clock.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QCoreApplication>
 

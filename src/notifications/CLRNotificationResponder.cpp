@@ -1,10 +1,10 @@
 #include "notifications/CLRNotificationResponder.h"
 
+#include "base/Clock.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRNotificationScheduling.h"
 #include "model/CLRTask.h"
 #include "notifications/CLRNotificationActions.h"
-#include "notifications/CLRNotificationScheduling.h"
-#include "platform/Clock.h"
 
 CLRNotificationResponder::CLRNotificationResponder(CLRManagedObjectContext *context,
                                                    CLRNotificationScheduling &scheduling,

@@ -1,8 +1,8 @@
 #include "notifications/CLRNotificationsController.h"
 
+#include "base/Clock.h"
 #include "notifications/CLRFocusNotificationScheduling.h"
 #include "notifications/CLRUserNotificationCenter.h"
-#include "platform/Clock.h"
 
 #include <algorithm>
 

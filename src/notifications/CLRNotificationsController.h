@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notifications/CLRNotificationScheduling.h"
+#include "model/CLRNotificationScheduling.h"
 #include "notifications/CLRRaportController.h"
 #include "notifications/CLRRaportsNotificationsController.h"
 #include "notifications/CLRTaskNotificationsController.h"

@@ -1,10 +1,10 @@
 #include "notifications/CLRRaportController.h"
 
+#include "base/Clock.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
+#include "settings/CLROptionsController.h"
 #include "time/CLRLocalTime.h"
-#include "time/CLROptionsController.h"
 #include "time/CLRTimeController.h"
 
 #include <QCoreApplication>

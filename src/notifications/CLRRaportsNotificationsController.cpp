@@ -3,7 +3,7 @@
 #include "notifications/CLRNotificationSounds.h"
 #include "notifications/CLRRaportController.h"
 #include "notifications/CLRUserNotificationCenter.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 #include "time/CLRTimeController.h"
 
 #include <QCoreApplication>

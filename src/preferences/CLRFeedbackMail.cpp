@@ -1,9 +1,9 @@
 #include "preferences/CLRFeedbackMail.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "preferences/CLRFeedbackDialog.h"
 #include "preferences/CLRWorkspace.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QUrlQuery>
 

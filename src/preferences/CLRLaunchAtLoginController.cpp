@@ -1,6 +1,6 @@
 #include "preferences/CLRLaunchAtLoginController.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "platform/linux/XdgDesktopEntry.h"
 
 #include <QCoreApplication>

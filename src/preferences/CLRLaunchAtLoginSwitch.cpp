@@ -1,7 +1,7 @@
 #include "preferences/CLRLaunchAtLoginSwitch.h"
 
 #include "preferences/CLRLaunchAtLoginController.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 CLRLaunchAtLoginSwitch::CLRLaunchAtLoginSwitch(CLROptionsController &options, QWidget *parent)
     : QCheckBox(tr("Start Nivra when you log in"), parent), m_options(options),

@@ -1,6 +1,6 @@
 #include "preferences/CLROSXOptionsController.h"
 
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QAction>
 #include <QWidget>

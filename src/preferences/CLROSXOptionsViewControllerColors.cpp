@@ -2,7 +2,7 @@
 
 #include "appearance/CLRColorTheme.h"
 #include "appearance/CLRColorsController.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 CLROSXOptionsViewControllerColors::CLROSXOptionsViewControllerColors(CLROptionsController &options,
                                                                      CLRColorsController &colors,

@@ -1,7 +1,7 @@
 #include "preferences/CLROSXOptionsViewControllerMisc.h"
 
 #include "preferences/CLRLaunchAtLoginSwitch.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

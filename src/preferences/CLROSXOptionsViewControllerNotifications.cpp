@@ -1,8 +1,8 @@
 #include "preferences/CLROSXOptionsViewControllerNotifications.h"
 
+#include "settings/CLROptionsController.h"
 #include "time/CLRBadgeTypeValueTransformer.h"
 #include "time/CLRNotificationSoundValueTransformer.h"
-#include "time/CLROptionsController.h"
 
 CLROSXOptionsViewControllerNotifications::CLROSXOptionsViewControllerNotifications(
     CLROptionsController &options, QWidget *parent)

@@ -1,9 +1,9 @@
 #include "preferences/CLROSXOptionsViewControllerOthers.h"
 
-#include "platform/BuildInfo.h"
+#include "base/BuildInfo.h"
 #include "preferences/CLRFeedbackMail.h"
 #include "preferences/CLRWorkspace.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "preferences/CLROSXOptionsViewControllerSiriAndReminders.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "preferences/CLRRemindersImporting.h"
+#include "settings/CLROptionsController.h"
 #include "sync/CLREnsemblesController.h"
-#include "time/CLROptionsController.h"
 
 #include <QCheckBox>
 #include <QComboBox>

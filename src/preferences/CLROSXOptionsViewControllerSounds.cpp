@@ -1,7 +1,7 @@
 #include "preferences/CLROSXOptionsViewControllerSounds.h"
 
+#include "settings/CLROptionsController.h"
 #include "time/CLRCompletionSoundValueTransformer.h"
-#include "time/CLROptionsController.h"
 
 CLROSXOptionsViewControllerSounds::CLROSXOptionsViewControllerSounds(CLROptionsController &options,
                                                                      QWidget *parent)

@@ -1,7 +1,7 @@
 #include "preferences/CLROSXOptionsViewControllerSync.h"
 
+#include "settings/CLROptionsController.h"
 #include "sync/CLREnsemblesController.h"
-#include "time/CLROptionsController.h"
 
 #include <QFileDialog>
 #include <QFormLayout>

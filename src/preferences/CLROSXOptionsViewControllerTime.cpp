@@ -1,6 +1,6 @@
 #include "preferences/CLROSXOptionsViewControllerTime.h"
 
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 #include "time/CLRWeekdayValueTransformer.h"
 
 CLROSXOptionsViewControllerTime::CLROSXOptionsViewControllerTime(CLROptionsController &options,

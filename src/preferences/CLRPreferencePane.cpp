@@ -1,6 +1,6 @@
 #include "preferences/CLRPreferencePane.h"
 
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "preferences/CLRPreferencesWindow.h"
 
 #include "preferences/CLRPreferencePane.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

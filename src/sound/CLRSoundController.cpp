@@ -1,11 +1,11 @@
 #include "sound/CLRSoundController.h"
 
-#include "platform/CLRSharedInstance.h"
+#include "base/CLRSharedInstance.h"
 
+#include "settings/CLROptionsController.h"
 #include "sound/CLRAudioEngine.h"
 #include "sound/CLRSilentAudioEngine.h"
 #include "sound/SoundResources.h"
-#include "time/CLROptionsController.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #include "sound/SoundResources.h"
 
-#include "platform/Resources.h"
+#include "base/Resources.h"
 
 #include <QDir>
 #include <QFileInfo>

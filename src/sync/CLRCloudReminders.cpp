@@ -1,8 +1,8 @@
 #include "sync/CLRCloudReminders.h"
 
+#include "base/Log.h"
 #include "ical/CLRRemindersImport.h"
 #include "model/CLRManagedObjectContext.h"
-#include "platform/Log.h"
 #include "sync/CLRCloudError.h"
 #include "sync/CLRCloudFileSystem.h"
 

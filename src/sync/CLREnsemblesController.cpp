@@ -1,14 +1,12 @@
 #include "sync/CLREnsemblesController.h"
 
-#include "focus/CLRFocusController.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "sound/CLRSoundController.h"
+#include "settings/CLROptionsController.h"
 #include "sync/CLRSyncEngine.h"
-#include "time/CLROptionsController.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -447,8 +445,7 @@ void CLREnsemblesController::applyMergedSave()
     nivraLog(QStringLiteral("MERGED SAVE"));
     const QDateTime now = Clock::now();
     if (m_lastSoundDate.isValid() && m_lastSoundDate.secsTo(now) >= soundIntervalSecs) {
-        if (CLRSoundController *sound = CLRSoundController::sharedController())
-            sound->playCloudSync();
+        emit syncSoundDue();
     } else {
         nivraLog(QStringLiteral("Skipping sound"));
     }
@@ -456,8 +453,6 @@ void CLREnsemblesController::applyMergedSave()
     setWereChanges(true);
     m_store.mergeExternalChanges();
     CLRTask::refreshDoTasks(m_store.managedObjectContext());
-    if (CLRFocusController *focus = CLRFocusController::sharedController())
-        focus->resumeCurrentTaskIfNeeded();
     emit mergedChangesSaved();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sync/CLRSyncChangeTracking.h"
-#include "sync/CLRSyncControl.h"
+#include "model/CLRSyncChangeTracking.h"
+#include "model/CLRSyncControl.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -84,8 +84,11 @@ public:
 signals:
     void stateChanged();
     void progressed(double fraction);
-    // A step brought changes into the store; the lists reload.
+    // A step brought changes into the store; the lists reload and the focus timer
+    // takes up its task again.
     void mergedChangesSaved();
+    // Changes arrived, and the last sync sound is long enough ago to play it again.
+    void syncSoundDue();
     // Shown once per installation, the first time sync is turned on.
     void firstSyncNoticeNeeded();
     // The server refused the password: ask the user once (no retry until then).

@@ -1,5 +1,7 @@
 #include "sync/CLRSyncEngine.h"
 
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "ical/CLRICalError.h"
 #include "ical/CLRICalIdentity.h"
 #include "ical/CLRICalImport.h"
@@ -11,8 +13,6 @@
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRSiblingPosition.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
 #include "sync/CLRCloudError.h"
 #include "sync/CLRSyncBookkeeping.h"
 #include "sync/CLRSyncMerge.h"

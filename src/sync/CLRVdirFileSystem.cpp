@@ -1,8 +1,8 @@
 #include "sync/CLRVdirFileSystem.h"
 
+#include "base/CLRPrivateFiles.h"
 #include "ical/CLRVdirFolder.h"
 #include "model/CLRFolderTransaction.h"
-#include "model/CLRPrivateFiles.h"
 #include "sync/CLRCloudError.h"
 
 #include <QDir>

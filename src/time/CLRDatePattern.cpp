@@ -1,6 +1,6 @@
 #include "time/CLRDatePattern.h"
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 #include "time/CLRLocalTime.h"
 
 #include <QHash>

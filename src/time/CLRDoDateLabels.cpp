@@ -1,6 +1,6 @@
 #include "time/CLRDoDateLabels.h"
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 #include "time/CLRLabelMoment.h"
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"

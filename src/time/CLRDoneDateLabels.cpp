@@ -1,6 +1,6 @@
 #include "time/CLRDoneDateLabels.h"
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 #include "time/CLRDatePattern.h"
 #include "time/CLRLabelMoment.h"
 #include "time/CLRLocalTime.h"

@@ -1,7 +1,7 @@
 #include "time/CLRLabelMoment.h"
 
-#include "platform/Clock.h"
-#include "time/CLROptionsController.h"
+#include "base/Clock.h"
+#include "settings/CLROptionsController.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "time/CLROutsideDate.h"
 
+#include "settings/CLROptionsController.h"
 #include "time/CLRLocalTime.h"
-#include "time/CLROptionsController.h"
 
 namespace CLROutsideDate {
 

@@ -1,6 +1,6 @@
 #include "time/CLRSnoozeCellModel.h"
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"
 

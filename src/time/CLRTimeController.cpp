@@ -1,11 +1,11 @@
 #include "time/CLRTimeController.h"
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
+#include "settings/CLROptionsController.h"
 #include "time/CLRDatePattern.h"
 #include "time/CLRDoDateLabels.h"
 #include "time/CLRDoneDateLabels.h"
 #include "time/CLRLocalTime.h"
-#include "time/CLROptionsController.h"
 
 #include <QCoreApplication>
 #include <QLocale>

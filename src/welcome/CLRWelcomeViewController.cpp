@@ -1,10 +1,10 @@
 #include "welcome/CLRWelcomeViewController.h"
 
-#include "app/lifecycle/CLRApplicationIcon.h"
-#include "platform/BuildInfo.h"
-#include "platform/Resources.h"
+#include "appearance/CLRApplicationIcon.h"
+#include "base/BuildInfo.h"
+#include "base/Resources.h"
 #include "preferences/CLRLaunchAtLoginSwitch.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "analytics/CLRAnalyticsController.h"
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "support/StoreFixture.h"
 
 #include <QCoreApplication>

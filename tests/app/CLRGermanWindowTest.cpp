@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "platform/Translations.h"
+#include "base/Translations.h"
 #include "time/CLRTimeController.h"
 
 // A German desktop user sees the window in German: the Do sections and the

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/window/CLRTabButton.h"
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 #include <QAccessible>
 #include <QAction>

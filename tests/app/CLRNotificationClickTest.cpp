@@ -3,8 +3,8 @@
 #include "app/lifecycle/CLRMainWindow.h"
 #include "app/lifecycle/CLROSXAppDelegate.h"
 #include "appearance/CLRColorsController.h"
+#include "model/CLRNotificationScheduling.h"
 #include "model/CLRTaskCollaborators.h"
-#include "notifications/CLRNotificationScheduling.h"
 #include "platform/FakeNotificationServer.h"
 #include "platform/PrivateSessionBus.h"
 

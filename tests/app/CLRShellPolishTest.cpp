@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "app/lifecycle/CLRApplicationIcon.h"
+#include "appearance/CLRApplicationIcon.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

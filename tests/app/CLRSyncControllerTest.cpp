@@ -4,7 +4,7 @@
 #include "support/RadicaleServer.h"
 #include "support/StoreFixture.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "sync/CLREnsemblesController.h"
 
 #include <QDir>

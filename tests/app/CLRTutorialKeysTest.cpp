@@ -1,6 +1,6 @@
 #include "app/commands/CLRAppMenuController.h"
+#include "base/Resources.h"
 #include "model/CLRManagedObjectContext.h"
-#include "platform/Resources.h"
 #include "support/StoreFixture.h"
 
 #include <QAction>

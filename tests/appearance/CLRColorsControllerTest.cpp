@@ -1,7 +1,7 @@
 #include "appearance/CLRColorsController.h"
 
+#include "settings/CLROptionsController.h"
 #include "support/TestEnvironment.h"
-#include "time/CLROptionsController.h"
 
 #include <gtest/gtest.h>
 

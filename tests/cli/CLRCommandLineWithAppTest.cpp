@@ -5,7 +5,7 @@
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QSignalSpy>
 

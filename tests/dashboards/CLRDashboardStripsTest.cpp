@@ -1,7 +1,7 @@
 #include "app/ShellFixture.h"
 
+#include "base/Translations.h"
 #include "dashboards/CLRDashboardViewController.h"
-#include "platform/Translations.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "FocusFixture.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <ostream>
 

@@ -3,9 +3,9 @@
 #include "support/StoreFixture.h"
 #include "support/VTodoText.h"
 
+#include "base/Log.h"
 #include "ical/CLRRemindersImport.h"
 #include "model/sqlite/SqliteDatabase.h"
-#include "platform/Log.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "support/StoreFixture.h"
 
+#include "base/Log.h"
 #include "model/CLRStoreSchema.h"
 #include "model/CLRUndoManager.h"
 #include "model/sqlite/SqliteDatabase.h"
-#include "platform/Log.h"
 
 #include <QCryptographicHash>
 #include <QDir>

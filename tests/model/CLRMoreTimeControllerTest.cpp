@@ -1,8 +1,8 @@
 #include "support/StoreFixture.h"
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
+#include "model/CLRMoreTimeController.h"
 #include "time/CLRLocalTime.h"
-#include "time/CLRMoreTimeController.h"
 
 // Now is Tuesday 2026-03-10 10:20 UTC unless a case moves the clock.
 class CLRMoreTimeControllerTest : public StoreFixture

@@ -2,9 +2,9 @@
 
 #include "TaskTreeChecks.h"
 
+#include "base/Clock.h"
 #include "model/CLRPasteBoardController.h"
 #include "model/CLRTab.h"
-#include "platform/Clock.h"
 
 // Now is Tuesday 2026-03-10 10:20 UTC.
 class CLRPasteBoardControllerTest : public StoreFixture

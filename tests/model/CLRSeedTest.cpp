@@ -2,9 +2,9 @@
 
 #include "TaskTreeChecks.h"
 
+#include "base/Clock.h"
+#include "base/Resources.h"
 #include "model/CLRIndentedText.h"
-#include "platform/Clock.h"
-#include "platform/Resources.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 
 #include "TaskTreeChecks.h"
 
+#include "base/Clock.h"
 #include "model/CLRTab.h"
-#include "platform/Clock.h"
 
 #include <algorithm>
 

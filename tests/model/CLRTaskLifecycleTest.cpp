@@ -3,15 +3,15 @@
 
 #include "TaskTreeChecks.h"
 
-#include "focus/CLRFocusStopping.h"
+#include "base/Clock.h"
 #include "model/CLRDoListDisplay.h"
+#include "model/CLRFocusStopping.h"
+#include "model/CLRNotificationScheduling.h"
 #include "model/CLRPasteBoardController.h"
+#include "model/CLRRecurringController.h"
+#include "model/CLRSyncChangeTracking.h"
 #include "model/CLRTab.h"
 #include "model/CLRTaskCollaborators.h"
-#include "notifications/CLRNotificationScheduling.h"
-#include "platform/Clock.h"
-#include "sync/CLRSyncChangeTracking.h"
-#include "time/CLRRecurringController.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "FakeNotificationServer.h"
 #include "PrivateSessionBus.h"
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "sound/RecordingAudioEngine.h"
 #include "support/TestEnvironment.h"
 

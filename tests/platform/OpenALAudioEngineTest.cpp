@@ -1,9 +1,9 @@
 #include "platform/linux/OpenALAudioEngine.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
+#include "settings/CLROptionsController.h"
 #include "sound/CLRSoundController.h"
 #include "support/TestEnvironment.h"
-#include "time/CLROptionsController.h"
 
 #include <gtest/gtest.h>
 

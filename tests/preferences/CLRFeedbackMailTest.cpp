@@ -1,6 +1,6 @@
 #include "PreferencesFixture.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "preferences/CLRFeedbackDialog.h"
 #include "preferences/CLRFeedbackMail.h"
 #include "preferences/CLROSXOptionsViewControllerOthers.h"

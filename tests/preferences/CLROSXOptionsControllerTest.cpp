@@ -1,6 +1,6 @@
 #include "preferences/CLROSXOptionsController.h"
+#include "settings/CLROptionsController.h"
 #include "support/TestEnvironment.h"
-#include "time/CLROptionsController.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "support/TestEnvironment.h"
 
 #include "appearance/CLRColorsController.h"
+#include "model/CLRSyncControl.h"
 #include "preferences/CLRPreferencePane.h"
 #include "preferences/CLRPreferencesController.h"
 #include "preferences/CLRPreferencesWindow.h"
 #include "preferences/CLRRemindersImporting.h"
-#include "sync/CLRSyncControl.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +42,14 @@ protected:
     void SetUp() override
     {
         CLROptionsController::setSharedController(&options);
-        options.setSyncControl(&sync);
+        QObject::connect(&options, &CLROptionsController::syncSwitching,
+                         [this](bool on) { on ? sync.optIn() : sync.optOut(); });
         preferences = std::make_unique<CLRPreferencesController>(options, colors, &reminders);
     }
     void TearDown() override
     {
         preferences.reset();
-        options.setSyncControl(nullptr);
+        options.disconnect();
         CLROptionsController::setSharedController(nullptr);
     }
 

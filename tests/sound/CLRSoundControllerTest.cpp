@@ -1,9 +1,9 @@
 #include "sound/CLRSoundController.h"
 
 #include "RecordingAudioEngine.h"
+#include "settings/CLROptionsController.h"
 #include "sound/SoundResources.h"
 #include "support/TestEnvironment.h"
-#include "time/CLROptionsController.h"
 
 #include <gtest/gtest.h>
 

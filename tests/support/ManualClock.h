@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 // A clock that stands still until a test moves it.
 class ManualClock final : public Clock

@@ -5,9 +5,9 @@
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
+#include "settings/CLROptionsController.h"
 #include "sync/CLRCloudFileSystem.h"
 #include "sync/CLRSyncEngine.h"
-#include "time/CLROptionsController.h"
 
 #include <gtest/gtest.h>
 

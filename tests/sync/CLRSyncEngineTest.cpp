@@ -2,10 +2,10 @@
 // the others, conflicts resolve field by field, and nothing written is lost.
 #include "support/SyncDevices.h"
 
+#include "base/Log.h"
 #include "ical/CLRVTodoReader.h"
 #include "ical/CLRVTodoWriter.h"
 #include "ical/CLRVdirFolder.h"
-#include "platform/Log.h"
 #include "sync/CLRCloudError.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "DayFixture.h"
+#include "support/DayFixture.h"
 
 #include "time/CLRSnoozeCellModel.h"
 

@@ -1,8 +1,8 @@
-#include "welcome/CLRWelcomeViewController.h"
 #include "preferences/CLRLaunchAtLoginController.h"
+#include "settings/CLROptionsController.h"
 #include "support/AccessibleNames.h"
 #include "support/TestEnvironment.h"
-#include "time/CLROptionsController.h"
+#include "welcome/CLRWelcomeViewController.h"
 
 #include <gtest/gtest.h>
 

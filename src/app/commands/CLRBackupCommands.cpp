@@ -1,9 +1,9 @@
 #include "app/commands/CLRBackupCommands.h"
 
+#include "base/Clock.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTaskDump.h"
 #include "model/CLRUndoManager.h"
-#include "platform/Clock.h"
 
 #include <QAction>
 #include <QDir>

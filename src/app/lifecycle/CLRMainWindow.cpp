@@ -2,7 +2,7 @@
 
 #include "app/commands/CLRAppMenuController.h"
 #include "app/window/CLRCoreViewController.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -4,9 +4,13 @@
 #include "app/commands/CLRAppMenuController.h"
 #include "app/lifecycle/CLRMainWindow.h"
 #include "app/lifecycle/CLRStoreDamageDialog.h"
+#include "app/outline/CLROutlineViewController.h"
 #include "app/window/CLRCoreViewController.h"
 #include "app/window/CLRTabViewController.h"
 #include "appearance/CLRColorsController.h"
+#include "base/BuildInfo.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "focus/CLRFocusController.h"
 #include "focus/views/CLRDestressFullScreenWindowController.h"
 #include "focus/views/CLRFocusTimerFullScreenWindowController.h"
@@ -20,19 +24,15 @@
 #include "notifications/CLRFocusRelaxNotificationsController.h"
 #include "notifications/CLRNotificationResponder.h"
 #include "notifications/CLRNotificationsController.h"
-#include "platform/BuildInfo.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
 #include "platform/linux/LauncherEntryBadge.h"
 #include "platform/linux/LinuxNotificationCenter.h"
 #include "platform/linux/OpenALAudioEngine.h"
 #include "preferences/CLRFeedbackMail.h"
 #include "preferences/CLROSXOptionsController.h"
 #include "preferences/CLRPreferencesController.h"
+#include "settings/CLROptionsController.h"
 #include "sound/CLRSoundController.h"
 #include "sync/CLREnsemblesController.h"
-#include "app/outline/CLROutlineViewController.h"
-#include "time/CLROptionsController.h"
 #include "welcome/CLRWelcomeViewController.h"
 
 #include <QApplication>
@@ -70,8 +70,6 @@ CLROSXAppDelegate::~CLROSXAppDelegate()
 {
     // Task operations and settings must not reach parts that are going away.
     CLRTaskCollaborators::shared() = CLRTaskCollaborators();
-    CLROptionsController::sharedController()->setNotificationScheduling(nullptr);
-    CLROptionsController::sharedController()->setSyncControl(nullptr);
     CLREnsemblesController::setSharedController(nullptr);
     CLRFocusController::setSharedController(nullptr);
     CLRSoundController::setSharedController(nullptr);
@@ -97,7 +95,8 @@ void CLROSXAppDelegate::applicationWillFinishLaunching()
     m_sync = std::make_unique<CLREnsemblesController>(*m_store, *options);
     CLREnsemblesController::setSharedController(m_sync.get());
     m_store->setSyncControl(m_sync.get());
-    options->setSyncControl(m_sync.get());
+    connect(options, &CLROptionsController::syncSwitching, m_sync.get(),
+            [sync = m_sync.get()](bool on) { on ? sync->optIn() : sync->optOut(); });
     CLRTaskCollaborators::shared().sync = m_sync.get();
     m_store->setup();
     m_store->managedObjectContext()->setSaveRetryInterval(saveRetryIntervalMs);
@@ -124,7 +123,7 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     CLRTaskCollaborators &collaborators = CLRTaskCollaborators::shared();
     collaborators.notifications = m_hub.get();
     collaborators.focus = m_focus.get();
-    options->setNotificationScheduling(m_hub.get());
+    connect(options, &CLROptionsController::hourNotificationsChanged, this, [this] { m_hub->rescheduleAll(); });
 
     m_window = std::make_unique<CLRMainWindow>(m_store);
     m_appMenuController = std::make_unique<CLRAppMenuController>(context, m_window.get());
@@ -255,7 +254,9 @@ void CLROSXAppDelegate::connectSync()
         m_sync->syncWithCompletion();
     });
     // What a step brought in shows in all three lists.
-    connect(m_sync.get(), &CLREnsemblesController::mergedChangesSaved, this, [] {
+    connect(m_sync.get(), &CLREnsemblesController::syncSoundDue, this, [this] { m_sounds->playCloudSync(); });
+    connect(m_sync.get(), &CLREnsemblesController::mergedChangesSaved, this, [this] {
+        m_focus->resumeCurrentTaskIfNeeded();
         for (int tab = 1; tab <= 3; ++tab) {
             if (CLROutlineViewController *outline = CLROutlineViewController::outlineControllerForTab(tab))
                 outline->showData();

@@ -1,9 +1,9 @@
 #include "app/lifecycle/CLRSingleInstance.h"
 
+#include "base/CLRPrivateFiles.h"
+#include "base/Log.h"
 #include "model/CLRLockFile.h"
-#include "model/CLRPrivateFiles.h"
 #include "model/CLRStoreLock.h"
-#include "platform/Log.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
 #include "model/CLRUndoManager.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QEvent>
 

@@ -2,8 +2,8 @@
 
 #include "model/CLRFetchedResultsController.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRRecurringController.h"
 #include "model/CLRTask.h"
-#include "time/CLRRecurringController.h"
 #include "time/CLRSubtasksValueTransformer.h"
 #include "time/CLRTaskTitleValueTransformer.h"
 

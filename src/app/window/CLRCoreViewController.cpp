@@ -10,10 +10,10 @@
 #include "app/window/CLRTabButton.h"
 #include "app/window/CLRTabViewController.h"
 #include "appearance/CLRColorsController.h"
+#include "base/Clock.h"
 #include "focus/CLRFocusController.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QCoreApplication>
 #include <QEvent>

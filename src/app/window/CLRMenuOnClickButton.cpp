@@ -1,6 +1,6 @@
 #include "app/window/CLRMenuOnClickButton.h"
 
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QMenu>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 #include "focus/views/CLRFocusTimerViewController.h"
 
 #include "appearance/CLRColorsController.h"
+#include "base/Clock.h"
 #include "focus/views/CLRAlertProgressBar.h"
 #include "focus/views/CLROverlayButton.h"
 #include "focus/views/CLRPanelFonts.h"
-#include "platform/Clock.h"
 #include "sound/CLRSoundController.h"
 
 #include <QGraphicsDropShadowEffect>

@@ -1,9 +1,9 @@
 #include "focus/views/CLROSXDestressViewController.h"
 
+#include "base/Clock.h"
 #include "focus/views/CLRBreathingDot.h"
 #include "focus/views/CLROverlayButton.h"
 #include "focus/views/CLRPanelFonts.h"
-#include "platform/Clock.h"
 #include "sound/CLRSoundController.h"
 
 #include <QKeyEvent>

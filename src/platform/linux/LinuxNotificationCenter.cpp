@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "platform/Clock.h"
-#include "platform/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "sound/CLRAudioEngine.h"
 
 #include <QDBusMessage>

@@ -1,6 +1,6 @@
 #include "platform/linux/OpenALAudioEngine.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "platform/linux/OpenALBuffer.h"
 #include "platform/linux/OpenALDevice.h"
 #include "platform/linux/OpenALLongFilePlayer.h"

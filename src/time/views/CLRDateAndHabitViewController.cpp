@@ -2,9 +2,9 @@
 
 #include "appearance/CLRColorsController.h"
 #include "appearance/CLRContrast.h"
+#include "model/CLRDateAndHabitEditor.h"
 #include "model/CLRTask.h"
 #include "time/CLRAddHabitValueTransformer.h"
-#include "time/CLRDateAndHabitEditor.h"
 #include "time/CLREveryHabitValueTransformer.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLRTimeController.h"

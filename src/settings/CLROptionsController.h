@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -10,8 +11,6 @@
 #include <optional>
 
 class QSettings;
-class CLRNotificationScheduling;
-class CLRSyncControl;
 
 // Every plain setting: type, getter, setter, key, default. One row each; the
 // getters and setters below are generated from this table.
@@ -85,8 +84,10 @@ class CLRSyncControl;
 // file on first use and then served from a cache; every set writes the file at
 // once (atomically: a crash mid-write leaves the previous file). Defaults are
 // produced by the getters and never written.
-class CLROptionsController
+class CLROptionsController : public QObject
 {
+    Q_OBJECT
+
 public:
     // Settings in the given file (tests); the default is $XDG_CONFIG_HOME/nivra/nivra.conf.
     explicit CLROptionsController(const QString &settingsFile = QString());
@@ -98,9 +99,6 @@ public:
     // Replaces the shared instance (start-up and tests); the caller keeps ownership.
     static void setSharedController(CLROptionsController *controller);
 
-    // Later subsystems that some setters notify; null means nobody listens yet.
-    void setNotificationScheduling(CLRNotificationScheduling *scheduling);
-    void setSyncControl(CLRSyncControl *sync);
 
 #define CLR_DECLARE_OPTION(type, getter, setter, key, defaultValue)                                          \
     type getter();                                                                                           \
@@ -142,6 +140,12 @@ public:
         return m_generation;
     }
 
+signals:
+    // A sync switch is about to change: sync opts in or out before the value is stored.
+    void syncSwitching(bool on);
+    // The hourly nudges were switched, and the value is stored.
+    void hourNotificationsChanged();
+
 private:
     QVariant cachedValue(const char *key, const QVariant &defaultValue);
     void storeValue(const char *key, const QVariant &value);
@@ -153,6 +157,4 @@ private:
     std::optional<QString> m_userName;
     uint m_tutorialStep = 0;
     quint64 m_generation = 0;
-    CLRNotificationScheduling *m_notificationScheduling = nullptr;
-    CLRSyncControl *m_syncControl = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 // The real clock: the only place in Nivra that reads the system time.
 class SystemClock final : public Clock

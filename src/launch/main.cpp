@@ -1,7 +1,7 @@
+#include "base/SystemClock.h"
 #include "cli/CLRCommandLine.h"
 #include "launch/CalDavModule.h"
 #include "launch/DesktopModule.h"
-#include "platform/linux/SystemClock.h"
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,5 @@
-#include "platform/Resources.h"
-#include "platform/Translations.h"
+#include "base/Resources.h"
+#include "base/Translations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "settings/CLROptionsController.h"
 #include "support/TestEnvironment.h"
-#include "time/CLROptionsController.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "support/StoreFixture.h"
 
+#include "model/CLRDateAndHabitEditor.h"
 #include "model/CLRUndoManager.h"
-#include "time/CLRDateAndHabitEditor.h"
 
 #include <QTimeZone>
 

@@ -1,4 +1,4 @@
-#include "model/CLRPrivateFiles.h"
+#include "base/CLRPrivateFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

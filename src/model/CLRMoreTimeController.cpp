@@ -1,8 +1,8 @@
-#include "time/CLRMoreTimeController.h"
+#include "model/CLRMoreTimeController.h"
 
+#include "base/Clock.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"

@@ -1,11 +1,11 @@
-#include "DayFixture.h"
+#include "support/DayFixture.h"
 
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRRecurringController.h"
 #include "model/CLRTask.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
-#include "time/CLRRecurringController.h"
 
 #include <QTemporaryDir>
 

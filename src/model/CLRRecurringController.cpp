@@ -1,7 +1,7 @@
-#include "time/CLRRecurringController.h"
+#include "model/CLRRecurringController.h"
 
+#include "base/Clock.h"
 #include "model/CLRTask.h"
-#include "platform/Clock.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLRTimeController.h"

@@ -1,4 +1,4 @@
-#include "platform/BuildInfo.h"
+#include "base/BuildInfo.h"
 
 namespace BuildInfo {
 

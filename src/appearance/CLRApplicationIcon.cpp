@@ -1,4 +1,4 @@
-#include "app/lifecycle/CLRApplicationIcon.h"
+#include "appearance/CLRApplicationIcon.h"
 
 #include <QImageReader>
 

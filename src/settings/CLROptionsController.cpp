@@ -1,11 +1,9 @@
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
-#include "platform/CLRSharedInstance.h"
+#include "base/CLRSharedInstance.h"
 
-#include "model/CLRPrivateFiles.h"
-#include "notifications/CLRNotificationScheduling.h"
-#include "platform/Clock.h"
-#include "sync/CLRSyncControl.h"
+#include "base/CLRPrivateFiles.h"
+#include "base/Clock.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -56,16 +54,6 @@ CLROptionsController *CLROptionsController::sharedController()
 void CLROptionsController::setSharedController(CLROptionsController *controller)
 {
     sharedInstance.set(controller);
-}
-
-void CLROptionsController::setNotificationScheduling(CLRNotificationScheduling *scheduling)
-{
-    m_notificationScheduling = scheduling;
-}
-
-void CLROptionsController::setSyncControl(CLRSyncControl *sync)
-{
-    m_syncControl = sync;
 }
 
 QString CLROptionsController::fileName() const
@@ -136,8 +124,7 @@ bool CLROptionsController::hourNotifications()
 void CLROptionsController::setHourNotifications(bool value)
 {
     storeValue(hourNotificationsKey, value);
-    if (m_notificationScheduling)
-        m_notificationScheduling->rescheduleAll();
+    emit hourNotificationsChanged();
 }
 
 bool CLROptionsController::dropboxEnabled()
@@ -147,9 +134,8 @@ bool CLROptionsController::dropboxEnabled()
 
 void CLROptionsController::setDropboxEnabled(bool value)
 {
-    // The sync controller acts before the setting changes.
-    if (m_syncControl)
-        value ? m_syncControl->optIn() : m_syncControl->optOut();
+    // Sync acts before the setting changes.
+    emit syncSwitching(value);
     storeValue(dropboxKey, value);
 }
 
@@ -160,8 +146,7 @@ bool CLROptionsController::iCloudEnabled()
 
 void CLROptionsController::setICloudEnabled(bool value)
 {
-    if (m_syncControl)
-        value ? m_syncControl->optIn() : m_syncControl->optOut();
+    emit syncSwitching(value);
     storeValue(iCloudKey, value);
 }
 

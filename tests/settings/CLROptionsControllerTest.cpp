@@ -1,8 +1,8 @@
-#include "time/CLROptionsController.h"
+#include "settings/CLROptionsController.h"
 
-#include "notifications/CLRNotificationScheduling.h"
+#include "model/CLRNotificationScheduling.h"
+#include "model/CLRSyncControl.h"
 #include "support/TestEnvironment.h"
-#include "sync/CLRSyncControl.h"
 
 #include <gtest/gtest.h>
 
@@ -324,7 +324,8 @@ TEST_P(CLROptionsControllerSyncTest, SyncControllerIsToldBeforeTheValueChanges)
     const SyncSetting setting = GetParam();
     RecordingSync sync([&] { return storedOnDisk(setting.key); });
     CLROptionsController options(file);
-    options.setSyncControl(&sync);
+    QObject::connect(&options, &CLROptionsController::syncSwitching,
+                     [&](bool on) { on ? sync.optIn() : sync.optOut(); });
 
     (options.*setting.set)(true);
     (options.*setting.set)(false);
@@ -361,7 +362,7 @@ TEST_F(CLROptionsControllerTest, HourNotificationsRescheduleEverythingOnceTheVal
 {
     RecordingScheduling hub([&] { return storedOnDisk("CLR_HOUR_NOTIFS"); });
     CLROptionsController options(file);
-    options.setNotificationScheduling(&hub);
+    QObject::connect(&options, &CLROptionsController::hourNotificationsChanged, [&] { hub.rescheduleAll(); });
 
     options.setHourNotifications(true);
 

@@ -1,6 +1,6 @@
-#include "platform/Resources.h"
+#include "base/Resources.h"
 
-#include "platform/Translations.h"
+#include "base/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/linux/SystemClock.h"
+#include "base/SystemClock.h"
 
 QDateTime SystemClock::currentDateTime() const
 {
