@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-// Every test program gets a QApplication (offscreen under ctest) and GoogleTest.
+// A test program of the GUI: a QApplication (offscreen under ctest) and GoogleTest.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
