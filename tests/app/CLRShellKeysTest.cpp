@@ -29,10 +29,11 @@ TEST_F(CLRShellKeysTest, ReturnAddsAnEmptyTaskBelowTheSelectionInEditingAndEscap
     showWindow();
     ASSERT_EQ(outline(1)->currentlySelectedTask()->title(), "Alpha") << "the first row is selected at start";
 
+    engine.effects.clear();
     press(1, Qt::Key_Return);
     EXPECT_TRUE(list(1)->isEditing());
     EXPECT_EQ(titles(CLRTask::allRootTasks(context())), (QStringList{"Alpha", "", "Beta", "Gamma"}));
-    EXPECT_TRUE(cues().contains("Default-NewTask.caf") || !cues().isEmpty());
+    EXPECT_EQ(cues(), QStringList{"Default-TaskPut.caf"}) << "a new task is put down like a dropped one";
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
@@ -89,15 +90,17 @@ TEST_F(CLRShellKeysTest, TabAndShiftTabIndentAndOutdent)
     engine.effects.clear();
     press(1, Qt::Key_Tab);
     EXPECT_EQ(alpha->parent(), nullptr);
-    EXPECT_EQ(cues().size(), 1);
+    EXPECT_EQ(cues(), QStringList{"Default-TaskPull.caf"});
 
     select(1, beta);
     press(1, Qt::Key_Tab);
     EXPECT_EQ(beta->parent(), alpha);
     EXPECT_EQ(outline(1)->currentlySelectedTask(), beta);
 
+    engine.effects.clear();
     press(1, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(beta->parent(), nullptr);
+    EXPECT_EQ(cues(), QStringList{"Default-TaskPut.caf"});
     EXPECT_EQ(titles(CLRTask::allRootTasks(context())), (QStringList{"Alpha", "Beta", "Gamma"}));
 }
 

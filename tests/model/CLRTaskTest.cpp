@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <vector>
+
 class CLRTaskTest : public StoreFixture
 {
 };
@@ -20,26 +22,49 @@ TEST_F(CLRTaskTest, NewTaskHasIdentityCreationDateAndIsANewOrganizeTask)
     EXPECT_NE(context()->insertNewTask()->uniqueIdentifier(), task->uniqueIdentifier());
 }
 
-TEST_F(CLRTaskTest, ListMembershipFollowsTheThreeDates)
+// Each list is a query of the store and each state a predicate in memory (which
+// the notifications and the refresh of the Do list read): after any way a task gets
+// somewhere, both name the same one list.
+TEST_F(CLRTaskTest, AfterEveryMoveATaskIsInTheOneListItsStateNames)
 {
-    const QDateTime d = env.clock().currentDateTime();
-    struct Case
+    enum class List { Organize, Do, Done };
+    using Move = void (*)(CLRTask *, const QDateTime &);
+    const Move schedule = [](CLRTask *task, const QDateTime &when) { task->reschedule(when); };
+    const Move complete = [](CLRTask *task, const QDateTime &) { task->complete(); };
+    const Move organize = [](CLRTask *task, const QDateTime &) { task->moveToOrganize(); };
+    const struct
     {
-        bool later, completed, deleted, organize, isDo, done;
+        const char *name;
+        std::vector<Move> moves;
+        List list;
+    } cases[] = {
+        {"new", {}, List::Organize},
+        {"scheduled", {schedule}, List::Do},
+        {"completed", {complete}, List::Done},
+        {"scheduled, then completed", {schedule, complete}, List::Done},
+        {"completed, then scheduled again", {complete, schedule}, List::Do},
+        {"scheduled, then back to Organize", {schedule, organize}, List::Organize},
+        {"completed, then back to Organize", {complete, organize}, List::Organize},
+        {"scheduled twice", {schedule, schedule}, List::Do},
     };
-    const Case cases[] = {
-        {false, false, false, true, false, false}, {true, false, false, false, true, false},
-        {false, true, false, false, false, true},  {true, true, false, false, false, false},
-        {false, false, true, false, false, false}, {true, false, true, false, false, false},
-    };
-    for (const Case &c : cases) {
-        CLRTask *task = newTask(QStringLiteral("t"));
-        task->setLaterDate(c.later ? d : QDateTime());
-        task->setCompletedDate(c.completed ? d : QDateTime());
-        task->setDeletedDate(c.deleted ? d : QDateTime());
-        EXPECT_EQ(task->isOrganize(), c.organize) << c.later << c.completed << c.deleted;
-        EXPECT_EQ(task->isDo(), c.isDo) << c.later << c.completed << c.deleted;
-        EXPECT_EQ(task->isDone(), c.done) << c.later << c.completed << c.deleted;
+    ASSERT_TRUE(options.removeTasksWhenAddingReminder()) << "a scheduled task leaves Organize";
+    const QDateTime now = env.clock().currentDateTime();
+    for (const auto &c : cases) {
+        CLRTask *task = newTask(QString::fromLatin1(c.name));
+        runQueued();
+        for (Move move : c.moves) {
+            move(task, now);
+            runQueued();
+        }
+        const bool inOrganize = CLRTask::allRootTasks(context()).contains(task);
+        const bool inDo = CLRTask::doTasks(context()).toList().contains(task);
+        const bool inDone = context()->executeFetchRequest(CLRTask::doneFetchRequest()).toList().contains(task);
+        EXPECT_EQ(inOrganize, c.list == List::Organize) << c.name;
+        EXPECT_EQ(inDo, c.list == List::Do) << c.name;
+        EXPECT_EQ(inDone, c.list == List::Done) << c.name;
+        EXPECT_EQ(task->isOrganize(), inOrganize) << c.name;
+        EXPECT_EQ(task->isDo(), inDo) << c.name;
+        EXPECT_EQ(task->isDone(), inDone) << c.name;
     }
 }
 
