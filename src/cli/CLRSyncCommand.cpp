@@ -10,6 +10,7 @@
 #include "sync/CLRCloudReminders.h"
 #include "sync/CLRSyncEngine.h"
 #include "sync/CLRVdirFileSystem.h"
+#include "sync/SyncMachineLines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,25 +27,6 @@
 namespace {
 
 const QString passwordVariable = QStringLiteral("NIVRA_SYNC_PASSWORD");
-
-QString kindName(CLRCloudError::Kind kind)
-{
-    switch (kind) {
-    case CLRCloudError::Kind::Transient:
-        return QStringLiteral("transient");
-    case CLRCloudError::Kind::CredentialsRefused:
-        return QStringLiteral("credentials");
-    case CLRCloudError::Kind::CollectionGone:
-        return QStringLiteral("gone");
-    case CLRCloudError::Kind::TokenRejected:
-        return QStringLiteral("token");
-    case CLRCloudError::Kind::PreconditionFailed:
-        return QStringLiteral("conflict");
-    case CLRCloudError::Kind::Refused:
-        break;
-    }
-    return QStringLiteral("refused");
-}
 
 // A line from the terminal without echoing it.
 QString readHidden(const QString &prompt)
@@ -170,14 +152,14 @@ void CLRSyncCommand::run(CLRCliSession &session, const QStringList &arguments)
             cloud->prepare(true);
             const qsizetype items = cloud->list(QString()).changed.size();
             keepPassword();
-            machine << "checked " << items << Qt::endl;
+            machine << SyncMachineLines::checked(items) << Qt::endl;
             return;
         }
         std::unique_ptr<CLRCloudFileSystem> cloud = backEnd(options);
         CLRSyncEngine engine(store, *cloud);
         const CLRSyncEngine::Summary summary = engine.step([&](double fraction) {
             if (m_machine) {
-                machine << "progress " << QString::number(fraction, 'f', 3) << Qt::endl;
+                machine << SyncMachineLines::progress(fraction) << Qt::endl;
             }
         });
         keepPassword();
@@ -195,8 +177,7 @@ void CLRSyncCommand::run(CLRCliSession &session, const QStringList &arguments)
         if (m_mode != Mode::Step && !m_machine)
             options.setICloudEnabled(true);
         if (m_machine) {
-            machine << "done " << summary.received << ' ' << summary.removedHere << ' ' << summary.sent << ' '
-                    << summary.removedThere << ' ' << summary.skipped << Qt::endl;
+            machine << SyncMachineLines::done(summary) << Qt::endl;
             return;
         }
         session.out() << tr("Synced with %1: %2 received, %3 deleted here, %4 sent, %5 deleted there.")
@@ -210,7 +191,7 @@ void CLRSyncCommand::run(CLRCliSession &session, const QStringList &arguments)
         session.out() << '\n';
     } catch (const CLRCloudError &error) {
         if (m_machine)
-            machine << "error " << kindName(error.kind()) << ' ' << error.message() << Qt::endl;
+            machine << SyncMachineLines::error(error.kind(), error.message()) << Qt::endl;
         throw CLRCliError(error.message());
     }
 }
@@ -285,7 +266,7 @@ void CLRSyncCommand::wipe(CLRCliSession &session, CLROptionsController &options)
     }
     if (!CLRSyncEngine::forget(session.store()))
         throw session.refusedWrite();
-    QTextStream(stdout) << "done 0 0 0 0 0" << Qt::endl;
+    QTextStream(stdout) << SyncMachineLines::done({}) << Qt::endl;
 }
 
 std::unique_ptr<CLRCloudFileSystem> CLRSyncCommand::serverBackEnd(CLROptionsController &options)
@@ -324,8 +305,7 @@ void CLRSyncCommand::lists(CLRCliSession &session, CLROptionsController &options
         opened->prepare(false);
         const bool isSync = opened->description() == synced;
         if (m_machine)
-            machine << "list " << (isSync ? "sync " : "other ") << list.url.toString() << ' ' << list.name
-                    << Qt::endl;
+            machine << SyncMachineLines::taskList(isSync, list.url.toString(), list.name) << Qt::endl;
         else
             session.out() << list.name << "  " << list.url.toString()
                           << (isSync ? QStringLiteral("  ") + tr("(synced)") : QString()) << '\n';
@@ -348,7 +328,7 @@ void CLRSyncCommand::takeReminders(CLRCliSession &session, CLROptionsController 
     session.finish();
     keepPassword();
     if (m_machine)
-        QTextStream(stdout) << "done " << imported << Qt::endl;
+        QTextStream(stdout) << SyncMachineLines::taken(imported) << Qt::endl;
     else
         session.out() << tr("Reminders taken from %1: %2.").arg(list->description()).arg(imported) << '\n';
 }

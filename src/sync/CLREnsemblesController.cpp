@@ -7,6 +7,7 @@
 #include "model/CLRTask.h"
 #include "settings/CLROptionsController.h"
 #include "sync/CLRSyncEngine.h"
+#include "sync/SyncMachineLines.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -207,8 +208,9 @@ void CLREnsemblesController::testConnection(const std::function<void(bool, const
     if (!hasBackEnd())
         return answer(false, tr("Choose a server or a folder to sync with."));
     runOnAccount({QStringLiteral("--check")}, [answer](const QStringList &lines, const QString &error) {
-        if (!lines.isEmpty() && lines.first().startsWith(QLatin1String("checked ")))
-            return answer(true, tr("Connected: %n items there.", nullptr, lines.first().mid(8).toInt()));
+        const SyncMachineLines::Line first = SyncMachineLines::read(lines.value(0));
+        if (first.kind == SyncMachineLines::Line::Kind::Checked)
+            return answer(true, tr("Connected: %n items there.", nullptr, first.counts.value(0)));
         answer(false, error);
     });
 }
@@ -220,12 +222,10 @@ void CLREnsemblesController::findTaskLists(
         return answer({}, tr("Task lists come from the sync server: set one in the Sync preferences."));
     runOnAccount({QStringLiteral("--lists")}, [answer](const QStringList &lines, const QString &error) {
         std::vector<TaskList> lists;
-        for (const QString &line : lines) {
-            // "list sync|other URL NAME"
-            const QStringList parts = line.split(QLatin1Char(' '));
-            if (parts.size() >= 3 && parts[0] == QLatin1String("list"))
-                lists.push_back(
-                    {parts[2], line.section(QLatin1Char(' '), 3), parts[1] == QLatin1String("sync")});
+        for (const QString &text : lines) {
+            const SyncMachineLines::Line line = SyncMachineLines::read(text);
+            if (line.kind == SyncMachineLines::Line::Kind::TaskList)
+                lists.push_back({line.url, line.text, line.isSync});
         }
         answer(lists, error);
     });
@@ -239,8 +239,9 @@ void CLREnsemblesController::takeReminders(const QString &list, const std::funct
     }
     runOnAccount({QStringLiteral("--reminders-from"), list},
                  [done](const QStringList &lines, const QString &error) {
-                     if (!lines.isEmpty() && lines.last().startsWith(QLatin1String("done ")))
-                         return done(lines.last().mid(5).toInt());
+                     const SyncMachineLines::Line last = SyncMachineLines::read(lines.value(lines.size() - 1));
+                     if (last.kind == SyncMachineLines::Line::Kind::Done)
+                         return done(last.counts.value(0));
                      nivraLog(QStringLiteral("Reminders: %1").arg(error));
                      done(-1);
                  });
@@ -356,7 +357,7 @@ void CLREnsemblesController::startStep(const QStringList &mode)
     }
     setState(CLRSyncEngine::lastSync(m_store).isValid() ? State::Merging : State::Attaching);
     m_stepOutput.clear();
-    m_stepError.clear();
+    m_stepError.reset();
     m_stepChangedStore = false;
     m_step = new QProcess(this);
     m_step->setProcessChannelMode(QProcess::SeparateChannels);
@@ -380,16 +381,15 @@ void CLREnsemblesController::readStepOutput()
     while ((end = m_stepOutput.indexOf('\n')) >= 0) {
         const QString line = QString::fromUtf8(m_stepOutput.left(end));
         m_stepOutput.remove(0, end + 1);
-        if (line.startsWith(QLatin1String("progress "))) {
-            const double fraction = line.mid(9).toDouble();
-            nivraLog(QStringLiteral("%1 PROGRESS").arg(fraction, 0, 'f', 6));
+        const SyncMachineLines::Line read = SyncMachineLines::read(line);
+        if (read.kind == SyncMachineLines::Line::Kind::Progress) {
+            nivraLog(QStringLiteral("%1 PROGRESS").arg(read.fraction, 0, 'f', 6));
             m_lastProgressDate = Clock::now();
-            emit progressed(fraction);
-        } else if (line.startsWith(QLatin1String("done "))) {
-            const QStringList counts = line.mid(5).split(QLatin1Char(' '));
-            m_stepChangedStore = counts.size() >= 2 && counts.at(0).toInt() + counts.at(1).toInt() > 0;
-        } else if (line.startsWith(QLatin1String("error "))) {
-            m_stepError = line.mid(6);
+            emit progressed(read.fraction);
+        } else if (read.kind == SyncMachineLines::Line::Kind::Done) {
+            m_stepChangedStore = read.changedStore();
+        } else if (read.kind == SyncMachineLines::Line::Kind::Error) {
+            m_stepError = read;
         }
     }
 }
@@ -406,19 +406,20 @@ void CLREnsemblesController::stepFinished()
     m_step = nullptr;
     const bool attaching = m_state == State::Attaching;
     if (failed) {
-        const QString kind = m_stepError.section(QLatin1Char(' '), 0, 0);
-        QString message = m_stepError.section(QLatin1Char(' '), 1);
+        // A step that died without saying why is retried like a transient fault.
+        const CLRCloudError::Kind kind = m_stepError ? m_stepError->errorKind : CLRCloudError::Kind::Transient;
+        QString message = m_stepError ? m_stepError->text : QString();
         if (message.isEmpty())
             message = stderrText.isEmpty() ? tr("the sync step stopped") : stderrText;
         nivraLog((attaching ? QStringLiteral("Error in leech: %1") : QStringLiteral("Error in merge: %1")).arg(message));
         m_lastError = message;
         setState(State::Idle);
-        if (kind == QLatin1String("credentials")) {
+        if (kind == CLRCloudError::Kind::CredentialsRefused) {
             // Asked once; the next step waits for the user's answer.
             m_waitingForPassword = true;
             m_password.clear();
             emit passwordNeeded(message);
-        } else if (kind == QLatin1String("gone") || kind == QLatin1String("token")) {
+        } else if (kind == CLRCloudError::Kind::CollectionGone || kind == CLRCloudError::Kind::TokenRejected) {
             retryLater(fatalRetryMs); // the step forgot the lost collection: this attaches afresh
         } else if (m_on) {
             nivraLog(QStringLiteral("MERGE AGAIN!"));

@@ -2,6 +2,7 @@
 
 #include "model/CLRSyncChangeTracking.h"
 #include "model/CLRSyncControl.h"
+#include "sync/SyncMachineLines.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFileSystemWatcher;
@@ -125,7 +127,7 @@ private:
     QDateTime m_lastSoundDate;
     QPointer<QProcess> m_step;
     QByteArray m_stepOutput;
-    QString m_stepError; // the step's "error" line: kind and message
+    std::optional<SyncMachineLines::Line> m_stepError; // the step's "error" line
     bool m_stepChangedStore = false;
     std::vector<std::function<void()>> m_completions;
     QTimer m_debounce;
