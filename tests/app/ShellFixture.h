@@ -14,7 +14,10 @@
 #include "app/window/CLRTabViewController.h"
 #include "appearance/CLRColorsController.h"
 #include "focus/CLRFocusController.h"
+#include "model/CLRMoreTimeController.h"
+#include "model/CLRPasteBoardController.h"
 #include "sound/CLRSoundController.h"
+#include "time/CLRTimeController.h"
 
 #include <QTest>
 
@@ -51,7 +54,11 @@ protected:
     {
         context()->save();
         window = std::make_unique<CLRMainWindow>(controller.get());
-        commands = std::make_unique<CLRAppMenuController>(context(), window.get());
+        commands = std::make_unique<CLRAppMenuController>(
+            context(), window.get(),
+            CLRAppMenuController::Collaborators{
+                *core(), options, sounds, *CLRPasteBoardController::sharedController(),
+                *CLRTimeController::sharedController(), *CLRMoreTimeController::sharedController()});
         window->coreViewController()->setAppMenuController(commands.get());
         window->resize(440, 680);
         window->show();

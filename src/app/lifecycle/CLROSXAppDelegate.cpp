@@ -17,6 +17,8 @@
 #include "ical/CLRRemindersImport.h"
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRMoreTimeController.h"
+#include "model/CLRPasteBoardController.h"
 #include "model/CLRTask.h"
 #include "model/CLRTaskCollaborators.h"
 #include "model/CLRUndoManager.h"
@@ -33,6 +35,7 @@
 #include "settings/CLROptionsController.h"
 #include "sound/CLRSoundController.h"
 #include "sync/CLREnsemblesController.h"
+#include "time/CLRTimeController.h"
 #include "welcome/CLRWelcomeViewController.h"
 
 #include <QApplication>
@@ -123,10 +126,16 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     CLRTaskCollaborators &collaborators = CLRTaskCollaborators::shared();
     collaborators.notifications = m_hub.get();
     collaborators.focus = m_focus.get();
-    connect(options, &CLROptionsController::hourNotificationsChanged, this, [this] { m_hub->rescheduleAll(); });
+    connect(options, &CLROptionsController::hourNotificationsChanged, this,
+            [this] { m_hub->rescheduleAll(); });
 
     m_window = std::make_unique<CLRMainWindow>(m_store);
-    m_appMenuController = std::make_unique<CLRAppMenuController>(context, m_window.get());
+    m_appMenuController = std::make_unique<CLRAppMenuController>(
+        context, m_window.get(),
+        CLRAppMenuController::Collaborators{*m_window->coreViewController(), *options, *m_sounds,
+                                            *CLRPasteBoardController::sharedController(),
+                                            *CLRTimeController::sharedController(),
+                                            *CLRMoreTimeController::sharedController()});
     m_window->coreViewController()->setAppMenuController(m_appMenuController.get());
     connect(m_appMenuController.get(), &CLRAppMenuController::quitRequested, this, &CLROSXAppDelegate::quit);
     connect(m_window.get(), &CLRMainWindow::quitRequested, this, &CLROSXAppDelegate::quit);
@@ -311,8 +320,9 @@ void CLROSXAppDelegate::applicationWillTerminate()
     // The last chance to save: worth waiting for a store another process holds.
     m_store->setBusyTimeout(quitBusyTimeoutMs);
     if (!m_store->saveContext())
-        QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"),
-                              tr("Your latest changes could not be saved: %1.").arg(m_store->lastWriteFailure().cause()));
+        QMessageBox::critical(
+            m_window.get(), QStringLiteral("Nivra"),
+            tr("Your latest changes could not be saved: %1.").arg(m_store->lastWriteFailure().cause()));
     // A sync under way carries the last changes out; a logout never waits long for it.
     m_sync->mergeBeforeQuit(quitSyncTimeoutMs);
     m_hub->rescheduleAll();

@@ -150,7 +150,10 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
     m_tabColorAnimation->setDuration(200);
     connect(m_tabColorAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &progress) { applyColors(progress.toFloat()); });
-    connect(m_tabViewController, &CLRTabViewController::listsCreated, this, [this] { showTab(1); });
+    connect(m_tabViewController, &CLRTabViewController::listsCreated, this, [this] {
+        connectCommands();
+        showTab(1);
+    });
     connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
             &CLRCoreViewController::refreshColors);
     if (m_tabViewController->count() > 0)
@@ -173,8 +176,28 @@ void CLRCoreViewController::setAppMenuController(CLRAppMenuController *commands)
 {
     m_commands = commands;
     m_button->setMenuOnClick(commands->appMenu());
+    connectCommands();
     if (CLRMainListViewController *list = m_tabViewController->mainListViewController(currentTab()))
         commands->setCurrentOutlineViewController(list->outlineViewController());
+}
+
+void CLRCoreViewController::connectCommands()
+{
+    if (!m_commands || !m_tabViewController->mainListViewController(1))
+        return;
+    const auto keyDown = [commands = m_commands](QKeyEvent *event) {
+        return !commands || commands->keyDown(event);
+    };
+    for (int tab = 1; tab <= 3; ++tab) {
+        CLRMainListViewController *list = m_tabViewController->mainListViewController(tab);
+        CLROutlineViewController *outline = list->outlineViewController();
+        list->setKeyHandler(keyDown);
+        outline->outlineView()->setKeyHandler(keyDown);
+        connect(outline->outlineView(), &CLROutlineView::contextMenuRequested, m_commands,
+                &CLRAppMenuController::popUpTaskMenu);
+        connect(outline, &CLROutlineViewController::dateAndHabitRequested, m_commands,
+                &CLRAppMenuController::dateAndHabit);
+    }
 }
 
 int CLRCoreViewController::currentTab() const

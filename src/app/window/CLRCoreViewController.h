@@ -31,7 +31,8 @@ public:
     static QString tabDescription(int tab);
 
     CLRTabViewController *tabViewController() const { return m_tabViewController; }
-    // Needs the command controller for the menu button; set once at start-up.
+    // Needs the command controller for the menu button and the lists' keys, context
+    // menus and scheduling offers; set once at start-up.
     void setAppMenuController(CLRAppMenuController *commands);
     int currentTab() const;
 
@@ -62,6 +63,9 @@ protected:
 
 private:
     void showTab(int tab);
+    // Hands the lists' keys, context menus and scheduling offers to the command controller,
+    // once both the lists and the controller exist.
+    void connectCommands();
     void showTitleText(const QString &text);
     void setFocusTitle(const QString &text);
     void blinkMenuButton();

@@ -1,6 +1,5 @@
 #include "app/window/CLRMainListViewController.h"
 
-#include "app/commands/CLRAppMenuController.h"
 #include "app/outline/CLROutlineView.h"
 #include "app/outline/CLROutlineViewController.h"
 #include "app/window/CLRCoreViewController.h"
@@ -96,10 +95,6 @@ CLRMainListViewController::CLRMainListViewController(int tabType, CLRManagedObje
             m_dashboard->setOpened(false);
             m_dashboard->didClose();
         }
-    });
-    connect(m_outlineViewController, &CLROutlineViewController::dateAndHabitRequested, this, [this] {
-        if (CLRAppMenuController *commands = CLRAppMenuController::sharedController())
-            commands->dateAndHabit();
     });
     connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
             &CLRMainListViewController::refreshColors);
@@ -203,7 +198,7 @@ void CLRMainListViewController::refreshColors()
 
 void CLRMainListViewController::keyPressEvent(QKeyEvent *event)
 {
-    if (CLRAppMenuController::keyPassesOn(event))
+    if (!m_keyHandler || m_keyHandler(event))
         QWidget::keyPressEvent(event);
 }
 

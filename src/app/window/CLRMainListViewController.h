@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class CLRDashboardViewController;
 class CLRManagedObjectContext;
 class CLROutlineView;
@@ -29,6 +31,8 @@ public:
     void showDateAndHabitForTask(CLRTask *task);
     CLRTask *currentTask() const;
     void refreshColors();
+    // Sees the keys the list itself gets first; true passes the key on.
+    void setKeyHandler(std::function<bool(QKeyEvent *)> keyHandler) { m_keyHandler = std::move(keyHandler); }
 
 signals:
     // The editor window is the editor's own; it opens on this.
@@ -49,4 +53,5 @@ private:
     bool m_dashboardOpened = false;
     qint64 m_currentTask = 0;
     QPointer<CLRManagedObjectContext> m_context;
+    std::function<bool(QKeyEvent *)> m_keyHandler;
 };
