@@ -6,7 +6,9 @@
 #include "app/lifecycle/CLRStoreDamageDialog.h"
 #include "app/outline/CLROutlineViewController.h"
 #include "app/window/CLRCoreViewController.h"
+#include "app/window/CLRMainListViewController.h"
 #include "app/window/CLRTabViewController.h"
+#include "app/window/CLRWindowCollaborators.h"
 #include "appearance/CLRColorsController.h"
 #include "base/BuildInfo.h"
 #include "base/Clock.h"
@@ -19,6 +21,7 @@
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRMoreTimeController.h"
 #include "model/CLRPasteBoardController.h"
+#include "model/CLRRecurringController.h"
 #include "model/CLRTask.h"
 #include "model/CLRTaskCollaborators.h"
 #include "model/CLRUndoManager.h"
@@ -129,7 +132,9 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     connect(options, &CLROptionsController::hourNotificationsChanged, this,
             [this] { m_hub->rescheduleAll(); });
 
-    m_window = std::make_unique<CLRMainWindow>(m_store);
+    m_window = std::make_unique<CLRMainWindow>(CLRWindowCollaborators{
+        *m_store, *options, *CLRColorsController::sharedController(), *CLRTimeController::sharedController(),
+        *CLRRecurringController::sharedController(), *m_focus, m_hub.get()});
     m_appMenuController = std::make_unique<CLRAppMenuController>(
         context, m_window.get(),
         CLRAppMenuController::Collaborators{*m_window->coreViewController(), *options, *m_sounds,
@@ -141,7 +146,8 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     connect(m_window.get(), &CLRMainWindow::quitRequested, this, &CLROSXAppDelegate::quit);
     createTrayIcon();
     // The two full-screen windows live as long as the app: the focus alert and the breathing exercise.
-    m_focusDoneWindowController = std::make_unique<CLRFocusTimerFullScreenWindowController>(*m_sounds);
+    m_focusDoneWindowController = std::make_unique<CLRFocusTimerFullScreenWindowController>(
+        *m_sounds, *CLRColorsController::sharedController());
     m_focus->setAlertPresenter(m_focusDoneWindowController.get());
     m_destressWindowController = std::make_unique<CLRDestressFullScreenWindowController>(*m_sounds);
     connect(m_appMenuController.get(), &CLRAppMenuController::destressRequested, this,
@@ -150,8 +156,8 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     // The application entries: always on top, preferences, feedback.
     m_alwaysOnTop = std::make_unique<CLROSXOptionsController>(*options, m_window.get());
     m_alwaysOnTop->bindMenuItem(m_appMenuController->action("alwaysOnTopItem"));
-    m_preferences =
-        std::make_unique<CLRPreferencesController>(*options, *CLRColorsController::sharedController(), this);
+    m_preferences = std::make_unique<CLRPreferencesController>(
+        *options, *CLRColorsController::sharedController(), this, m_sync.get());
     connect(m_appMenuController.get(), &CLRAppMenuController::preferencesRequested, this,
             &CLROSXAppDelegate::showPreferencesWindow);
     // "Quit" answers on the next turn of the event loop, once the question has closed.
@@ -266,9 +272,10 @@ void CLROSXAppDelegate::connectSync()
     connect(m_sync.get(), &CLREnsemblesController::syncSoundDue, this, [this] { m_sounds->playCloudSync(); });
     connect(m_sync.get(), &CLREnsemblesController::mergedChangesSaved, this, [this] {
         m_focus->resumeCurrentTaskIfNeeded();
+        CLRTabViewController *tabs = m_window->coreViewController()->tabViewController();
         for (int tab = 1; tab <= 3; ++tab) {
-            if (CLROutlineViewController *outline = CLROutlineViewController::outlineControllerForTab(tab))
-                outline->showData();
+            if (CLRMainListViewController *list = tabs->mainListViewController(tab))
+                list->outlineViewController()->showData();
         }
     });
     connect(m_sync.get(), &CLREnsemblesController::firstSyncNoticeNeeded, this, [this] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window/CLRWindowCollaborators.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ class CLRMainListViewController : public QWidget
 {
     Q_OBJECT
 public:
-    CLRMainListViewController(int tabType, CLRManagedObjectContext *context, QWidget *parent = nullptr);
+    CLRMainListViewController(int tabType, const CLRWindowCollaborators &with, QWidget *parent = nullptr);
 
     CLROutlineViewController *outlineViewController() const { return m_outlineViewController; }
     CLRDashboardViewController *dashboardViewController() const { return m_dashboard; }
@@ -37,6 +39,10 @@ public:
 signals:
     // The editor window is the editor's own; it opens on this.
     void dateAndHabitEditorRequested(CLRTask *task);
+    // The editor gave the task a date: it is to be selected in Do.
+    void dateAndHabitAccepted(CLRTask *task);
+    // The list came into view: the window's title names it.
+    void shown(const QString &title);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -53,5 +59,7 @@ private:
     bool m_dashboardOpened = false;
     qint64 m_currentTask = 0;
     QPointer<CLRManagedObjectContext> m_context;
+    const CLRColorsController &m_colors;
+    const CLRTimeController &m_time;
     std::function<bool(QKeyEvent *)> m_keyHandler;
 };
