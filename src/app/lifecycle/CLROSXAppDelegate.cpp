@@ -55,7 +55,6 @@
 #include <functional>
 
 namespace {
-CLROSXAppDelegate *sharedInstance = nullptr;
 constexpr int storeBusyTimeoutMs = 100;
 constexpr int saveRetryIntervalMs = 1000;
 constexpr int quitBusyTimeoutMs = 5000;
@@ -69,7 +68,6 @@ constexpr int alwaysOnTopDelayMs = 300;
 CLROSXAppDelegate::CLROSXAppDelegate(QObject *parent)
     : QObject(parent), m_store(CLRCoreDataController::sharedController())
 {
-    sharedInstance = this;
 }
 
 CLROSXAppDelegate::~CLROSXAppDelegate()
@@ -79,13 +77,6 @@ CLROSXAppDelegate::~CLROSXAppDelegate()
     CLREnsemblesController::setSharedController(nullptr);
     CLRFocusController::setSharedController(nullptr);
     CLRSoundController::setSharedController(nullptr);
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
-}
-
-CLROSXAppDelegate *CLROSXAppDelegate::sharedDelegate()
-{
-    return sharedInstance;
 }
 
 void CLROSXAppDelegate::applicationWillFinishLaunching()
