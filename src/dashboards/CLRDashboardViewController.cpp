@@ -7,8 +7,9 @@
 
 #include <algorithm>
 
-CLRDashboardViewController::CLRDashboardViewController(int tab, QWidget *parent)
-    : QWidget(parent), m_tab(tab), m_panel(new QWidget(this)), m_summary(new QLabel(this))
+CLRDashboardViewController::CLRDashboardViewController(int tab, const CLRColorsController &colors,
+                                                       QWidget *parent)
+    : QWidget(parent), m_colors(colors), m_tab(tab), m_panel(new QWidget(this)), m_summary(new QLabel(this))
 {
     setAutoFillBackground(true);
     m_panel->setObjectName(QStringLiteral("panel"));
@@ -59,7 +60,7 @@ void CLRDashboardViewController::layOut()
 
 QColor CLRDashboardViewController::ink() const
 {
-    return CLRColorsController::sharedController()->textColorForTab(m_tab);
+    return m_colors.textColorForTab(m_tab);
 }
 
 void CLRDashboardViewController::setBgColor(const QColor &color)

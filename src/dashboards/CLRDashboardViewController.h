@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
+class CLRColorsController;
 class QLabel;
 
 // The panel above a list. Closed it is a strip that sums the panel up in one
@@ -16,7 +17,7 @@ public:
     static constexpr int closedHeight = 60;
     static constexpr int openHeight = 260;
 
-    CLRDashboardViewController(int tab, QWidget *parent = nullptr);
+    CLRDashboardViewController(int tab, const CLRColorsController &colors, QWidget *parent = nullptr);
 
     virtual void willOpen() {}
     virtual void didOpen() {}
@@ -48,6 +49,7 @@ protected:
     static void setTextColor(QWidget *view, QColor color, qreal alpha = 1);
 
     QColor m_bgColor;
+    const CLRColorsController &m_colors;
 
 private:
     void layOut();

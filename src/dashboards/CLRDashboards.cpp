@@ -5,14 +5,15 @@
 #include "dashboards/CLROSXOrganizeDashboardViewController.h"
 #include "model/CLRTab.h"
 
-CLRDashboardViewController *createDashboardForTab(int tab, CLRManagedObjectContext *context, QWidget *parent)
+CLRDashboardViewController *createDashboardForTab(int tab, CLRManagedObjectContext *context,
+                                                  const CLRDashboardCollaborators &with, QWidget *parent)
 {
     switch (tab) {
     case CLRTabDo:
-        return new CLROSXDoDashboardViewController(parent);
+        return new CLROSXDoDashboardViewController(with.colors, with.focus, with.notifications, parent);
     case CLRTabDone:
-        return new CLROSXDoneDashboardViewController(context, parent);
+        return new CLROSXDoneDashboardViewController(context, with.colors, with.time, parent);
     default:
-        return new CLROSXOrganizeDashboardViewController(parent);
+        return new CLROSXOrganizeDashboardViewController(with.colors, with.options, parent);
     }
 }

@@ -10,7 +10,6 @@
 #include "model/CLRNotificationScheduling.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
-#include "model/CLRTaskCollaborators.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,8 +74,12 @@ int shownMinutes(std::optional<double> seconds, int fallback)
 
 } // namespace
 
-CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent)
-    : CLRDashboardViewController(CLRTabDo, parent), m_focusMinutesField(minutesField("focusMinutesField")),
+CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(const CLRColorsController &colors,
+                                                                 CLRFocusController &focus,
+                                                                 CLRNotificationScheduling *notifications,
+                                                                 QWidget *parent)
+    : CLRDashboardViewController(CLRTabDo, colors, parent), m_focus(focus), m_notifications(notifications),
+      m_focusMinutesField(minutesField("focusMinutesField")),
       m_relaxMinutesField(minutesField("relaxMinutesField")),
       m_focusMinutesLabel(label(tr("minutes"), "focusMinutesLabel", 12)),
       m_relaxMinutesLabel(label(tr("minutes"), "relaxMinutesLabel", 12)),
@@ -131,12 +134,10 @@ CLROSXDoDashboardViewController::CLROSXDoDashboardViewController(QWidget *parent
     connect(m_playButton, &QPushButton::clicked, this, &CLROSXDoDashboardViewController::startPressed);
     connect(m_playButton, &QPushButton::pressed, this, [this] { setMiddleLabelDimmed(true); });
     connect(m_playButton, &QPushButton::released, this, [this] { setMiddleLabelDimmed(false); });
-    if (CLRFocusController *controller = focus()) {
-        connect(controller, &CLRFocusController::stateChanged, this,
-                &CLROSXDoDashboardViewController::focusStateChanged);
-        connect(controller, &CLRFocusController::currentTaskChanged, this,
-                &CLROSXDoDashboardViewController::refreshSummary);
-    }
+    connect(&m_focus, &CLRFocusController::stateChanged, this,
+            &CLROSXDoDashboardViewController::focusStateChanged);
+    connect(&m_focus, &CLRFocusController::currentTaskChanged, this,
+            &CLROSXDoDashboardViewController::refreshSummary);
     // The layout stays as it is while the setup hides for a running timer.
     for (QWidget *view : setupViews()) {
         QSizePolicy policy = view->sizePolicy();
@@ -204,29 +205,21 @@ QWidget *CLROSXDoDashboardViewController::createDials()
     return stage;
 }
 
-CLRFocusController *CLROSXDoDashboardViewController::focus() const
-{
-    return CLRFocusController::sharedController();
-}
-
 bool CLROSXDoDashboardViewController::focusIsActive() const
 {
-    const CLRTask *task = focus() ? focus()->currentTask() : nullptr;
+    const CLRTask *task = m_focus.currentTask();
     return !task || task->focusIsActive();
 }
 
 void CLROSXDoDashboardViewController::willOpen()
 {
     refreshColors();
-    CLRFocusController *controller = focus();
-    if (!controller)
-        return;
-    controller->consolidateTopTask();
-    const CLRTask *task = controller->currentTask();
+    m_focus.consolidateTopTask();
+    const CLRTask *task = m_focus.currentTask();
     setFocusValue(shownMinutes(task ? task->focusTime() : std::nullopt, defaultFocusMinutes));
     setRelaxValue(shownMinutes(task ? task->relaxTime() : std::nullopt, defaultRelaxMinutes));
     updateKeyboardSteps();
-    if (controller->taskIsRunning())
+    if (m_focus.taskIsRunning())
         starting();
     else
         showPausedState();
@@ -267,7 +260,7 @@ void CLROSXDoDashboardViewController::setFocusString(const QString &text)
     // The field keeps what the user typed ("05" stays "05").
     m_ignoreUpdate = true;
     setFocusValue(text.toInt());
-    if (CLRTask *task = focus() ? focus()->currentTask() : nullptr)
+    if (CLRTask *task = m_focus.currentTask())
         task->setFocusTime(m_focusValue * 60);
     updateKeyboardSteps();
     refreshSummary();
@@ -278,7 +271,7 @@ void CLROSXDoDashboardViewController::setRelaxString(const QString &text)
     m_relaxString = text;
     m_ignoreUpdate = true;
     setRelaxValue(text.toInt());
-    if (CLRTask *task = focus() ? focus()->currentTask() : nullptr)
+    if (CLRTask *task = m_focus.currentTask())
         task->setRelaxTime(m_relaxValue * 60);
     updateKeyboardSteps();
     refreshSummary();
@@ -319,9 +312,9 @@ void CLROSXDoDashboardViewController::focusStateChanged(CLRFocusState state)
 
 void CLROSXDoDashboardViewController::refreshSummary()
 {
-    const CLRTask *task = focus() ? focus()->currentTask() : nullptr;
+    const CLRTask *task = m_focus.currentTask();
     QString state = tr("Stopped");
-    if (focus() && focus()->taskIsRunning())
+    if (m_focus.taskIsRunning())
         state = focusIsActive() ? tr("Focusing") : tr("Relaxing");
     setSummary(tr("%1 · Focus %2 min · Relax %3 min")
                    .arg(state)
@@ -355,10 +348,10 @@ void CLROSXDoDashboardViewController::switching()
 
 void CLROSXDoDashboardViewController::secondElapsed()
 {
-    if (m_userIsDragging || !focus())
+    if (m_userIsDragging)
         return;
     // The time left as the title line counts it, within the phase.
-    const CLRTask *task = focus()->currentTask();
+    const CLRTask *task = m_focus.currentTask();
     const int length = task ? currentPhaseLength(*task) : 0;
     const double left = task ? std::clamp(focusSecondsLeft(*task, Clock::now()), 0.0, double(length)) : 0;
     showTimeLeft(int(left), false);
@@ -367,15 +360,14 @@ void CLROSXDoDashboardViewController::secondElapsed()
 
 void CLROSXDoDashboardViewController::startPressed()
 {
-    if (CLRFocusController *controller = focus())
-        controller->startPauseToggle();
+    m_focus.startPauseToggle();
     updateSliderPositions();
     setMiddleLabelDimmed(false);
 }
 
 void CLROSXDoDashboardViewController::updateMiddleLabelProgress(float progress, bool isFocusDrag, bool isDrag)
 {
-    const CLRTask *task = focus() ? focus()->currentTask() : nullptr;
+    const CLRTask *task = m_focus.currentTask();
     const int length = task ? focusSeconds(isFocusDrag ? task->focusTime() : task->relaxTime()) : 0;
     showTimeLeft(int(std::trunc((1.0 - double(progress)) * length)), isDrag);
 }
@@ -391,9 +383,7 @@ void CLROSXDoDashboardViewController::showTimeLeft(int remaining, bool isDrag)
 
 void CLROSXDoDashboardViewController::updateSliderPositions()
 {
-    if (!focus())
-        return;
-    const float progress = focus()->normalizedProgress();
+    const float progress = m_focus.normalizedProgress();
     CLRCircularIndicator *current = focusIsActive() ? m_topCircularIndicator : m_bottomCircularIndicator;
     CLRCircularIndicator *other =
         current == m_topCircularIndicator ? m_bottomCircularIndicator : m_topCircularIndicator;
@@ -464,7 +454,7 @@ void CLROSXDoDashboardViewController::userDidStartDragging(CLRCircularIndicator 
 {
     m_userIsDragging = true;
     activateProperSlider(indicator);
-    const bool running = focus() && focus()->taskIsRunning();
+    const bool running = m_focus.taskIsRunning();
     show(running ? (indicator == m_topCircularIndicator ? 1 : 2) : 0);
 }
 
@@ -476,17 +466,15 @@ void CLROSXDoDashboardViewController::userDidDrag(CLRCircularIndicator *indicato
 void CLROSXDoDashboardViewController::userDidEndDragging(CLRCircularIndicator *indicator)
 {
     const float remaining = float(1.0 - indicator->percentage());
-    if (CLRFocusController *controller = focus()) {
-        if (indicator == m_topCircularIndicator)
-            controller->setFocusElapsed(remaining);
-        else
-            controller->setRelaxElapsed(remaining);
-    }
+    if (indicator == m_topCircularIndicator)
+        m_focus.setFocusElapsed(remaining);
+    else
+        m_focus.setRelaxElapsed(remaining);
     m_userIsDragging = false;
-    if (!focus() || !focus()->taskIsRunning())
+    if (!m_focus.taskIsRunning())
         showProperPausedMiddleLabel();
-    if (CLRNotificationScheduling *notifications = CLRTaskCollaborators::shared().notifications)
-        notifications->rescheduleAll();
+    if (m_notifications)
+        m_notifications->rescheduleAll();
 }
 
 void CLROSXDoDashboardViewController::setMiddleLabelDimmed(bool dimmed)
@@ -502,9 +490,9 @@ void CLROSXDoDashboardViewController::setMiddleLabelDimmed(bool dimmed)
 void CLROSXDoDashboardViewController::refreshColors()
 {
     CLRDashboardViewController::refreshColors();
-    CLRColorsController *theme = CLRColorsController::sharedController();
+    const CLRColorsController &theme = m_colors;
     const QColor ink = this->ink();
-    const QColor dial = visibleOn(theme->mainColorForTab(CLRTabDo), m_bgColor, ink);
+    const QColor dial = visibleOn(theme.mainColorForTab(CLRTabDo), m_bgColor, ink);
     for (CLRCircularIndicator *indicator : {m_topCircularIndicator, m_bottomCircularIndicator}) {
         indicator->setIndicatorColor(dial);
         indicator->setBackgroundColor(m_bgColor);

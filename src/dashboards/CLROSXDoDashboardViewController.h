@@ -6,7 +6,9 @@
 #include <QTimer>
 
 class CLRCircularIndicator;
+class CLRColorsController;
 class CLRFocusController;
+class CLRNotificationScheduling;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +20,9 @@ class CLROSXDoDashboardViewController : public CLRDashboardViewController
 {
     Q_OBJECT
 public:
-    explicit CLROSXDoDashboardViewController(QWidget *parent = nullptr);
+    // notifications: rescheduled when a dial was set by hand; null: none.
+    CLROSXDoDashboardViewController(const CLRColorsController &colors, CLRFocusController &focus,
+                                    CLRNotificationScheduling *notifications, QWidget *parent = nullptr);
 
     void willOpen() override;
     void didClose() override;
@@ -71,7 +75,9 @@ private:
     void setMiddleLabelDimmed(bool dimmed);
     void updateKeyboardSteps();
     bool focusIsActive() const;
-    CLRFocusController *focus() const;
+
+    CLRFocusController &m_focus;
+    CLRNotificationScheduling *m_notifications;
 
     int m_focusValue = 0;
     int m_relaxValue = 0;

@@ -43,8 +43,10 @@ QLabel *valueLabel(const char *name, Qt::Alignment alignment)
 } // namespace
 
 CLROSXDoneDashboardViewController::CLROSXDoneDashboardViewController(CLRManagedObjectContext *context,
+                                                                     const CLRColorsController &colors,
+                                                                     const CLRTimeController &time,
                                                                      QWidget *parent)
-    : CLRDashboardViewController(CLRTabDone, parent), m_context(context),
+    : CLRDashboardViewController(CLRTabDone, colors, parent), m_context(context), m_time(time),
       m_leftDay(valueLabel("leftDay", Qt::AlignLeft | Qt::AlignTop)),
       m_middleDay(valueLabel("middleDay", Qt::AlignHCenter | Qt::AlignTop)),
       m_rightDay(valueLabel("rightDay", Qt::AlignRight | Qt::AlignTop)),
@@ -169,10 +171,9 @@ void CLROSXDoneDashboardViewController::viewDidLoad()
 
 int CLROSXDoneDashboardViewController::countThisWeek() const
 {
-    const CLRTimeController *time = CLRTimeController::sharedController();
     // The user days from the week's first day start up to today, today included.
-    const QDateTime weekStart = CLRLocalTime::addDays(time->beginningOfWeek(), -7);
-    const QDateTime tomorrow = time->dateWithSnooze(CLRSnoozeTomorrow);
+    const QDateTime weekStart = CLRLocalTime::addDays(m_time.beginningOfWeek(), -7);
+    const QDateTime tomorrow = m_time.dateWithSnooze(CLRSnoozeTomorrow);
     const qint64 days = CLRLocalTime::date(weekStart).daysTo(CLRLocalTime::date(tomorrow));
     int count = 0;
     for (qint64 n = 0; n < std::min<qint64>(days, m_values.size()); ++n)

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QStringList>
 
+class CLRColorsController;
 class CLRManagedObjectContext;
+class CLRTimeController;
 struct CLRChangeSet;
 class QLabel;
 class QChart;
@@ -25,7 +27,8 @@ class CLROSXDoneDashboardViewController : public CLRDashboardViewController
 {
     Q_OBJECT
 public:
-    explicit CLROSXDoneDashboardViewController(CLRManagedObjectContext *context, QWidget *parent = nullptr);
+    CLROSXDoneDashboardViewController(CLRManagedObjectContext *context, const CLRColorsController &colors,
+                                      const CLRTimeController &time, QWidget *parent = nullptr);
 
     void willOpen() override;
     void refreshColors() override;
@@ -60,6 +63,7 @@ private:
     int countThisWeek() const;
 
     QPointer<CLRManagedObjectContext> m_context;
+    const CLRTimeController &m_time;
     QStringList m_dayStrings;
     QList<int> m_values;
     QList<QDateTime> m_dates;

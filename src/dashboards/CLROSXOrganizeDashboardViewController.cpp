@@ -7,8 +7,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-CLROSXOrganizeDashboardViewController::CLROSXOrganizeDashboardViewController(QWidget *parent)
-    : CLRDashboardViewController(CLRTabOrganize, parent), m_goalField(new QTextEdit)
+CLROSXOrganizeDashboardViewController::CLROSXOrganizeDashboardViewController(
+    const CLRColorsController &colors, CLROptionsController &options, QWidget *parent)
+    : CLRDashboardViewController(CLRTabOrganize, colors, parent), m_options(options),
+      m_goalField(new QTextEdit)
 {
     setObjectName(QStringLiteral("organizeDashboard"));
     m_goalField->setObjectName(QStringLiteral("goalField"));
@@ -35,7 +37,7 @@ CLROSXOrganizeDashboardViewController::CLROSXOrganizeDashboardViewController(QWi
         setSummary(firstLine.isEmpty() ? m_goalField->placeholderText() : firstLine);
     });
 
-    const std::optional<QString> stored = CLROptionsController::sharedController()->goalString();
+    const std::optional<QString> stored = m_options.goalString();
     setGoalString(stored.value_or(defaultGoal()));
     // A quit closes the window without hiding each panel first.
     connect(qApp, &QCoreApplication::aboutToQuit, this,
@@ -74,9 +76,8 @@ void CLROSXOrganizeDashboardViewController::hideEvent(QHideEvent *event)
 
 void CLROSXOrganizeDashboardViewController::viewWillDisappear()
 {
-    if (CLROptionsController *options = CLROptionsController::sharedController())
-        if (options->goalString() != goalString())
-            options->setGoalString(goalString());
+    if (m_options.goalString() != goalString())
+        m_options.setGoalString(goalString());
 }
 
 void CLROSXOrganizeDashboardViewController::refreshColors()

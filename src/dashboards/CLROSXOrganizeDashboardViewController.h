@@ -2,6 +2,8 @@
 
 #include "dashboards/CLRDashboardViewController.h"
 
+class CLRColorsController;
+class CLROptionsController;
 class QTextEdit;
 
 // The panel above Organize: one sentence the user writes for themselves, their
@@ -10,7 +12,9 @@ class CLROSXOrganizeDashboardViewController : public CLRDashboardViewController
 {
     Q_OBJECT
 public:
-    explicit CLROSXOrganizeDashboardViewController(QWidget *parent = nullptr);
+    // options: where the goal is kept.
+    CLROSXOrganizeDashboardViewController(const CLRColorsController &colors, CLROptionsController &options,
+                                          QWidget *parent = nullptr);
 
     static QString defaultGoal();
 
@@ -26,5 +30,6 @@ protected:
 private:
     void viewWillDisappear();
 
+    CLROptionsController &m_options;
     QTextEdit *m_goalField;
 };

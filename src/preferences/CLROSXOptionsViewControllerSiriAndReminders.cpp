@@ -14,10 +14,10 @@
 #include <QPushButton>
 
 CLROSXOptionsViewControllerSiriAndReminders::CLROSXOptionsViewControllerSiriAndReminders(
-    CLROptionsController &options, CLRRemindersImporting *importer, QWidget *parent)
+    CLROptionsController &options, CLRRemindersImporting *importer, CLREnsemblesController *sync,
+    QWidget *parent)
     : CLRPreferencePane(options, tr("Reminders"), QStringLiteral("siri"), parent), m_importer(importer),
-      m_sync(CLREnsemblesController::sharedController()), m_lists(new QComboBox(this)),
-      m_listsState(new QLabel(this))
+      m_sync(sync), m_lists(new QComboBox(this)), m_listsState(new QLabel(this))
 {
     QCheckBox *catchReminders =
         addSwitch("siriEnabled", tr("Take over open reminders as Do tasks"),

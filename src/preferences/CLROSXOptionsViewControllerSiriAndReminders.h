@@ -19,9 +19,11 @@ class CLROSXOptionsViewControllerSiriAndReminders : public CLRPreferencePane
 {
     Q_OBJECT
 public:
-    // importer: null until the reminders import is installed.
+    // importer: null until the reminders import is installed. sync: null where there is no
+    // sync controller; the server's lists are then not offered.
     CLROSXOptionsViewControllerSiriAndReminders(CLROptionsController &options,
-                                                CLRRemindersImporting *importer, QWidget *parent = nullptr);
+                                                CLRRemindersImporting *importer, CLREnsemblesController *sync,
+                                                QWidget *parent = nullptr);
 
 private:
     void runImport();

@@ -13,9 +13,10 @@
 #include <functional>
 
 CLROSXOptionsViewControllerSync::CLROSXOptionsViewControllerSync(CLROptionsController &options,
+                                                                 CLREnsemblesController *sync,
                                                                  QWidget *parent)
-    : CLRPreferencePane(options, tr("Sync"), QStringLiteral("sync"), parent),
-      m_sync(CLREnsemblesController::sharedController()), m_state(new QLabel(this))
+    : CLRPreferencePane(options, tr("Sync"), QStringLiteral("sync"), parent), m_sync(sync),
+      m_state(new QLabel(this))
 {
     // Writing the setting opts the sync controller in or out.
     addSwitch("dropboxEnabled", tr("Sync your tasks"), &CLROptionsController::iCloudEnabled,

@@ -13,7 +13,9 @@ class CLROSXOptionsViewControllerSync : public CLRPreferencePane
 {
     Q_OBJECT
 public:
-    explicit CLROSXOptionsViewControllerSync(CLROptionsController &options, QWidget *parent = nullptr);
+    // sync: null where there is no sync controller; the pane's controls are then disabled.
+    CLROSXOptionsViewControllerSync(CLROptionsController &options, CLREnsemblesController *sync,
+                                    QWidget *parent = nullptr);
 
 private:
     QLineEdit *addEntry(const char *property, const QString &title, const QString &text,

@@ -10,27 +10,14 @@
 #include "preferences/CLROSXOptionsViewControllerTime.h"
 #include "preferences/CLRPreferencesWindow.h"
 
-namespace {
-CLRPreferencesController *sharedInstance = nullptr;
-} // namespace
-
 CLRPreferencesController::CLRPreferencesController(CLROptionsController &options, CLRColorsController &colors,
-                                                   CLRRemindersImporting *importer, QObject *parent)
-    : QObject(parent), m_options(options), m_colors(colors), m_importer(importer)
+                                                   CLRRemindersImporting *importer,
+                                                   CLREnsemblesController *sync, QObject *parent)
+    : QObject(parent), m_options(options), m_colors(colors), m_importer(importer), m_sync(sync)
 {
-    sharedInstance = this;
 }
 
-CLRPreferencesController::~CLRPreferencesController()
-{
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
-}
-
-CLRPreferencesController *CLRPreferencesController::sharedController()
-{
-    return sharedInstance;
-}
+CLRPreferencesController::~CLRPreferencesController() = default;
 
 void CLRPreferencesController::createWindow()
 {
@@ -39,10 +26,10 @@ void CLRPreferencesController::createWindow()
             &CLRPreferencesController::quitRequested);
     m_preferences = std::make_unique<CLRPreferencesWindow>(
         m_options, QList<CLRPreferencePane *>{
-                       new CLROSXOptionsViewControllerSync(m_options),
+                       new CLROSXOptionsViewControllerSync(m_options, m_sync),
                        new CLROSXOptionsViewControllerTime(m_options),
                        new CLROSXOptionsViewControllerNotifications(m_options),
-                       new CLROSXOptionsViewControllerSiriAndReminders(m_options, m_importer),
+                       new CLROSXOptionsViewControllerSiriAndReminders(m_options, m_importer, m_sync),
                        misc,
                        new CLROSXOptionsViewControllerColors(m_options, m_colors),
                        new CLROSXOptionsViewControllerSounds(m_options),

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CLRColorsController;
+class CLREnsemblesController;
 class CLROptionsController;
 class CLRPreferencesWindow;
 class CLRRemindersImporting;
@@ -15,12 +16,12 @@ class CLRPreferencesController : public QObject
 {
     Q_OBJECT
 public:
-    // importer: null until the reminders import is installed.
+    // importer: null until the reminders import is installed. sync: null where there is
+    // no sync controller (its controls are then disabled).
     CLRPreferencesController(CLROptionsController &options, CLRColorsController &colors,
-                             CLRRemindersImporting *importer = nullptr, QObject *parent = nullptr);
+                             CLRRemindersImporting *importer = nullptr,
+                             CLREnsemblesController *sync = nullptr, QObject *parent = nullptr);
     ~CLRPreferencesController() override;
-
-    static CLRPreferencesController *sharedController();
 
     // Makes the window on first use and brings it to the front.
     void show();
@@ -37,5 +38,6 @@ private:
     CLROptionsController &m_options;
     CLRColorsController &m_colors;
     CLRRemindersImporting *m_importer;
+    CLREnsemblesController *m_sync;
     std::unique_ptr<CLRPreferencesWindow> m_preferences;
 };

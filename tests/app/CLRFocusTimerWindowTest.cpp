@@ -44,8 +44,7 @@ protected:
     void SetUp() override
     {
         FocusFixture::SetUp();
-        CLRColorsController::setSharedController(&colors);
-        windows = std::make_unique<CLRFocusTimerFullScreenWindowController>(cues);
+        windows = std::make_unique<CLRFocusTimerFullScreenWindowController>(cues, colors);
         recorder = std::make_unique<AnswerRecorder>(*windows);
         focus->setAlertPresenter(recorder.get());
         task = timedTask();
@@ -54,7 +53,6 @@ protected:
     void TearDown() override
     {
         windows.reset();
-        CLRColorsController::setSharedController(nullptr);
         FocusFixture::TearDown();
     }
 

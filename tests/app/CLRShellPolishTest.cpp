@@ -100,7 +100,7 @@ TEST_F(CLRShellPolishTest, ARememberedSizeLargerThanTheScreenIsFittedToIt)
     huge.setGeometry(screen.adjusted(-400, -300, 2000, 1500));
     options.setMainWindowGeometry(huge.saveGeometry());
 
-    CLRMainWindow fitted(controller.get());
+    CLRMainWindow fitted(windowCollaborators());
     EXPECT_TRUE(screen.contains(fitted.geometry()))
         << fitted.geometry().width() << "x" << fitted.geometry().height();
 }

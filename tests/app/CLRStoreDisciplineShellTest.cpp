@@ -24,6 +24,7 @@ protected:
         crashOptions = std::make_unique<CLROptionsController>(qEnvironmentVariable("NIVRA_CRASH_CONFIG"));
         crashOptions->userDidEnterTheApp();
         CLROptionsController::setSharedController(crashOptions.get());
+        windowOptions = crashOptions.get();
         focus.reset();
         controller = std::make_unique<CLRCoreDataController>(qEnvironmentVariable("NIVRA_CRASH_STORE"));
         controller->setup();

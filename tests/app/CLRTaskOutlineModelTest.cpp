@@ -3,6 +3,7 @@
 
 #include "app/outline/CLRTaskOutlineModel.h"
 #include "model/CLRFetchedResultsController.h"
+#include "model/CLRRecurringController.h"
 
 #include <QAbstractItemModelTester>
 
@@ -44,7 +45,7 @@ TEST_F(CLRTaskOutlineModelTest, OrganizeShowsRootsAndTheirChildrenAndFollowsChan
 {
     CLRFetchedResultsController results(&CLRTask::allRootTasksFetchRequest, context());
     results.performFetch();
-    CLRTaskOutlineModel model;
+    CLRTaskOutlineModel model(*CLRRecurringController::sharedController());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setResultsController(&results);
 
@@ -74,7 +75,7 @@ TEST_F(CLRTaskOutlineModelTest, AChainDeeperThanTheStackLoadsFollowsChangesAndGo
     context()->save();
     CLRFetchedResultsController results(&CLRTask::allRootTasksFetchRequest, context());
     results.performFetch();
-    auto model = std::make_unique<CLRTaskOutlineModel>();
+    auto model = std::make_unique<CLRTaskOutlineModel>(*CLRRecurringController::sharedController());
     model->setResultsController(&results);
 
     const StackLimit stack(StackLimit::small);
@@ -91,7 +92,7 @@ TEST_F(CLRTaskOutlineModelTest, DoGroupsTasksUnderTheirSectionsAndAFrozenTreeWai
     CLRFetchedResultsController results(&CLRTask::doFetchRequest, context(),
                                         CLRFetchedResultsController::doSections());
     results.performFetch();
-    CLRTaskOutlineModel model;
+    CLRTaskOutlineModel model(*CLRRecurringController::sharedController());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setResultsController(&results);
 

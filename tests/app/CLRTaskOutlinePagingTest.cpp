@@ -3,6 +3,7 @@
 #include "app/outline/CLROutlineView.h"
 #include "app/outline/CLRTaskOutlineModel.h"
 #include "model/CLRFetchedResultsController.h"
+#include "model/CLRRecurringController.h"
 
 #include <QAbstractItemModelTester>
 #include <QScrollBar>
@@ -82,7 +83,7 @@ protected:
             model.setResultsController(&results);
         }
         CLRFetchedResultsController results;
-        CLRTaskOutlineModel model;
+        CLRTaskOutlineModel model{*CLRRecurringController::sharedController()};
         QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
     };
 
@@ -94,7 +95,7 @@ TEST_F(CLRTaskOutlinePagingTest, OrganizeReadsOnePageThenGrowsItUntilTheEnd)
     CLRFetchedResultsController results(&CLRTask::allRootTasksFetchRequest, context());
     results.setPageRows(pageRows);
     results.performFetch();
-    CLRTaskOutlineModel model;
+    CLRTaskOutlineModel model(*CLRRecurringController::sharedController());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setResultsController(&results);
 

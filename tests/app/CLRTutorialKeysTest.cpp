@@ -1,7 +1,6 @@
-#include "app/commands/CLRAppMenuController.h"
+#include "ShellFixture.h"
+
 #include "base/Resources.h"
-#include "model/CLRManagedObjectContext.h"
-#include "support/StoreFixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -66,13 +65,14 @@ QStringList tutorialLines()
 
 } // namespace
 
-class CLRTutorialKeysTest : public StoreFixture
+// The menus' shortcuts are those of the window's own command controller.
+class CLRTutorialKeysTest : public ShellFixture
 {
 };
 
 TEST_F(CLRTutorialKeysTest, EveryKeyATutorialLineNamesDoesWhatTheLineSays)
 {
-    CLRAppMenuController commands(context(), nullptr);
+    showWindow();
     int checked = 0;
     for (const QString &line : tutorialLines()) {
         SCOPED_TRACE(line.toStdString());
@@ -99,7 +99,7 @@ TEST_F(CLRTutorialKeysTest, EveryKeyATutorialLineNamesDoesWhatTheLineSays)
             } else {
                 // A menu shortcut: the list lets the key through to it.
                 EXPECT_FALSE(command.has_value()) << key.toStdString();
-                EXPECT_EQ(commands.action(claim->menuEntry)->shortcut(),
+                EXPECT_EQ(commands->action(claim->menuEntry)->shortcut(),
                           QKeySequence::fromString(key, QKeySequence::PortableText))
                     << key.toStdString();
             }

@@ -12,9 +12,15 @@
 #include "app/window/CLRCoreViewController.h"
 #include "app/window/CLRMainListViewController.h"
 #include "app/window/CLRTabViewController.h"
+#include "app/window/CLRWindowCollaborators.h"
 #include "appearance/CLRColorsController.h"
 #include "focus/CLRFocusController.h"
+#include "model/CLRMoreTimeController.h"
+#include "model/CLRPasteBoardController.h"
+#include "model/CLRRecurringController.h"
+#include "model/CLRTaskCollaborators.h"
 #include "sound/CLRSoundController.h"
+#include "time/CLRTimeController.h"
 
 #include <QTest>
 
@@ -50,14 +56,29 @@ protected:
     void showWindow()
     {
         context()->save();
-        window = std::make_unique<CLRMainWindow>(controller.get());
-        commands = std::make_unique<CLRAppMenuController>(context(), window.get());
+        window = std::make_unique<CLRMainWindow>(windowCollaborators());
+        commands = std::make_unique<CLRAppMenuController>(
+            context(), window.get(),
+            CLRAppMenuController::Collaborators{
+                *core(), *windowOptions, sounds, *CLRPasteBoardController::sharedController(),
+                *CLRTimeController::sharedController(), *CLRMoreTimeController::sharedController()});
         window->coreViewController()->setAppMenuController(commands.get());
         window->resize(440, 680);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         settle();
+    }
+    // What the composition root hands a main window: the fixture's store, settings, colours and timer.
+    CLRWindowCollaborators windowCollaborators()
+    {
+        return {*controller,
+                *windowOptions,
+                colors,
+                *CLRTimeController::sharedController(),
+                *CLRRecurringController::sharedController(),
+                *focus,
+                CLRTaskCollaborators::shared().notifications};
     }
     // Lets queued task work, change batches and short delays run.
     void settle(int ms = 50)
@@ -69,7 +90,7 @@ protected:
 
     CLROutlineViewController *outline(int tab) const
     {
-        return CLROutlineViewController::outlineControllerForTab(tab);
+        return core()->tabViewController()->mainListViewController(tab)->outlineViewController();
     }
     CLROutlineView *list(int tab) const { return outline(tab)->outlineView(); }
     CLRCoreViewController *core() const { return window->coreViewController(); }
@@ -86,6 +107,8 @@ protected:
     QStringList cues() const { return engine.effectNames(); }
 
     RecordingAudioEngine engine;
+    // The settings the window reads and writes: the fixture's, unless a test opens another file.
+    CLROptionsController *windowOptions = &options;
     CLRSoundController sounds{options, engine};
     CLRColorsController colors{options};
     std::unique_ptr<CLRFocusController> focus;

@@ -76,11 +76,11 @@ TEST_P(DashboardStripsTest, ClosedAStripOfOneLineOpenNothingCut)
         SCOPED_TRACE(tab);
         core()->switchToTab(tab);
         settle();
-        CLRMainListViewController *list = CLRTabViewController::sharedController()->doViewController();
+        CLRMainListViewController *list = core()->tabViewController()->doViewController();
         if (tab == 1)
-            list = CLRTabViewController::sharedController()->organizeViewController();
+            list = core()->tabViewController()->organizeViewController();
         else if (tab == 3)
-            list = CLRTabViewController::sharedController()->doneViewController();
+            list = core()->tabViewController()->doneViewController();
         CLRDashboardViewController *dashboard = list->dashboardViewController();
         // Only the goal, a sentence of the user's, may be too long for the strip.
         const bool mayShorten = tab == 1;

@@ -54,7 +54,7 @@ TEST_F(DashboardsTest, DoneCountsTheLastNineDays)
         for (CLRTask *task : CLRTask::allTasks(context()))
             context()->deleteObject(task);
         completeOnDays(c.counts);
-        CLROSXDoneDashboardViewController done(context());
+        CLROSXDoneDashboardViewController done(context(), colors, *CLRTimeController::sharedController());
         EXPECT_EQ(done.values(), QList<int>(c.counts.begin(), c.counts.end()));
         EXPECT_EQ(done.labelText("bottomVal"), c.bottom);
         EXPECT_EQ(done.labelText("midVal"), c.middle);
@@ -99,7 +99,7 @@ TEST_F(DashboardsTest, DraggingTheFocusDialToItsMiddleReads25Minutes)
     showWindow();
     core()->switchToTab(2);
     settle();
-    CLRMainListViewController *list = CLRTabViewController::sharedController()->doViewController();
+    CLRMainListViewController *list = core()->tabViewController()->doViewController();
     auto *dashboard = qobject_cast<CLROSXDoDashboardViewController *>(list->dashboardViewController());
     ASSERT_TRUE(dashboard);
     list->toggleDashboard();
@@ -136,7 +136,7 @@ TEST_F(DashboardsTest, TheRunningTimerCountsDown)
     CLRTask *task = newTask("Write report");
     task->setLaterDate(env.clock().currentDateTime().addSecs(-60));
     showWindow();
-    CLRMainListViewController *list = CLRTabViewController::sharedController()->doViewController();
+    CLRMainListViewController *list = core()->tabViewController()->doViewController();
     auto *dashboard = qobject_cast<CLROSXDoDashboardViewController *>(list->dashboardViewController());
     list->toggleDashboard();
     settle(300);
@@ -164,7 +164,7 @@ TEST_F(DashboardsTest, TheRunningTimerCountsDown)
 TEST_F(DashboardsTest, TheGoalOutlivesARestart)
 {
     {
-        CLROSXOrganizeDashboardViewController organize;
+        CLROSXOrganizeDashboardViewController organize(colors, options);
         EXPECT_EQ(organize.goalString(), CLROSXOrganizeDashboardViewController::defaultGoal());
         EXPECT_EQ(options.goalString(), std::nullopt) << "stored only once the panel leaves the screen";
         organize.show();
@@ -172,19 +172,16 @@ TEST_F(DashboardsTest, TheGoalOutlivesARestart)
         organize.hide();
     }
     CLROptionsController restarted(options.fileName());
-    CLROptionsController::setSharedController(&restarted);
     {
-        CLROSXOrganizeDashboardViewController organize;
+        CLROSXOrganizeDashboardViewController organize(colors, restarted);
         EXPECT_EQ(organize.goalString(), "Ship the dashboards");
         organize.show();
         organize.findChild<QTextEdit *>("goalField")->clear();
         organize.hide();
     }
     CLROptionsController again(options.fileName());
-    CLROptionsController::setSharedController(&again);
-    CLROSXOrganizeDashboardViewController organize;
+    CLROSXOrganizeDashboardViewController organize(colors, again);
     EXPECT_EQ(organize.goalString(), "") << "an emptied goal stays empty";
-    CLROptionsController::setSharedController(&options);
 }
 
 } // namespace

@@ -33,8 +33,6 @@
 
 namespace {
 
-CLRAppMenuController *sharedInstance = nullptr;
-
 // The snooze entries in menu order, with the type each one schedules.
 struct SnoozeEntry
 {
@@ -93,10 +91,10 @@ QString withHint(const QString &title, CLRAppMenuController::Command command)
 
 } // namespace
 
-CLRAppMenuController::CLRAppMenuController(CLRManagedObjectContext *context, QWidget *window, QObject *parent)
-    : QObject(parent), m_context(context), m_window(window)
+CLRAppMenuController::CLRAppMenuController(CLRManagedObjectContext *context, QWidget *window,
+                                           const Collaborators &collaborators, QObject *parent)
+    : QObject(parent), m_context(context), m_window(window), m_with(collaborators)
 {
-    sharedInstance = this;
     buildMenus();
     if (window)
         new CLRFieldKeys(window, *this);
@@ -105,16 +103,7 @@ CLRAppMenuController::CLRAppMenuController(CLRManagedObjectContext *context, QWi
     connect(context, &CLRManagedObjectContext::objectsDidChange, this, &CLRAppMenuController::menuWillOpen);
 }
 
-CLRAppMenuController::~CLRAppMenuController()
-{
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
-}
-
-CLRAppMenuController *CLRAppMenuController::sharedController()
-{
-    return sharedInstance;
-}
+CLRAppMenuController::~CLRAppMenuController() = default;
 
 void CLRAppMenuController::registerAction(QAction *action, const char *name, EnableRule rule)
 {
@@ -227,8 +216,7 @@ void CLRAppMenuController::buildTaskMenu()
               Rule::SelectedTask);
     QMenu *snoozeMenu = addSubmenu(task, "snoozeItem", tr("Snooze"), Rule::SelectedTask);
     for (const SnoozeEntry &entry : snoozeEntries)
-        addSenderAction(snoozeMenu, entry.name,
-                        CLRTimeController::sharedController()->stringForSnoozeNew(entry.type),
+        addSenderAction(snoozeMenu, entry.name, m_with.time.stringForSnoozeNew(entry.type),
                         &CLRAppMenuController::snooze, Rule::SelectedTask);
     // Picking a date is the date and habit editor's work.
     addAction(snoozeMenu, "snoozePickDate",
@@ -345,11 +333,6 @@ int CLRAppMenuController::tabType() const
     return m_outline ? m_outline->tabType() : CLRTabOrganize;
 }
 
-CLRSoundController *CLRAppMenuController::sounds() const
-{
-    return CLRSoundController::sharedController();
-}
-
 bool CLRAppMenuController::validateMenuItem(QAction *item) const
 {
     const auto rule = m_rules.constFind(item);
@@ -359,7 +342,7 @@ bool CLRAppMenuController::validateMenuItem(QAction *item) const
     case EnableRule::Always:
         return true;
     case EnableRule::CanPaste:
-        return CLRPasteBoardController::sharedController()->pasteEnabled();
+        return m_with.pasteBoard.pasteEnabled();
     case EnableRule::CanUndo:
         return m_context->undoManager() && m_context->undoManager()->canUndo();
     case EnableRule::CanRedo:
@@ -399,11 +382,6 @@ void CLRAppMenuController::nameUndo(const QString &name, const CLRTask *task)
         if (task)
             undo->setActionTask(task->objectID());
     }
-}
-
-bool CLRAppMenuController::keyPassesOn(QKeyEvent *event)
-{
-    return !sharedInstance || sharedInstance->keyDown(event);
 }
 
 std::optional<CLRAppMenuController::Command> CLRAppMenuController::commandForKey(const QKeyEvent &event)
@@ -466,7 +444,7 @@ void CLRAppMenuController::addTask()
     nameUndo(tr("New Task"), created);
     m_outline->setTaskToEdit(created);
     m_outline->setTaskToSelect(created);
-    sounds()->playAddNewTask();
+    m_with.sounds.playAddNewTask();
 }
 
 void CLRAppMenuController::addSubtask()
@@ -496,18 +474,17 @@ void CLRAppMenuController::complete()
         return;
     task->complete();
     nameUndo(tr("Complete"), task);
-    if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
-        core->showImmediateMessage(tr("Completed!"));
-    sounds()->playComplete();
+    m_with.core.showImmediateMessage(tr("Completed!"));
+    m_with.sounds.playComplete();
 }
 
 void CLRAppMenuController::remove()
 {
-    if (!CLROptionsController::sharedController()->askForDeleting()) {
+    if (!m_with.options.askForDeleting()) {
         reallyDelete();
         return;
     }
-    sounds()->playDeleteStart();
+    m_with.sounds.playDeleteStart();
     CLRTask *task = selectedTask();
     if (!task || !m_outline)
         return;
@@ -536,7 +513,7 @@ void CLRAppMenuController::remove()
             if (CLRTask *target = m_context->existingTask(id)) {
                 target->remove();
                 nameUndo(tr("Delete"), target);
-                sounds()->playDelete();
+                m_with.sounds.playDelete();
             }
     });
     alert->open();
@@ -551,7 +528,7 @@ void CLRAppMenuController::reallyDelete()
         m_outline->markCurrentItemForRemoval();
     task->remove();
     nameUndo(tr("Delete"), task);
-    sounds()->playDelete();
+    m_with.sounds.playDelete();
 }
 
 void CLRAppMenuController::moveToOrganize()
@@ -560,7 +537,7 @@ void CLRAppMenuController::moveToOrganize()
         task->moveToOrganize();
         nameUndo(tr("Move to Organize"), task);
     }
-    sounds()->playMoveToList();
+    m_with.sounds.playMoveToList();
 }
 
 void CLRAppMenuController::snooze(QAction *sender)
@@ -570,12 +547,12 @@ void CLRAppMenuController::snooze(QAction *sender)
         if (sender && sender->objectName() == QLatin1String(entry.name))
             type = entry.type;
     }
-    const QDateTime date = CLRTimeController::sharedController()->dateWithSnooze(type);
+    const QDateTime date = m_with.time.dateWithSnooze(type);
     if (CLRTask *task = selectedTask()) {
         task->reschedule(date);
         nameUndo(tr("Snooze"), task);
     }
-    sounds()->playLaterDateChosen();
+    m_with.sounds.playLaterDateChosen();
 }
 
 void CLRAppMenuController::indentRight()
@@ -588,7 +565,7 @@ void CLRAppMenuController::indentRight()
             m_outline->setTaskToSelect(task);
         }
     }
-    sounds()->playDragPickup();
+    m_with.sounds.playDragPickup();
 }
 
 void CLRAppMenuController::indentLeft()
@@ -604,7 +581,7 @@ void CLRAppMenuController::indentLeft()
         nameUndo(tr("Outdent"), task);
         m_outline->setTaskToSelect(task);
     }
-    sounds()->playDragPutdown();
+    m_with.sounds.playDragPutdown();
 }
 
 void CLRAppMenuController::moveUp()
@@ -655,14 +632,14 @@ void CLRAppMenuController::moveBy(int direction)
 void CLRAppMenuController::cut()
 {
     if (CLRTask *task = selectedTask()) {
-        CLRPasteBoardController::sharedController()->cut(task);
+        m_with.pasteBoard.cut(task);
         nameUndo(tr("Cut"), task);
     }
 }
 
 void CLRAppMenuController::paste()
 {
-    CLRPasteBoardController::sharedController()->paste(selectedTask(), tabType());
+    m_with.pasteBoard.paste(selectedTask(), tabType());
     nameUndo(tr("Paste"));
 }
 
@@ -698,8 +675,7 @@ void CLRAppMenuController::replay(bool undoing)
         [this, outline, id, name, title, undoing] {
             if (outline && outline->currentlySelectedTask() == m_context->existingTask(id))
                 return;
-            if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
-                core->showImmediateMessage(replayedMessage(undoing, name, title));
+            m_with.core.showImmediateMessage(replayedMessage(undoing, name, title));
         },
         Qt::SingleShotConnection);
 }
@@ -718,10 +694,9 @@ void CLRAppMenuController::dateAndHabit()
     CLRTask *task = selectedTask();
     if (!task)
         return;
-    if (CLRTabViewController *tabs = CLRTabViewController::sharedController())
-        if (CLRMainListViewController *list = tabs->mainListViewController(tabType()))
-            list->showDateAndHabitForTask(task);
-    sounds()->playShowReschedule();
+    if (CLRMainListViewController *list = m_with.core.tabViewController()->mainListViewController(tabType()))
+        list->showDateAndHabitForTask(task);
+    m_with.sounds.playShowReschedule();
 }
 
 void CLRAppMenuController::destress(QAction *sender)
@@ -748,7 +723,7 @@ void CLRAppMenuController::giveMeMoreTime(QAction *sender)
         if (sender && sender->objectName() == QLatin1String(entries[i]))
             kind = i;
     }
-    CLRMoreTimeController::sharedController()->moveForward(kind, m_context);
+    m_with.moreTime.moveForward(kind, m_context);
 }
 
 void CLRAppMenuController::travelBackInTime(QAction *sender)
@@ -770,7 +745,7 @@ void CLRAppMenuController::travelBackInTime(QAction *sender)
     }
     if (CLRTask::taskBeforeDate(target, m_context)) {
         travelToDate(target);
-        sounds()->playSuperpowerUse();
+        m_with.sounds.playSuperpowerUse();
         return;
     }
     QMessageBox alert(QMessageBox::Information, tr("No tasks so far back in time!"),
@@ -791,12 +766,12 @@ void CLRAppMenuController::travelBackInTime(QAction *sender)
 
 void CLRAppMenuController::travelToDate(const QDateTime &date)
 {
-    if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
-        core->showThirdTab();
-    QTimer::singleShot(500, this, [date] {
-        CLROutlineViewController *done = CLROutlineViewController::outlineControllerForTab(CLRTabDone);
-        if (!done)
+    m_with.core.showThirdTab();
+    QTimer::singleShot(500, this, [this, date] {
+        CLRMainListViewController *doneList = m_with.core.tabViewController()->doneViewController();
+        if (!doneList)
             return;
+        CLROutlineViewController *done = doneList->outlineViewController();
         CLROutlineView *view = done->outlineView();
         QModelIndex last;
         for (QModelIndex row = view->model()->index(0, 0); row.isValid(); row = view->indexBelow(row)) {
@@ -820,26 +795,22 @@ void CLRAppMenuController::preferences()
 
 void CLRAppMenuController::showOrganizeTab()
 {
-    if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
-        core->switchToTab(CLRTabOrganize);
+    m_with.core.switchToTab(CLRTabOrganize);
 }
 
 void CLRAppMenuController::showDoTab()
 {
-    if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
-        core->switchToTab(CLRTabDo);
+    m_with.core.switchToTab(CLRTabDo);
 }
 
 void CLRAppMenuController::showDoneTab()
 {
-    if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
-        core->switchToTab(CLRTabDone);
+    m_with.core.switchToTab(CLRTabDone);
 }
 
 CLRMainListViewController *CLRAppMenuController::currentMainList() const
 {
-    CLRCoreViewController *core = CLRCoreViewController::sharedController();
-    return core ? core->tabViewController()->mainListViewController(core->currentTab()) : nullptr;
+    return m_with.core.tabViewController()->mainListViewController(m_with.core.currentTab());
 }
 
 void CLRAppMenuController::toggleDashboard()
@@ -847,8 +818,7 @@ void CLRAppMenuController::toggleDashboard()
     CLRMainListViewController *list = currentMainList();
     if (!list)
         return;
-    CLRCoreViewController *core = CLRCoreViewController::sharedController();
-    core->tabClicked(core->currentTab());
+    m_with.core.tabClicked(m_with.core.currentTab());
     // Tab indents in a list, so it never leads into the panel: the keys move in as it opens, and
     // back to the list as it closes.
     if (!list->dashboardOpened() || !list->dashboardViewController()->focusFirstControl())

@@ -11,10 +11,15 @@
 #include <functional>
 #include <optional>
 
+class CLRCoreViewController;
 class CLRMainListViewController;
 class CLRManagedObjectContext;
+class CLRMoreTimeController;
+class CLROptionsController;
+class CLRPasteBoardController;
 class CLRSoundController;
 class CLRTask;
+class CLRTimeController;
 class QAction;
 class QKeyEvent;
 class QKeySequence;
@@ -43,10 +48,22 @@ public:
     };
     using Command = void (CLRAppMenuController::*)();
 
-    CLRAppMenuController(CLRManagedObjectContext *context, QWidget *window, QObject *parent = nullptr);
-    ~CLRAppMenuController() override;
+    // What the commands act through besides the tasks: the window's content (tabs, lists,
+    // the status line), the settings, the cues and the task services.
+    struct Collaborators
+    {
+        CLRCoreViewController &core;
+        CLROptionsController &options;
+        CLRSoundController &sounds;
+        CLRPasteBoardController &pasteBoard;
+        const CLRTimeController &time;
+        CLRMoreTimeController &moreTime;
+    };
 
-    static CLRAppMenuController *sharedController();
+    // window: the parent of the command's dialogs, whose fields get the list keys.
+    CLRAppMenuController(CLRManagedObjectContext *context, QWidget *window,
+                         const Collaborators &collaborators, QObject *parent = nullptr);
+    ~CLRAppMenuController() override;
 
     // The application menu: the Task, Edit and Superpowers menus and the application entries.
     QMenu *appMenu() const { return m_appMenu; }
@@ -65,8 +82,6 @@ public:
     void menuWillOpen();
     // False when the key was consumed; true when the list should handle it itself.
     bool keyDown(QKeyEvent *event);
-    // What every list does with a key: the shared controller sees it first.
-    static bool keyPassesOn(QKeyEvent *event);
     // The key table: the command a key runs in a list; a null command when the key is
     // consumed without one; nothing when the list handles the key itself.
     static std::optional<Command> commandForKey(const QKeyEvent &event);
@@ -132,10 +147,10 @@ private:
     void nameUndo(const QString &name, const CLRTask *task = nullptr);
     void replay(bool undoing);
     static QString replayedMessage(bool undoing, const QString &name, const QString &title);
-    CLRSoundController *sounds() const;
 
     CLRManagedObjectContext *m_context;
     QPointer<QWidget> m_window;
+    Collaborators m_with;
     QPointer<CLROutlineViewController> m_outline;
     QMenu *m_appMenu = nullptr;
     QMenu *m_taskMenu = nullptr;

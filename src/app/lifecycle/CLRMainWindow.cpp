@@ -2,6 +2,7 @@
 
 #include "app/commands/CLRAppMenuController.h"
 #include "app/window/CLRCoreViewController.h"
+#include "app/window/CLRWindowCollaborators.h"
 #include "settings/CLROptionsController.h"
 
 #include <QCloseEvent>
@@ -43,12 +44,12 @@ private:
 };
 } // namespace
 
-CLRMainWindow::CLRMainWindow(CLRCoreDataController *store, QWidget *parent)
-    : QMainWindow(parent), m_core(new CLRCoreViewController(store, this))
+CLRMainWindow::CLRMainWindow(const CLRWindowCollaborators &with, QWidget *parent)
+    : QMainWindow(parent), m_options(with.options), m_core(new CLRCoreViewController(with, this))
 {
     setCentralWidget(m_core);
     setMinimumSize(320, 360);
-    if (!restoreGeometry(CLROptionsController::sharedController()->mainWindowGeometry()))
+    if (!restoreGeometry(m_options.mainWindowGeometry()))
         resize(440, 680);
     fitToScreen();
 }
@@ -95,7 +96,7 @@ void CLRMainWindow::afterFirstPaint(std::function<void()> work)
 
 void CLRMainWindow::saveGeometryNow()
 {
-    CLROptionsController::sharedController()->setMainWindowGeometry(saveGeometry());
+    m_options.setMainWindowGeometry(saveGeometry());
 }
 
 void CLRMainWindow::closeEvent(QCloseEvent *event)
@@ -111,9 +112,8 @@ void CLRMainWindow::closeEvent(QCloseEvent *event)
 
 int CLRMainWindow::closeWithoutTray()
 {
-    CLROptionsController *options = CLROptionsController::sharedController();
-    if (options->closeWithoutTray() != AskOnClose)
-        return options->closeWithoutTray();
+    if (m_options.closeWithoutTray() != AskOnClose)
+        return m_options.closeWithoutTray();
     // Without a tray a hidden Nivra cannot be seen: say once how to reach it, and let the user choose.
     QMessageBox question(QMessageBox::Question, tr("Keep Nivra Running?"),
                          tr("Nivra can keep running without its window, so your reminders still arrive."),
@@ -135,6 +135,6 @@ int CLRMainWindow::closeWithoutTray()
     else if (question.clickedButton() == quit)
         choice = QuitOnClose;
     if (choice != AskOnClose)
-        options->setCloseWithoutTray(choice);
+        m_options.setCloseWithoutTray(choice);
     return choice;
 }

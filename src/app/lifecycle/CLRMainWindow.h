@@ -4,8 +4,9 @@
 
 #include <functional>
 
-class CLRCoreDataController;
+struct CLRWindowCollaborators;
 class CLRCoreViewController;
+class CLROptionsController;
 
 // The main window. With a tray, closing it only hides it: Nivra keeps running
 // (tray, notifications) until the user quits. Without a tray the first close
@@ -19,7 +20,7 @@ public:
     // What closing the window does when the desktop has no tray (the setting's values).
     enum CloseWithoutTray { AskOnClose = 0, KeepRunningOnClose = 1, QuitOnClose = 2 };
 
-    explicit CLRMainWindow(CLRCoreDataController *store, QWidget *parent = nullptr);
+    explicit CLRMainWindow(const CLRWindowCollaborators &with, QWidget *parent = nullptr);
 
     CLRCoreViewController *coreViewController() const { return m_core; }
     // Shows the window and brings it to the front.
@@ -43,5 +44,6 @@ private:
     // The stored choice, or the user's answer to the question (AskOnClose: the close was cancelled).
     int closeWithoutTray();
 
+    CLROptionsController &m_options;
     CLRCoreViewController *m_core;
 };

@@ -6,7 +6,9 @@
 #include "app/lifecycle/CLRStoreDamageDialog.h"
 #include "app/outline/CLROutlineViewController.h"
 #include "app/window/CLRCoreViewController.h"
+#include "app/window/CLRMainListViewController.h"
 #include "app/window/CLRTabViewController.h"
+#include "app/window/CLRWindowCollaborators.h"
 #include "appearance/CLRColorsController.h"
 #include "base/BuildInfo.h"
 #include "base/Clock.h"
@@ -17,6 +19,9 @@
 #include "ical/CLRRemindersImport.h"
 #include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
+#include "model/CLRMoreTimeController.h"
+#include "model/CLRPasteBoardController.h"
+#include "model/CLRRecurringController.h"
 #include "model/CLRTask.h"
 #include "model/CLRTaskCollaborators.h"
 #include "model/CLRUndoManager.h"
@@ -33,6 +38,7 @@
 #include "settings/CLROptionsController.h"
 #include "sound/CLRSoundController.h"
 #include "sync/CLREnsemblesController.h"
+#include "time/CLRTimeController.h"
 #include "welcome/CLRWelcomeViewController.h"
 
 #include <QApplication>
@@ -49,7 +55,6 @@
 #include <functional>
 
 namespace {
-CLROSXAppDelegate *sharedInstance = nullptr;
 constexpr int storeBusyTimeoutMs = 100;
 constexpr int saveRetryIntervalMs = 1000;
 constexpr int quitBusyTimeoutMs = 5000;
@@ -63,7 +68,6 @@ constexpr int alwaysOnTopDelayMs = 300;
 CLROSXAppDelegate::CLROSXAppDelegate(QObject *parent)
     : QObject(parent), m_store(CLRCoreDataController::sharedController())
 {
-    sharedInstance = this;
 }
 
 CLROSXAppDelegate::~CLROSXAppDelegate()
@@ -73,13 +77,6 @@ CLROSXAppDelegate::~CLROSXAppDelegate()
     CLREnsemblesController::setSharedController(nullptr);
     CLRFocusController::setSharedController(nullptr);
     CLRSoundController::setSharedController(nullptr);
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
-}
-
-CLROSXAppDelegate *CLROSXAppDelegate::sharedDelegate()
-{
-    return sharedInstance;
 }
 
 void CLROSXAppDelegate::applicationWillFinishLaunching()
@@ -123,16 +120,25 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     CLRTaskCollaborators &collaborators = CLRTaskCollaborators::shared();
     collaborators.notifications = m_hub.get();
     collaborators.focus = m_focus.get();
-    connect(options, &CLROptionsController::hourNotificationsChanged, this, [this] { m_hub->rescheduleAll(); });
+    connect(options, &CLROptionsController::hourNotificationsChanged, this,
+            [this] { m_hub->rescheduleAll(); });
 
-    m_window = std::make_unique<CLRMainWindow>(m_store);
-    m_appMenuController = std::make_unique<CLRAppMenuController>(context, m_window.get());
+    m_window = std::make_unique<CLRMainWindow>(CLRWindowCollaborators{
+        *m_store, *options, *CLRColorsController::sharedController(), *CLRTimeController::sharedController(),
+        *CLRRecurringController::sharedController(), *m_focus, m_hub.get()});
+    m_appMenuController = std::make_unique<CLRAppMenuController>(
+        context, m_window.get(),
+        CLRAppMenuController::Collaborators{*m_window->coreViewController(), *options, *m_sounds,
+                                            *CLRPasteBoardController::sharedController(),
+                                            *CLRTimeController::sharedController(),
+                                            *CLRMoreTimeController::sharedController()});
     m_window->coreViewController()->setAppMenuController(m_appMenuController.get());
     connect(m_appMenuController.get(), &CLRAppMenuController::quitRequested, this, &CLROSXAppDelegate::quit);
     connect(m_window.get(), &CLRMainWindow::quitRequested, this, &CLROSXAppDelegate::quit);
     createTrayIcon();
     // The two full-screen windows live as long as the app: the focus alert and the breathing exercise.
-    m_focusDoneWindowController = std::make_unique<CLRFocusTimerFullScreenWindowController>(*m_sounds);
+    m_focusDoneWindowController = std::make_unique<CLRFocusTimerFullScreenWindowController>(
+        *m_sounds, *CLRColorsController::sharedController());
     m_focus->setAlertPresenter(m_focusDoneWindowController.get());
     m_destressWindowController = std::make_unique<CLRDestressFullScreenWindowController>(*m_sounds);
     connect(m_appMenuController.get(), &CLRAppMenuController::destressRequested, this,
@@ -141,8 +147,8 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     // The application entries: always on top, preferences, feedback.
     m_alwaysOnTop = std::make_unique<CLROSXOptionsController>(*options, m_window.get());
     m_alwaysOnTop->bindMenuItem(m_appMenuController->action("alwaysOnTopItem"));
-    m_preferences =
-        std::make_unique<CLRPreferencesController>(*options, *CLRColorsController::sharedController(), this);
+    m_preferences = std::make_unique<CLRPreferencesController>(
+        *options, *CLRColorsController::sharedController(), this, m_sync.get());
     connect(m_appMenuController.get(), &CLRAppMenuController::preferencesRequested, this,
             &CLROSXAppDelegate::showPreferencesWindow);
     // "Quit" answers on the next turn of the event loop, once the question has closed.
@@ -257,9 +263,10 @@ void CLROSXAppDelegate::connectSync()
     connect(m_sync.get(), &CLREnsemblesController::syncSoundDue, this, [this] { m_sounds->playCloudSync(); });
     connect(m_sync.get(), &CLREnsemblesController::mergedChangesSaved, this, [this] {
         m_focus->resumeCurrentTaskIfNeeded();
+        CLRTabViewController *tabs = m_window->coreViewController()->tabViewController();
         for (int tab = 1; tab <= 3; ++tab) {
-            if (CLROutlineViewController *outline = CLROutlineViewController::outlineControllerForTab(tab))
-                outline->showData();
+            if (CLRMainListViewController *list = tabs->mainListViewController(tab))
+                list->outlineViewController()->showData();
         }
     });
     connect(m_sync.get(), &CLREnsemblesController::firstSyncNoticeNeeded, this, [this] {
@@ -311,8 +318,9 @@ void CLROSXAppDelegate::applicationWillTerminate()
     // The last chance to save: worth waiting for a store another process holds.
     m_store->setBusyTimeout(quitBusyTimeoutMs);
     if (!m_store->saveContext())
-        QMessageBox::critical(m_window.get(), QStringLiteral("Nivra"),
-                              tr("Your latest changes could not be saved: %1.").arg(m_store->lastWriteFailure().cause()));
+        QMessageBox::critical(
+            m_window.get(), QStringLiteral("Nivra"),
+            tr("Your latest changes could not be saved: %1.").arg(m_store->lastWriteFailure().cause()));
     // A sync under way carries the last changes out; a logout never waits long for it.
     m_sync->mergeBeforeQuit(quitSyncTimeoutMs);
     m_hub->rescheduleAll();

@@ -44,8 +44,6 @@ public:
     explicit CLROSXAppDelegate(QObject *parent = nullptr);
     ~CLROSXAppDelegate() override;
 
-    static CLROSXAppDelegate *sharedDelegate();
-
     void applicationWillFinishLaunching();
     // showWindow false: start in the tray (the launch-at-login entry runs this).
     void applicationDidFinishLaunching(bool showWindow);

@@ -1,6 +1,5 @@
 #include "app/outline/CLROutlineView.h"
 
-#include "app/commands/CLRAppMenuController.h"
 #include "app/outline/CLRTaskOutlineModel.h"
 
 #include <QContextMenuEvent>
@@ -64,7 +63,7 @@ bool CLROutlineView::focusNextPrevChild(bool)
 
 void CLROutlineView::keyPressEvent(QKeyEvent *event)
 {
-    if (CLRAppMenuController::keyPassesOn(event))
+    if (!m_keyHandler || m_keyHandler(event))
         QTreeView::keyPressEvent(event);
 }
 
@@ -75,8 +74,7 @@ void CLROutlineView::contextMenuEvent(QContextMenuEvent *event)
         setCurrentIndex(index);
     else
         clearSelection();
-    if (CLRAppMenuController *commands = CLRAppMenuController::sharedController())
-        commands->popUpTaskMenu(event->globalPos());
+    emit contextMenuRequested(event->globalPos());
 }
 
 void CLROutlineView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -6,10 +6,11 @@
 #include <functional>
 
 class CLRTask;
+class QKeyEvent;
 
-// The outline widget of one tab. Keys go to the command controller first and
-// get the tree's own handling only when it passes them on; a secondary click
-// shows the task menu; rows are painted in the tab's colours by level.
+// The outline widget of one tab. Keys go to the key handler first and get the
+// tree's own handling only when it passes them on; a secondary click asks for
+// the task menu; rows are painted in the tab's colours by level.
 class CLROutlineView : public QTreeView
 {
     Q_OBJECT
@@ -23,11 +24,15 @@ public:
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // Starts editing the row's title with the insertion point at the end.
     void editTitle(const QModelIndex &index);
+    // Sees every key first; true passes the key on to the tree. Without one, the tree handles all keys.
+    void setKeyHandler(std::function<bool(QKeyEvent *)> keyHandler) { m_keyHandler = std::move(keyHandler); }
 
 signals:
     // Editing ended or was cancelled; the task on the selected row (null: none).
     void finishedEditingTask(CLRTask *task);
     void editingStarted();
+    // A secondary click, after the row under it became the selection (or the selection was cleared).
+    void contextMenuRequested(const QPoint &globalPosition);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -54,5 +59,6 @@ private:
     QModelIndex selectableFrom(const QModelIndex &index, bool upwards) const;
 
     std::function<QColor(int level)> m_rowColor;
+    std::function<bool(QKeyEvent *)> m_keyHandler;
     QTimer m_fetchCheck;
 };

@@ -3,6 +3,7 @@
 #include "app/outline/CLROutlineView.h"
 #include "app/outline/CLRTaskOutlineModel.h"
 #include "app/outline/CLRTaskRowDelegate.h"
+#include "app/window/CLRWindowCollaborators.h"
 #include "appearance/CLRColorsController.h"
 #include "model/CLRCoreDataController.h"
 #include "model/CLRFetchedResultsController.h"
@@ -15,21 +16,19 @@
 
 namespace {
 
-CLROutlineViewController *controllersByTab[3] = {};
-
 // A tall window shows some 30 rows; the view asks for more as it scrolls.
 constexpr int firstPageRows = 50;
 
 } // namespace
 
 CLROutlineViewController::CLROutlineViewController(int tabType, std::function<CLRFetchRequest()> fetchRequest,
-                                                   CLRManagedObjectContext *context, CLROutlineView *view,
+                                                   const CLRWindowCollaborators &with, CLROutlineView *view,
                                                    QObject *parent)
-    : QObject(parent), m_tabType(tabType), m_fetchRequest(std::move(fetchRequest)), m_context(context),
-      m_view(view), m_model(new CLRTaskOutlineModel(this)), m_delegate(new CLRTaskRowDelegate(tabType, view))
+    : QObject(parent), m_tabType(tabType), m_fetchRequest(std::move(fetchRequest)),
+      m_context(with.store.managedObjectContext()), m_store(with.store), m_options(with.options),
+      m_colors(with.colors), m_view(view), m_model(new CLRTaskOutlineModel(with.recurring, this)),
+      m_delegate(new CLRTaskRowDelegate(tabType, with.colors, view))
 {
-    if (tabType >= 1 && tabType <= 3)
-        controllersByTab[tabType - 1] = this;
     view->setModel(m_model);
     view->setItemDelegate(m_delegate);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -57,8 +56,7 @@ CLROutlineViewController::CLROutlineViewController(int tabType, std::function<CL
         // The row grows (or shrinks) with the text being typed, at once.
         emit m_delegate->sizeHintChanged(index);
     });
-    connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
-            &CLROutlineViewController::refreshColors);
+    connect(&with.colors, &CLRColorsController::themeChanged, this, &CLROutlineViewController::refreshColors);
     refreshColors();
 }
 
@@ -70,16 +68,7 @@ bool CLROutlineViewController::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-CLROutlineViewController::~CLROutlineViewController()
-{
-    if (m_tabType >= 1 && m_tabType <= 3 && controllersByTab[m_tabType - 1] == this)
-        controllersByTab[m_tabType - 1] = nullptr;
-}
-
-CLROutlineViewController *CLROutlineViewController::outlineControllerForTab(int tab)
-{
-    return tab >= 1 && tab <= 3 ? controllersByTab[tab - 1] : nullptr;
-}
+CLROutlineViewController::~CLROutlineViewController() = default;
 
 void CLROutlineViewController::showData()
 {
@@ -213,8 +202,7 @@ CLRTask *CLROutlineViewController::neighbourOfRows(const QModelIndex &parent, in
 
 void CLROutlineViewController::refreshColors()
 {
-    CLRColorsController *colors = CLRColorsController::sharedController();
-    const QColor main = colors->mainColorForTab(m_tabType);
+    const QColor main = m_colors.mainColorForTab(m_tabType);
     QPalette palette = m_view->palette();
     palette.setColor(QPalette::Base, main);
     palette.setColor(QPalette::Window, main);
@@ -343,7 +331,7 @@ void CLROutlineViewController::editingStarted()
     m_editingTask = task ? task->objectID() : 0;
     // A new row stays only once titled: if Nivra dies while it is open, the next start removes it.
     if (m_editingTask && m_editingTask == m_newTask)
-        CLROptionsController::sharedController()->setPendingNewTask(task->uniqueIdentifier());
+        m_options.setPendingNewTask(task->uniqueIdentifier());
 }
 
 void CLROutlineViewController::editingFinished()
@@ -352,7 +340,7 @@ void CLROutlineViewController::editingFinished()
     const bool wasNew = edited && edited == std::exchange(m_newTask, 0);
     CLRTask *task = taskFromID(edited); // null when it was removed meanwhile
     if (wasNew) {
-        CLROptionsController::sharedController()->setPendingNewTask(QString());
+        m_options.setPendingNewTask(QString());
         if (task && task->title().isEmpty()) {
             // A new task left without a title is not kept.
             markCurrentItemForRemoval();
@@ -377,11 +365,11 @@ void CLROutlineViewController::controlTextDidEndEditing()
 {
     CLRTask *selected = currentlySelectedTask();
     setTaskToSelect(selected);
-    CLRCoreDataController::sharedController()->saveContext();
+    m_store.saveContext();
     if (m_tabType != 2 || !m_shouldOpenReminder || !selected)
         return;
     if (!selected->parent() && !selected->title().isEmpty()) {
-        if (CLROptionsController::sharedController()->scheduleAfterAdding())
+        if (m_options.scheduleAfterAdding())
             emit dateAndHabitRequested();
         m_shouldOpenReminder = false;
     }

@@ -14,6 +14,10 @@
 #include <memory>
 
 class CLRFetchedResultsController;
+struct CLRWindowCollaborators;
+class CLRColorsController;
+class CLRCoreDataController;
+class CLROptionsController;
 class CLRManagedObjectContext;
 class CLROutlineView;
 class CLRTask;
@@ -31,12 +35,9 @@ class CLROutlineViewController : public QObject
     Q_OBJECT
 public:
     CLROutlineViewController(int tabType, std::function<CLRFetchRequest()> fetchRequest,
-                             CLRManagedObjectContext *context, CLROutlineView *view,
+                             const CLRWindowCollaborators &with, CLROutlineView *view,
                              QObject *parent = nullptr);
     ~CLROutlineViewController() override;
-
-    // The controller of tab 1, 2 or 3; null for any other number or before the window exists.
-    static CLROutlineViewController *outlineControllerForTab(int tab);
 
     int tabType() const { return m_tabType; }
     CLROutlineView *outlineView() const { return m_view; }
@@ -89,6 +90,9 @@ private:
     int m_tabType;
     std::function<CLRFetchRequest()> m_fetchRequest;
     QPointer<CLRManagedObjectContext> m_context;
+    CLRCoreDataController &m_store;
+    CLROptionsController &m_options;
+    const CLRColorsController &m_colors;
     CLROutlineView *m_view;
     CLRTaskOutlineModel *m_model;
     CLRTaskRowDelegate *m_delegate;

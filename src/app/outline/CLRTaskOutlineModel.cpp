@@ -46,8 +46,8 @@ struct CLRTaskOutlineModel::Node
     }
 };
 
-CLRTaskOutlineModel::CLRTaskOutlineModel(QObject *parent)
-    : QAbstractItemModel(parent), m_root(std::make_unique<Node>())
+CLRTaskOutlineModel::CLRTaskOutlineModel(const CLRRecurringController &recurring, QObject *parent)
+    : QAbstractItemModel(parent), m_recurring(recurring), m_root(std::make_unique<Node>())
 {
     m_root->childrenLoaded = true;
 }
@@ -500,7 +500,7 @@ QVariant CLRTaskOutlineModel::data(const QModelIndex &index, int role) const
         return CLRSubtasksValueTransformer().transformedValue(task->subtasksCount());
     case HabitRole:
         if (!task->parent() && isHabit(*task))
-            return CLRRecurringController::sharedController()->shortRecurringDescription(*task);
+            return m_recurring.shortRecurringDescription(*task);
         return QString();
     case Qt::AccessibleTextRole:
         return accessibleText(node, *task);
@@ -533,7 +533,7 @@ QString CLRTaskOutlineModel::accessibleDescription(const CLRTask &task) const
 {
     QStringList words;
     if (isHabit(task))
-        words << CLRRecurringController::sharedController()->shortRecurringDescription(task).trimmed();
+        words << m_recurring.shortRecurringDescription(task).trimmed();
     const int subtasks = task.subtasksCount();
     if (subtasks == 1)
         words << tr("1 subtask");

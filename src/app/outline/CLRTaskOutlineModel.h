@@ -10,6 +10,7 @@
 
 class CLRFetchedResultsController;
 class CLRManagedObjectContext;
+class CLRRecurringController;
 class CLRTask;
 
 // The tree one tab shows, over the live results of the tab's list: Organize
@@ -39,7 +40,8 @@ public:
         HabitRole,         // the habit line of a root habit, "" otherwise
     };
 
-    explicit CLRTaskOutlineModel(QObject *parent = nullptr);
+    // recurring: words the habit lines.
+    explicit CLRTaskOutlineModel(const CLRRecurringController &recurring, QObject *parent = nullptr);
     ~CLRTaskOutlineModel() override;
 
     // Shows these results (null: nothing) and follows their changes.
@@ -113,6 +115,7 @@ private:
     QString accessibleText(const Node *node, const CLRTask &task) const;
     QString accessibleDescription(const CLRTask &task) const;
 
+    const CLRRecurringController &m_recurring;
     QPointer<CLRFetchedResultsController> m_results;
     std::unique_ptr<Node> m_root;
     mutable QHash<qint64, Node *> m_nodesByTask; // first node of each loaded task

@@ -54,8 +54,9 @@ int wrappedHeight(const QString &text, const QFont &font, int width)
 
 } // namespace
 
-CLRTaskRowDelegate::CLRTaskRowDelegate(int tabType, QAbstractItemView *view)
-    : QStyledItemDelegate(view), m_tabType(tabType), m_view(view)
+CLRTaskRowDelegate::CLRTaskRowDelegate(int tabType, const CLRColorsController &colors,
+                                       QAbstractItemView *view)
+    : QStyledItemDelegate(view), m_tabType(tabType), m_colors(colors), m_view(view)
 {
 }
 
@@ -82,8 +83,7 @@ QRect CLRTaskRowDelegate::titleRect(const QRect &rowRect) const
 
 CLRTaskRowDelegate::SelectionColors CLRTaskRowDelegate::selectionColors() const
 {
-    CLRColorsController *colors = CLRColorsController::sharedController();
-    const QColor text = colors->textColorForTab(m_tabType);
+    const QColor text = m_colors.textColorForTab(m_tabType);
     // Light themes write in a dark colour: their selection is a tint of it, as white would not show.
     if (text.lightnessF() < 0.8f) {
         QColor fill = text;
@@ -93,7 +93,7 @@ CLRTaskRowDelegate::SelectionColors CLRTaskRowDelegate::selectionColors() const
         return {fill, stroke, text};
     }
     return {QColor(255, 255, 255, int(0.82 * 255)), QColor(255, 255, 255, int(0.65 * 255)),
-            colors->mainColorForTab(m_tabType).darker(160)};
+            m_colors.mainColorForTab(m_tabType).darker(160)};
 }
 
 QSize CLRTaskRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -122,8 +122,7 @@ QSize CLRTaskRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
 void CLRTaskRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
-    CLRColorsController *colors = CLRColorsController::sharedController();
-    const QColor text = colors->textColorForTab(m_tabType);
+    const QColor text = m_colors.textColorForTab(m_tabType);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (index.data(CLRTaskOutlineModel::IsSectionRole).toBool()) {
@@ -192,8 +191,7 @@ QWidget *CLRTaskRowDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     colors.setColor(QPalette::Base, Qt::transparent);
     colors.setColor(QPalette::Text, selection.ink);
     colors.setColor(QPalette::Highlight, selection.ink);
-    colors.setColor(QPalette::HighlightedText,
-                    CLRColorsController::sharedController()->mainColorForTab(m_tabType));
+    colors.setColor(QPalette::HighlightedText, m_colors.mainColorForTab(m_tabType));
     editor->setPalette(colors);
     // Qt's editor factory is const; the signals it needs are not.
     auto *self = const_cast<CLRTaskRowDelegate *>(this);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class CLRColorsController;
+
 // Draws task rows and section headings and measures their heights: the title
 // wrapped to the row's width in the list font (inside a word too long for a
 // line), plus room for the habit line of a root habit. The row being typed in
@@ -14,7 +16,7 @@ class CLRTaskRowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    CLRTaskRowDelegate(int tabType, QAbstractItemView *view);
+    CLRTaskRowDelegate(int tabType, const CLRColorsController &colors, QAbstractItemView *view);
 
     static QFont titleFont();
     // Row height for a title at an outline level within an outline width.
@@ -49,6 +51,7 @@ private:
     SelectionColors selectionColors() const;
 
     int m_tabType;
+    const CLRColorsController &m_colors;
     // Measuring wrapped text is the costly part of a layout; titles repeat across layouts.
     mutable QHash<QString, int> m_heights;
     QAbstractItemView *m_view;

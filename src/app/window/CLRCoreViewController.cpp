@@ -9,6 +9,7 @@
 #include "app/window/CLRStatusProgressBar.h"
 #include "app/window/CLRTabButton.h"
 #include "app/window/CLRTabViewController.h"
+#include "app/window/CLRWindowCollaborators.h"
 #include "appearance/CLRColorsController.h"
 #include "base/Clock.h"
 #include "focus/CLRFocusController.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-CLRCoreViewController *sharedInstance = nullptr;
 constexpr int fadeMs = 1000;
 constexpr int titlePixels = 15;
 // Two lines of it fit the header's height.
@@ -72,14 +72,14 @@ QString CLRCoreViewController::tabDescription(int tab)
     }
 }
 
-CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidget *parent)
-    : QWidget(parent), m_tabViewController(new CLRTabViewController(store, this)),
-      m_button(new CLRMenuOnClickButton(this)), m_titleView(new QLabel(this)),
+CLRCoreViewController::CLRCoreViewController(const CLRWindowCollaborators &with, QWidget *parent)
+    : QWidget(parent), m_options(with.options), m_colors(with.colors), m_focus(with.focus),
+      m_tabViewController(new CLRTabViewController(with, this)),
+      m_button(new CLRMenuOnClickButton(with.options, this)), m_titleView(new QLabel(this)),
       m_titleOpacity(new QGraphicsOpacityEffect(m_titleView)),
       m_topProgressView(new CLRStatusProgressBar(this)), m_bottomProgressView(new CLRStatusProgressBar(this)),
       m_tabColorAnimation(new QVariantAnimation(this))
 {
-    sharedInstance = this;
     setAutoFillBackground(true);
 
     m_titleView->setAlignment(Qt::AlignCenter);
@@ -135,7 +135,7 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
 
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, &CLRCoreViewController::secondElapsed);
-    CLRFocusController *focus = CLRFocusController::sharedController();
+    CLRFocusController *focus = &m_focus;
     connect(focus, &CLRFocusController::stateChanged, this, [this](CLRFocusState state) {
         if (state == CLRFocusStateFocusing || state == CLRFocusStateRelaxing)
             start();
@@ -150,31 +150,52 @@ CLRCoreViewController::CLRCoreViewController(CLRCoreDataController *store, QWidg
     m_tabColorAnimation->setDuration(200);
     connect(m_tabColorAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &progress) { applyColors(progress.toFloat()); });
-    connect(m_tabViewController, &CLRTabViewController::listsCreated, this, [this] { showTab(1); });
-    connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
-            &CLRCoreViewController::refreshColors);
-    if (m_tabViewController->count() > 0)
+    connect(m_tabViewController, &CLRTabViewController::listsCreated, this, [this] {
+        connectLists();
+        connectCommands();
         showTab(1);
+    });
+    connect(&with.colors, &CLRColorsController::themeChanged, this, &CLRCoreViewController::refreshColors);
+    if (m_tabViewController->count() > 0) {
+        connectLists();
+        showTab(1);
+    }
     refreshColors();
 }
 
-CLRCoreViewController::~CLRCoreViewController()
+void CLRCoreViewController::connectLists()
 {
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
-}
-
-CLRCoreViewController *CLRCoreViewController::sharedController()
-{
-    return sharedInstance;
+    for (int tab = 1; tab <= 3; ++tab)
+        connect(m_tabViewController->mainListViewController(tab), &CLRMainListViewController::shown, this,
+                &CLRCoreViewController::setWindowTitle);
 }
 
 void CLRCoreViewController::setAppMenuController(CLRAppMenuController *commands)
 {
     m_commands = commands;
     m_button->setMenuOnClick(commands->appMenu());
+    connectCommands();
     if (CLRMainListViewController *list = m_tabViewController->mainListViewController(currentTab()))
         commands->setCurrentOutlineViewController(list->outlineViewController());
+}
+
+void CLRCoreViewController::connectCommands()
+{
+    if (!m_commands || !m_tabViewController->mainListViewController(1))
+        return;
+    const auto keyDown = [commands = m_commands](QKeyEvent *event) {
+        return !commands || commands->keyDown(event);
+    };
+    for (int tab = 1; tab <= 3; ++tab) {
+        CLRMainListViewController *list = m_tabViewController->mainListViewController(tab);
+        CLROutlineViewController *outline = list->outlineViewController();
+        list->setKeyHandler(keyDown);
+        outline->outlineView()->setKeyHandler(keyDown);
+        connect(outline->outlineView(), &CLROutlineView::contextMenuRequested, m_commands,
+                &CLRAppMenuController::popUpTaskMenu);
+        connect(outline, &CLROutlineViewController::dateAndHabitRequested, m_commands,
+                &CLRAppMenuController::dateAndHabit);
+    }
 }
 
 int CLRCoreViewController::currentTab() const
@@ -236,12 +257,11 @@ void CLRCoreViewController::applyColors(float progress)
 {
     // The title line, the menu button, the tab symbols and the bars draw in the window's text
     // colour, on the window colour: both from the theme, so light themes keep them readable.
-    CLRColorsController *colors = CLRColorsController::sharedController();
     m_colorProgress = progress;
     const int tab = qBound(1, int(std::lround(progress * 2)) + 1, 3);
-    const QColor ink = colors->textColorForTab(tab);
+    const QColor ink = m_colors.textColorForTab(tab);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colors->topColorForProgress(progress));
+    palette.setColor(QPalette::Window, m_colors.topColorForProgress(progress));
     palette.setColor(QPalette::WindowText, ink);
     setPalette(palette);
     m_topProgressView->setColor(ink);
@@ -362,13 +382,12 @@ void CLRCoreViewController::stop()
 
 void CLRCoreViewController::secondElapsed()
 {
-    CLRFocusController *focus = CLRFocusController::sharedController();
-    const CLRTask *task = focus->currentTask();
+    const CLRTask *task = m_focus.currentTask();
     if (!task)
         return;
-    const double progress = focus->normalizedProgress();
+    const double progress = m_focus.normalizedProgress();
     setStatusProgress(1.0 - progress, !task->focusIsActive());
-    setFocusTitle(focusCountdownText(*task, focus->currentTaskShortName(), Clock::now()));
+    setFocusTitle(focusCountdownText(*task, m_focus.currentTaskShortName(), Clock::now()));
 }
 
 void CLRCoreViewController::changeEvent(QEvent *event)
@@ -377,9 +396,9 @@ void CLRCoreViewController::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     // Until the menu has been opened once, it blinks whenever the window comes forward.
-    if (!CLROptionsController::sharedController()->blinker2())
+    if (!m_options.blinker2())
         QTimer::singleShot(150, this, [this] {
-            if (!CLROptionsController::sharedController()->blinker2() && isActiveWindow())
+            if (!m_options.blinker2() && isActiveWindow())
                 blinkMenuButton();
         });
 }

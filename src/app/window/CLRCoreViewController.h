@@ -4,8 +4,11 @@
 #include <QTimer>
 #include <QWidget>
 
+struct CLRWindowCollaborators;
 class CLRAppMenuController;
-class CLRCoreDataController;
+class CLRColorsController;
+class CLRFocusController;
+class CLROptionsController;
 class CLRMenuOnClickButton;
 class CLRStatusProgressBar;
 class CLRTabButton;
@@ -22,16 +25,14 @@ class CLRCoreViewController : public QWidget
 {
     Q_OBJECT
 public:
-    CLRCoreViewController(CLRCoreDataController *store, QWidget *parent = nullptr);
-    ~CLRCoreViewController() override;
-
-    static CLRCoreViewController *sharedController();
+    CLRCoreViewController(const CLRWindowCollaborators &with, QWidget *parent = nullptr);
     // "Lists", "Reminders", "Completed": a tab's title, and what it holds.
     static QString tabTitle(int tab);
     static QString tabDescription(int tab);
 
     CLRTabViewController *tabViewController() const { return m_tabViewController; }
-    // Needs the command controller for the menu button; set once at start-up.
+    // Needs the command controller for the menu button and the lists' keys, context
+    // menus and scheduling offers; set once at start-up.
     void setAppMenuController(CLRAppMenuController *commands);
     int currentTab() const;
 
@@ -62,6 +63,11 @@ protected:
 
 private:
     void showTab(int tab);
+    // Hands the lists' keys, context menus and scheduling offers to the command controller,
+    // once both the lists and the controller exist.
+    void connectCommands();
+    // The window's title follows the list shown.
+    void connectLists();
     void showTitleText(const QString &text);
     void setFocusTitle(const QString &text);
     void blinkMenuButton();
@@ -70,6 +76,9 @@ private:
     void applyColors(float progress);
     static float tabProgress(int tab);
 
+    CLROptionsController &m_options;
+    const CLRColorsController &m_colors;
+    CLRFocusController &m_focus;
     CLRTabViewController *m_tabViewController;
     CLRTabButton *m_tabButtons[3];
     CLRMenuOnClickButton *m_button;

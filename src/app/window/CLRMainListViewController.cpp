@@ -1,12 +1,12 @@
 #include "app/window/CLRMainListViewController.h"
 
-#include "app/commands/CLRAppMenuController.h"
 #include "app/outline/CLROutlineView.h"
 #include "app/outline/CLROutlineViewController.h"
 #include "app/window/CLRCoreViewController.h"
 #include "appearance/CLRColorsController.h"
 #include "dashboards/CLRDashboardViewController.h"
 #include "dashboards/CLRDashboards.h"
+#include "model/CLRCoreDataController.h"
 #include "model/CLRManagedObjectContext.h"
 #include "model/CLRTab.h"
 #include "model/CLRTask.h"
@@ -62,13 +62,14 @@ QString dashboardName(int tab)
 
 } // namespace
 
-CLRMainListViewController::CLRMainListViewController(int tabType, CLRManagedObjectContext *context,
+CLRMainListViewController::CLRMainListViewController(int tabType, const CLRWindowCollaborators &with,
                                                      QWidget *parent)
     : QWidget(parent), m_tabType(tabType), m_outlineView(new CLROutlineView(this)),
       m_outlineViewController(
-          new CLROutlineViewController(tabType, fetchRequestForTab(tabType), context, m_outlineView, this)),
-      m_dashboard(createDashboardForTab(tabType, context, this)),
-      m_dashboardAnimation(new QVariantAnimation(this)), m_context(context)
+          new CLROutlineViewController(tabType, fetchRequestForTab(tabType), with, m_outlineView, this)),
+      m_dashboard(createDashboardForTab(tabType, with.store.managedObjectContext(), with.dashboards(), this)),
+      m_dashboardAnimation(new QVariantAnimation(this)), m_context(with.store.managedObjectContext()),
+      m_colors(with.colors), m_time(with.time)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -97,11 +98,7 @@ CLRMainListViewController::CLRMainListViewController(int tabType, CLRManagedObje
             m_dashboard->didClose();
         }
     });
-    connect(m_outlineViewController, &CLROutlineViewController::dateAndHabitRequested, this, [this] {
-        if (CLRAppMenuController *commands = CLRAppMenuController::sharedController())
-            commands->dateAndHabit();
-    });
-    connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
+    connect(&with.colors, &CLRColorsController::themeChanged, this,
             &CLRMainListViewController::refreshColors);
     connect(this, &CLRMainListViewController::dateAndHabitEditorRequested, this,
             &CLRMainListViewController::openDateAndHabitEditor);
@@ -157,11 +154,9 @@ void CLRMainListViewController::openDateAndHabitEditor(CLRTask *task)
     if (row.isEmpty())
         row = QRect(0, 0, viewport->width(), 0);
     row.moveTopLeft(viewport->mapToGlobal(row.topLeft()));
-    auto *editor = CLRDateAndHabitViewController::showForTask(task, m_tabType, row, this);
-    connect(editor, &CLRDateAndHabitViewController::accepted, this, [](CLRTask *accepted) {
-        if (CLROutlineViewController *doList = CLROutlineViewController::outlineControllerForTab(CLRTabDo))
-            doList->setTaskToSelect(accepted);
-    });
+    auto *editor = CLRDateAndHabitViewController::showForTask(task, m_tabType, row, m_time, m_colors, this);
+    connect(editor, &CLRDateAndHabitViewController::accepted, this,
+            &CLRMainListViewController::dateAndHabitAccepted);
 }
 
 CLRTask *CLRMainListViewController::currentTask() const
@@ -171,8 +166,7 @@ CLRTask *CLRMainListViewController::currentTask() const
 
 void CLRMainListViewController::refreshColors()
 {
-    CLRColorsController *theme = CLRColorsController::sharedController();
-    const QColor in = theme->inColorForTab(m_tabType);
+    const QColor in = m_colors.inColorForTab(m_tabType);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, in);
     setPalette(colors);
@@ -180,7 +174,7 @@ void CLRMainListViewController::refreshColors()
     m_dashboard->refreshColors();
 
     // The list's own marks (disclosure arrows, scroll bar) take the theme's text colour.
-    const QColor ink = theme->textColorForTab(m_tabType);
+    const QColor ink = m_colors.textColorForTab(m_tabType);
     QPalette listColors = m_outlineView->palette();
     listColors.setColor(QPalette::Text, ink);
     m_outlineView->setPalette(listColors);
@@ -203,15 +197,14 @@ void CLRMainListViewController::refreshColors()
 
 void CLRMainListViewController::keyPressEvent(QKeyEvent *event)
 {
-    if (CLRAppMenuController::keyPassesOn(event))
+    if (!m_keyHandler || m_keyHandler(event))
         QWidget::keyPressEvent(event);
 }
 
 void CLRMainListViewController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (CLRCoreViewController *core = CLRCoreViewController::sharedController())
-        core->setWindowTitle(windowTitleText());
+    emit shown(windowTitleText());
     if (CLRTask *last = m_outlineViewController->lastSelectedTask())
         m_outlineViewController->selectTask(last);
 }

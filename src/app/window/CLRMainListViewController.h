@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/window/CLRWindowCollaborators.h"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class CLRDashboardViewController;
 class CLRManagedObjectContext;
@@ -16,7 +20,7 @@ class CLRMainListViewController : public QWidget
 {
     Q_OBJECT
 public:
-    CLRMainListViewController(int tabType, CLRManagedObjectContext *context, QWidget *parent = nullptr);
+    CLRMainListViewController(int tabType, const CLRWindowCollaborators &with, QWidget *parent = nullptr);
 
     CLROutlineViewController *outlineViewController() const { return m_outlineViewController; }
     CLRDashboardViewController *dashboardViewController() const { return m_dashboard; }
@@ -29,10 +33,16 @@ public:
     void showDateAndHabitForTask(CLRTask *task);
     CLRTask *currentTask() const;
     void refreshColors();
+    // Sees the keys the list itself gets first; true passes the key on.
+    void setKeyHandler(std::function<bool(QKeyEvent *)> keyHandler) { m_keyHandler = std::move(keyHandler); }
 
 signals:
     // The editor window is the editor's own; it opens on this.
     void dateAndHabitEditorRequested(CLRTask *task);
+    // The editor gave the task a date: it is to be selected in Do.
+    void dateAndHabitAccepted(CLRTask *task);
+    // The list came into view: the window's title names it.
+    void shown(const QString &title);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -49,4 +59,7 @@ private:
     bool m_dashboardOpened = false;
     qint64 m_currentTask = 0;
     QPointer<CLRManagedObjectContext> m_context;
+    const CLRColorsController &m_colors;
+    const CLRTimeController &m_time;
+    std::function<bool(QKeyEvent *)> m_keyHandler;
 };

@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <QShortcut>
 
-CLRMenuOnClickButton::CLRMenuOnClickButton(QWidget *parent) : QAbstractButton(parent)
+CLRMenuOnClickButton::CLRMenuOnClickButton(CLROptionsController &options, QWidget *parent)
+    : QAbstractButton(parent), m_options(options)
 {
     setToolTip(tr("Menu"));
     setAccessibleName(tr("Menu"));
@@ -27,7 +28,7 @@ QSize CLRMenuOnClickButton::sizeHint() const
 
 void CLRMenuOnClickButton::showMenu()
 {
-    CLROptionsController::sharedController()->setBlinker2(true);
+    m_options.setBlinker2(true);
     if (m_menu)
         m_menu->popup(mapToGlobal(QPoint(0, height())));
 }

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPointer>
 
+class CLROptionsController;
 class QMenu;
 
 // Pops up a menu at the button on press, on F10 (the desktops' key for an application's
@@ -13,7 +14,8 @@ class CLRMenuOnClickButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    explicit CLRMenuOnClickButton(QWidget *parent = nullptr);
+    // options: where the first opening is recorded.
+    explicit CLRMenuOnClickButton(CLROptionsController &options, QWidget *parent = nullptr);
     void setMenuOnClick(QMenu *menu) { m_menu = menu; }
     QSize sizeHint() const override;
     void showMenu();
@@ -23,5 +25,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    CLROptionsController &m_options;
     QPointer<QMenu> m_menu;
 };

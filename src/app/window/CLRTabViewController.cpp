@@ -1,18 +1,16 @@
 #include "app/window/CLRTabViewController.h"
 
+#include "app/outline/CLROutlineViewController.h"
 #include "app/window/CLRMainListViewController.h"
 #include "model/CLRCoreDataController.h"
+#include "model/CLRTask.h"
 
 #include <QTimer>
 
-namespace {
-CLRTabViewController *sharedInstance = nullptr;
-}
-
-CLRTabViewController::CLRTabViewController(CLRCoreDataController *store, QWidget *parent)
-    : QStackedWidget(parent), m_store(store)
+CLRTabViewController::CLRTabViewController(const CLRWindowCollaborators &with, QWidget *parent)
+    : QStackedWidget(parent), m_with(with)
 {
-    sharedInstance = this;
+    CLRCoreDataController *store = &with.store;
     if (store->ready())
         createLists();
     else
@@ -20,17 +18,6 @@ CLRTabViewController::CLRTabViewController(CLRCoreDataController *store, QWidget
             if (ready)
                 QTimer::singleShot(0, this, &CLRTabViewController::createLists);
         });
-}
-
-CLRTabViewController::~CLRTabViewController()
-{
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
-}
-
-CLRTabViewController *CLRTabViewController::sharedController()
-{
-    return sharedInstance;
 }
 
 CLRMainListViewController *CLRTabViewController::mainListViewController(int tab) const
@@ -43,9 +30,14 @@ void CLRTabViewController::createLists()
     if (m_lists[0])
         return;
     for (int tab = 1; tab <= 3; ++tab) {
-        m_lists[tab - 1] = new CLRMainListViewController(tab, m_store->managedObjectContext(), this);
+        m_lists[tab - 1] = new CLRMainListViewController(tab, m_with, this);
         addWidget(m_lists[tab - 1]);
     }
+    // A date given in any list shows the task selected in Do.
+    CLROutlineViewController *doList = doViewController()->outlineViewController();
+    for (CLRMainListViewController *list : m_lists)
+        connect(list, &CLRMainListViewController::dateAndHabitAccepted, doList,
+                &CLROutlineViewController::setTaskToSelect);
     setCurrentIndex(0);
     emit listsCreated();
 }

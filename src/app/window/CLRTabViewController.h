@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/window/CLRWindowCollaborators.h"
+
 #include <QStackedWidget>
 
 class CLRMainListViewController;
-class CLRCoreDataController;
 
 // The three lists in tab order (Organize, Do, Done), one shown at a time,
 // built once the store is ready.
@@ -11,10 +12,7 @@ class CLRTabViewController : public QStackedWidget
 {
     Q_OBJECT
 public:
-    explicit CLRTabViewController(CLRCoreDataController *store, QWidget *parent = nullptr);
-    ~CLRTabViewController() override;
-
-    static CLRTabViewController *sharedController();
+    explicit CLRTabViewController(const CLRWindowCollaborators &with, QWidget *parent = nullptr);
 
     // Tab 1, 2 or 3; null before the store is ready.
     CLRMainListViewController *mainListViewController(int tab) const;
@@ -28,6 +26,6 @@ signals:
 private:
     void createLists();
 
-    CLRCoreDataController *m_store;
+    CLRWindowCollaborators m_with;
     CLRMainListViewController *m_lists[3] = {};
 };

@@ -4,8 +4,9 @@
 
 #include <QCoreApplication>
 
-CLRFocusTimerFullScreenWindowController::CLRFocusTimerFullScreenWindowController(CLRSoundController &sounds)
-    : m_panel(new CLRFocusTimerViewController(sounds, window()))
+CLRFocusTimerFullScreenWindowController::CLRFocusTimerFullScreenWindowController(
+    CLRSoundController &sounds, const CLRColorsController &colors)
+    : m_panel(new CLRFocusTimerViewController(sounds, colors, window()))
 {
     window()->setWindowTitle(QCoreApplication::translate("CLRFocusTimerFullScreenWindowController", "Focus"));
     window()->setContent(m_panel);

@@ -3,6 +3,7 @@
 #include "focus/CLRFocusAlertPresenting.h"
 #include "focus/views/CLRFullScreenWindowController.h"
 
+class CLRColorsController;
 class CLRFocusTimerViewController;
 class CLRSoundController;
 
@@ -12,7 +13,7 @@ class CLRFocusTimerFullScreenWindowController final : public CLRFullScreenWindow
                                                       public CLRFocusAlertPresenting
 {
 public:
-    explicit CLRFocusTimerFullScreenWindowController(CLRSoundController &sounds);
+    CLRFocusTimerFullScreenWindowController(CLRSoundController &sounds, const CLRColorsController &colors);
 
     void showFocusRelax(CLRFocusAlertHandler handler, CLRFocusAlertType show, double optionalTime) override;
     CLRFocusTimerViewController *panel() const { return m_panel; }

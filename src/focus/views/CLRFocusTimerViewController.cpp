@@ -22,8 +22,9 @@ constexpr int refreshMsecs = 100;
 constexpr qreal cornerRadius = 5;
 } // namespace
 
-CLRFocusTimerViewController::CLRFocusTimerViewController(CLRSoundController &sounds, QWidget *parent)
-    : QWidget(parent), m_sounds(sounds), m_timer(this), m_titleLabel(new QLabel(this)),
+CLRFocusTimerViewController::CLRFocusTimerViewController(CLRSoundController &sounds,
+                                                         const CLRColorsController &colors, QWidget *parent)
+    : QWidget(parent), m_sounds(sounds), m_colors(colors), m_timer(this), m_titleLabel(new QLabel(this)),
       m_subtitleLabel(new QLabel(this)), m_progressLine(new CLRAlertProgressBar(this)),
       m_restartButton(new CLROverlayButton(this)), m_snoozeButton(new CLROverlayButton(this)),
       m_hideButton(new CLROverlayButton(this)), m_snoozeMenu(new QMenu(this))
@@ -179,11 +180,10 @@ void CLRFocusTimerViewController::paintEvent(QPaintEvent *)
 void CLRFocusTimerViewController::applyColors()
 {
     // Read at each alert, so a theme picked since shows.
-    const CLRColorsController *colors = CLRColorsController::sharedController();
-    const QColor text = colors->textColorForTab(doTab);
-    const QColor in = colors->inColorForTab(doTab);
+    const QColor text = m_colors.textColorForTab(doTab);
+    const QColor in = m_colors.inColorForTab(doTab);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colors->mainColorForTab(doTab));
+    palette.setColor(QPalette::Window, m_colors.mainColorForTab(doTab));
     palette.setColor(QPalette::WindowText, text);
     setPalette(palette);
     m_progressLine->setColor(text);

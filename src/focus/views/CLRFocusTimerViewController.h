@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CLRAlertProgressBar;
+class CLRColorsController;
 class CLROverlayButton;
 class CLRSoundController;
 class QLabel;
@@ -19,7 +20,9 @@ class CLRFocusTimerViewController : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CLRFocusTimerViewController(CLRSoundController &sounds, QWidget *parent = nullptr);
+    // colors: read at each alert, so a theme picked since shows.
+    CLRFocusTimerViewController(CLRSoundController &sounds, const CLRColorsController &colors,
+                                QWidget *parent = nullptr);
 
     // Prepares the panel for a new alert, replacing the one before.
     void showAlert(CLRFocusAlertHandler handler, CLRFocusAlertType type, double time);
@@ -47,6 +50,7 @@ private:
     void applyColors();
 
     CLRSoundController &m_sounds;
+    const CLRColorsController &m_colors;
     CLRFocusAlert m_alert;
     CLRFocusAlertHandler m_returnBlock;
     QTimer m_timer;

@@ -44,17 +44,20 @@ QSpinBox *countBox(const char *name)
 }
 
 // The date and time as this locale writes them, in its 12- or 24-hour habit.
-QString dateTimeFormat()
+QString dateTimeFormat(const CLRTimeController &timeController)
 {
-    const QString time =
-        CLRTimeController::sharedController()->is24H() ? QStringLiteral("HH:mm") : QStringLiteral("h:mm AP");
+    const QString time = timeController.is24H() ? QStringLiteral("HH:mm") : QStringLiteral("h:mm AP");
     return QLocale().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time;
 }
 
 } // namespace
 
-CLRDateAndHabitViewController::CLRDateAndHabitViewController(CLRTask *task, int tab, QWidget *parent)
-    : QWidget(parent, Qt::Popup), m_tab(tab), m_editor(new CLRDateAndHabitEditor(this))
+CLRDateAndHabitViewController::CLRDateAndHabitViewController(CLRTask *task, int tab,
+                                                             const CLRTimeController &time,
+                                                             const CLRColorsController &colors,
+                                                             QWidget *parent)
+    : QWidget(parent, Qt::Popup), m_tab(tab), m_time(time), m_colors(colors),
+      m_editor(new CLRDateAndHabitEditor(this))
 {
     setObjectName(QStringLiteral("dateAndHabitEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,8 +91,7 @@ CLRDateAndHabitViewController::CLRDateAndHabitViewController(CLRTask *task, int 
     layout->addLayout(buttons);
 
     connect(m_editor, &CLRDateAndHabitEditor::changed, this, &CLRDateAndHabitViewController::showValues);
-    connect(CLRColorsController::sharedController(), &CLRColorsController::themeChanged, this,
-            &CLRDateAndHabitViewController::refreshColors);
+    connect(&colors, &CLRColorsController::themeChanged, this, &CLRDateAndHabitViewController::refreshColors);
     m_editor->setAssociatedTask(task);
     showValues();
     refreshColors();
@@ -119,7 +121,7 @@ QWidget *CLRDateAndHabitViewController::createDateRow()
     m_dateEdit = new QDateTimeEdit;
     m_dateEdit->setObjectName(QStringLiteral("dateEdit"));
     m_dateEdit->setCalendarPopup(true);
-    m_dateEdit->setDisplayFormat(dateTimeFormat());
+    m_dateEdit->setDisplayFormat(dateTimeFormat(m_time));
     m_dateEdit->setTimeSpec(Qt::LocalTime);
     m_dateEdit->setAccessibleName(tr("Date"));
     m_dateEdit->setAccessibleDescription(tr("When the task comes up in Do"));
@@ -249,9 +251,12 @@ QWidget *CLRDateAndHabitViewController::createHabitRows()
 }
 
 CLRDateAndHabitViewController *CLRDateAndHabitViewController::showForTask(CLRTask *task, int tab,
-                                                                          const QRect &row, QWidget *parent)
+                                                                          const QRect &row,
+                                                                          const CLRTimeController &time,
+                                                                          const CLRColorsController &colors,
+                                                                          QWidget *parent)
 {
-    auto *panel = new CLRDateAndHabitViewController(task, tab, parent);
+    auto *panel = new CLRDateAndHabitViewController(task, tab, time, colors, parent);
     panel->adjustSize();
     const QSize size = panel->size();
     QPoint at(row.left() + (row.width() - size.width()) / 2, row.bottom() + 1);
@@ -324,16 +329,16 @@ void CLRDateAndHabitViewController::showValues()
 
 void CLRDateAndHabitViewController::refreshColors()
 {
-    CLRColorsController *theme = CLRColorsController::sharedController();
+    const CLRColorsController &theme = m_colors;
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, theme->inColorForTab(m_tab));
-    colors.setColor(QPalette::WindowText, theme->textColorForTab(m_tab));
+    colors.setColor(QPalette::Window, theme.inColorForTab(m_tab));
+    colors.setColor(QPalette::WindowText, theme.textColorForTab(m_tab));
     setPalette(colors);
 
     // A chosen weekday is filled with the tab's colour, one left out is only outlined: the two
     // differ at a glance in every theme.
-    const QColor ink = theme->textColorForTab(m_tab);
-    const QColor accent = visibleOn(theme->mainColorForTab(m_tab), theme->inColorForTab(m_tab), ink);
+    const QColor ink = theme.textColorForTab(m_tab);
+    const QColor accent = visibleOn(theme.mainColorForTab(m_tab), theme.inColorForTab(m_tab), ink);
     const QColor onAccent = inkOn(accent);
     const auto css = [](QColor color, float alpha) {
         color.setAlphaF(alpha);

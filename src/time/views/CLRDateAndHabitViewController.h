@@ -4,8 +4,10 @@
 
 #include <array>
 
+class CLRColorsController;
 class CLRDateAndHabitEditor;
 class CLRTask;
+class CLRTimeController;
 class QAbstractButton;
 class QActionGroup;
 class QCheckBox;
@@ -22,13 +24,16 @@ class CLRDateAndHabitViewController : public QWidget
 {
     Q_OBJECT
 public:
-    // A panel for the task in the colours of the tab, not yet shown.
-    CLRDateAndHabitViewController(CLRTask *task, int tab, QWidget *parent = nullptr);
+    // A panel for the task in the colours of the tab, not yet shown; time gives the
+    // user's 12- or 24-hour habit.
+    CLRDateAndHabitViewController(CLRTask *task, int tab, const CLRTimeController &time,
+                                  const CLRColorsController &colors, QWidget *parent = nullptr);
 
     // Opens a panel for the task under a row (global coordinates), inside the
     // row's screen; it deletes itself when it closes.
     static CLRDateAndHabitViewController *showForTask(CLRTask *task, int tab, const QRect &row,
-                                                      QWidget *parent);
+                                                      const CLRTimeController &time,
+                                                      const CLRColorsController &colors, QWidget *parent);
 
     CLRDateAndHabitEditor *editor() const { return m_editor; }
     void accept();
@@ -50,6 +55,8 @@ private:
     void refreshColors();
 
     int m_tab;
+    const CLRTimeController &m_time;
+    const CLRColorsController &m_colors;
     CLRDateAndHabitEditor *m_editor;
     bool m_showing = false; // the controls are being set from the editor, not by the user
     QLabel *m_title;
