@@ -34,7 +34,7 @@ void completeTopDoRowWithSpace(benchmark::State &state)
     ShownWindow shown(store.controller());
     shown.window().show();
     shown.window().coreViewController()->switchToTab(2);
-    CLROutlineViewController *doList = CLROutlineViewController::outlineControllerForTab(2);
+    CLROutlineViewController *doList = shown.outline(2);
     CLROutlineView *view = doList->outlineView();
     bool caughtUp = false;
     QObject::connect(doList->model(), &CLRTaskOutlineModel::synchronized, [&caughtUp] { caughtUp = true; });
@@ -59,7 +59,7 @@ void renameTopOrganizeTask(benchmark::State &state)
     WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
     ShownWindow shown(store.controller());
     shown.window().show();
-    CLROutlineViewController *organize = CLROutlineViewController::outlineControllerForTab(1);
+    CLROutlineViewController *organize = shown.outline(1);
     bool caughtUp = false;
     QObject::connect(organize->model(), &CLRTaskOutlineModel::synchronized, [&caughtUp] { caughtUp = true; });
     shown.watchPaints(organize->outlineView()->viewport());

@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     if (!controller)
         return status;
     ShownWindow shown(*controller);
-    QWidget *list = CLROutlineViewController::outlineControllerForTab(1)->outlineView()->viewport();
+    QWidget *list = shown.outline(1)->outlineView()->viewport();
     shown.watchPaints(list);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
