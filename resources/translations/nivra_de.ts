@@ -58,342 +58,271 @@
 <context>
     <name>CLRAppMenuController</name>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="174"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="151"/>
         <source>Dashboard</source>
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="180"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="157"/>
         <source>Always on Top</source>
         <translation>Immer im Vordergrund</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="183"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="160"/>
         <source>Preferences...</source>
         <translation>Einstellungen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="190"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="167"/>
         <source>Export Backup...</source>
         <translation>Sicherung exportieren …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="191"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="168"/>
         <source>Restore Backup...</source>
         <translation>Sicherung wiederherstellen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="192"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="169"/>
         <source>Quit Nivra</source>
         <translation>Nivra beenden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="212"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="189"/>
         <source>Task</source>
         <translation>Aufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="215"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="466"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="192"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="192"/>
         <source>New Task</source>
         <translation>Neue Aufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="218"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="480"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="195"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="195"/>
         <source>New Subtask</source>
         <translation>Neue Unteraufgabe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="220"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="197"/>
         <source>Edit Title</source>
         <translation>Titel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="222"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="498"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="199"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="199"/>
         <source>Complete</source>
         <translation>Abhaken</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="224"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="267"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="524"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="538"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="553"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="201"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="201"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="201"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="201"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="201"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="226"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="561"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="203"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="203"/>
         <source>Move to Organize</source>
         <translation>In die Listen verschieben</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="228"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="576"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="205"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="205"/>
         <source>Snooze</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="235"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="210"/>
         <source>Pick a Date...</source>
         <translation>Datum wählen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="238"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="213"/>
         <source>Cut Task</source>
         <translation>Aufgabe ausschneiden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="239"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="214"/>
         <source>Paste Task</source>
         <translation>Aufgabe einfügen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="240"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="587"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="215"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="215"/>
         <source>Indent</source>
         <translation>Einrücken</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="242"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="604"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="217"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="217"/>
         <source>Outdent</source>
         <translation>Ausrücken</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="244"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="651"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="219"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="219"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="246"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="651"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="221"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="221"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="253"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="228"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="254"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="391"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="229"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="229"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="260"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="392"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="235"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="235"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="263"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="659"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="237"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="237"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="265"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="666"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="239"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="239"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="272"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="246"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="278"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="252"/>
         <source>Ask a Question...</source>
         <translation>Eine Frage stellen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="279"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="253"/>
         <source>Report a Bug...</source>
         <translation>Einen Fehler melden …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="280"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="254"/>
         <source>Request a Feature...</source>
         <translation>Eine Funktion wünschen …</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="286"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="260"/>
         <source>Superpowers</source>
         <translation>Superkräfte</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="287"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="261"/>
         <source>Destress</source>
         <translation>Entspannen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="289"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="265"/>
         <source>30 seconds</source>
         <translation>30 Sekunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="290"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="266"/>
         <source>1 minute</source>
         <translation>1 Minute</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="291"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="267"/>
         <source>2 minutes</source>
         <translation>2 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="292"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="268"/>
         <source>5 minutes</source>
         <translation>5 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="293"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="269"/>
         <source>10 minutes</source>
         <translation>10 Minuten</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="295"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="271"/>
         <source>Give Me More Time</source>
         <translation>Mehr Zeit, bitte</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="297"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="276"/>
         <source>2 hours</source>
         <translation>2 Stunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="298"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="277"/>
         <source>1 day</source>
         <translation>1 Tag</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="299"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="278"/>
         <source>Until next week</source>
         <translation>Bis nächste Woche</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="300"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="279"/>
         <source>1 week</source>
         <translation>1 Woche</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="302"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="281"/>
         <source>Travel Back in Time</source>
         <translation>Zurück in der Zeit</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="304"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="287"/>
         <source>1 week ago</source>
         <translation>Vor 1 Woche</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="305"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="288"/>
         <source>2 weeks ago</source>
         <translation>Vor 2 Wochen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="306"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="289"/>
         <source>1 month ago</source>
         <translation>Vor 1 Monat</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="307"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="290"/>
         <source>1 year ago</source>
         <translation>Vor 1 Jahr</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="308"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="291"/>
         <source>The very beginning</source>
         <translation>Ganz zum Anfang</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="391"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="348"/>
         <source>Undo %1</source>
         <translation>%1 rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="392"/>
+        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="349"/>
         <source>Redo %1</source>
         <translation>%1 wiederholen</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="500"/>
-        <source>Completed!</source>
-        <translation>Erledigt!</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="516"/>
-        <source>Delete Task</source>
-        <translation>Aufgabe löschen</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="517"/>
-        <source>Do you really want to delete: %1?</source>
-        <translation>Wirklich löschen: %1?</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="522"/>
-        <source>Its subtasks go with it. %1 brings them all back.</source>
-        <translation>Ihre Unteraufgaben werden mitgelöscht. %1 holt alle zurück.</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="523"/>
-        <source>%1 brings it back.</source>
-        <translation>%1 holt sie zurück.</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="525"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="712"/>
-        <source>Undone for “%1”</source>
-        <translation>Rückgängig gemacht für „%1“</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="712"/>
-        <source>Redone for “%1”</source>
-        <translation>Wiederholt für „%1“</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="713"/>
-        <source>%1 undone for “%2”</source>
-        <translation>%1 rückgängig gemacht für „%2“</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="713"/>
-        <source>%1 redone for “%2”</source>
-        <translation>%1 wiederholt für „%2“</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="776"/>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="777"/>
-        <source>No tasks so far back in time!</source>
-        <translation>So weit zurück gibt es keine Aufgaben!</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="780"/>
-        <source>Hey! Our machine tells us you tried to go too far back in time. It didn&apos;t collect enough data. We will try to travel as far as possible though!</source>
-        <translation>Hoppla! Unsere Zeitmaschine meldet, dass du zu weit zurückreisen wolltest. So alte Daten hat sie nicht gesammelt. Wir reisen trotzdem so weit zurück wie möglich!</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="782"/>
-        <source>No, I&apos;m fine</source>
-        <translation>Nein, danke</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/commands/CLRAppMenuController.cpp" line="783"/>
-        <source>Okay!</source>
-        <translation>Okay!</translation>
     </message>
 </context>
 <context>
@@ -3399,6 +3328,155 @@ Die Aufgaben auf diesem Computer bleiben; andere Geräte behalten ihre, bis sie 
         <location filename="../../src/app/NivraApplication.cpp" line="45"/>
         <source>Show the window with a new task to type.</source>
         <translation>Das Fenster mit einer neuen Aufgabe zum Tippen zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskCommands</name>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="78"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="78"/>
+        <source>New Task</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="92"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="92"/>
+        <source>New Subtask</source>
+        <translation>Neue Unteraufgabe</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="110"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="110"/>
+        <source>Complete</source>
+        <translation>Abhaken</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="111"/>
+        <source>Completed!</source>
+        <translation>Erledigt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="127"/>
+        <source>Delete Task</source>
+        <translation>Aufgabe löschen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="128"/>
+        <source>Do you really want to delete: %1?</source>
+        <translation>Wirklich löschen: %1?</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="133"/>
+        <source>Its subtasks go with it. %1 brings them all back.</source>
+        <translation>Ihre Unteraufgaben werden mitgelöscht. %1 holt alle zurück.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="134"/>
+        <source>%1 brings it back.</source>
+        <translation>%1 holt sie zurück.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="135"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="135"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="135"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="135"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="135"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="136"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="172"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="172"/>
+        <source>Move to Organize</source>
+        <translation>In die Listen verschieben</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="182"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="182"/>
+        <source>Snooze</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="193"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="193"/>
+        <source>Indent</source>
+        <translation>Einrücken</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="210"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="210"/>
+        <source>Outdent</source>
+        <translation>Ausrücken</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="246"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="246"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="246"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="246"/>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="254"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="254"/>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="261"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="261"/>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="306"/>
+        <source>Undone for “%1”</source>
+        <translation>Rückgängig gemacht für „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="306"/>
+        <source>Redone for “%1”</source>
+        <translation>Wiederholt für „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="307"/>
+        <source>%1 undone for “%2”</source>
+        <translation>%1 rückgängig gemacht für „%2“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="307"/>
+        <source>%1 redone for “%2”</source>
+        <translation>%1 wiederholt für „%2“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="353"/>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="353"/>
+        <source>No tasks so far back in time!</source>
+        <translation>So weit zurück gibt es keine Aufgaben!</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="357"/>
+        <source>Hey! Our machine tells us you tried to go too far back in time. It didn&apos;t collect enough data. We will try to travel as far as possible though!</source>
+        <translation>Hoppla! Unsere Zeitmaschine meldet, dass du zu weit zurückreisen wolltest. So alte Daten hat sie nicht gesammelt. Wir reisen trotzdem so weit zurück wie möglich!</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="359"/>
+        <source>No, I&apos;m fine</source>
+        <translation>Nein, danke</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/commands/TaskCommands.cpp" line="360"/>
+        <source>Okay!</source>
+        <translation>Okay!</translation>
     </message>
 </context>
 </TS>

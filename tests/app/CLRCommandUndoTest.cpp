@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Gamma",
                                   [](CLRCommandUndoTest &t) {
                                       auto &c = static_cast<CLRCommandUndoTableTest &>(t);
-                                      c.menu()->cut();
+                                      c.menu()->taskCommands().cut();
                                       c.settle();
                                   },
                                   {},
@@ -192,12 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](CLRCommandUndoTest &t) {
                                       auto &c = static_cast<CLRCommandUndoTableTest &>(t);
                                       c.select(1, CLRTask::allRootTasks(c.context()).last());
-                                      c.menu()->paste();
+                                      c.menu()->taskCommands().paste();
                                       c.settle();
                                   },
                                   [](CLRCommandUndoTest &t) {
                                       auto &c = static_cast<CLRCommandUndoTableTest &>(t);
-                                      c.menu()->cut();
+                                      c.menu()->taskCommands().cut();
                                       c.settle();
                                   }},
                       CommandCase{"Complete",

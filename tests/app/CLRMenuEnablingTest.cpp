@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Situation{"AfterACut",
                                 [](CLRMenuEnablingTest &t) {
                                     t.select(1, t.alpha);
-                                    t.commands->cut();
+                                    t.commands->taskCommands().cut();
                                     t.deselect(1);
                                 },
                                 alwaysEnabled + QStringList{"pasteItem", "pasteMenuItem", "undoMenuItem"}}),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/commands/TaskCommands.h"
 #include "app/outline/CLROutlineViewController.h"
 #include "preferences/CLRFeedbackMail.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -11,15 +11,8 @@
 #include <functional>
 #include <optional>
 
-class CLRCoreViewController;
 class CLRMainListViewController;
 class CLRManagedObjectContext;
-class CLRMoreTimeController;
-class CLROptionsController;
-class CLRPasteBoardController;
-class CLRSoundController;
-class CLRTask;
-class CLRTimeController;
 class QAction;
 class QKeyEvent;
 class QKeySequence;
@@ -27,11 +20,11 @@ class QMenu;
 class QPoint;
 class QWidget;
 
-// The single owner of every task command that the menus and the keyboard
-// offer. Each command acts on the selected task of the visible tab's outline,
-// plays its cue and shows its message. Every menu entry carries its enabling
-// rule; keys pressed in a list come here first and are looked up in one key
-// table (keyDown()), which also gives the menus their key hints.
+// The menus and the keys of the window: every task command that the menus and
+// the keyboard offer runs from here, on the task commands it owns (taskCommands()).
+// Every menu entry carries its enabling rule; keys pressed in a list come here
+// first and are looked up in one key table (keyDown()), which also gives the
+// menus their key hints.
 class CLRAppMenuController : public QObject
 {
     Q_OBJECT
@@ -46,19 +39,8 @@ public:
         SelectedSubtask,      // a selected task that has a parent
         SelectedAfterSibling, // a selected task with a sibling above it
     };
-    using Command = void (CLRAppMenuController::*)();
-
-    // What the commands act through besides the tasks: the window's content (tabs, lists,
-    // the status line), the settings, the cues and the task services.
-    struct Collaborators
-    {
-        CLRCoreViewController &core;
-        CLROptionsController &options;
-        CLRSoundController &sounds;
-        CLRPasteBoardController &pasteBoard;
-        const CLRTimeController &time;
-        CLRMoreTimeController &moreTime;
-    };
+    using Command = void (TaskCommands::*)();
+    using Collaborators = TaskCommands::Collaborators;
 
     // window: the parent of the command's dialogs, whose fields get the list keys.
     CLRAppMenuController(CLRManagedObjectContext *context, QWidget *window,
@@ -74,7 +56,8 @@ public:
     // An entry of the application's own group, above Preferences; always enabled.
     QAction *addApplicationAction(const char *name, const QString &title, std::function<void()> command);
 
-    CLROutlineViewController *currentOutlineViewController() const { return m_outline; }
+    TaskCommands &taskCommands() const { return *m_commands; }
+    CLROutlineViewController *currentOutlineViewController() const { return m_commands->outline(); }
     void setCurrentOutlineViewController(CLROutlineViewController *outline);
 
     bool validateMenuItem(QAction *item) const;
@@ -89,32 +72,8 @@ public:
     static QString keyHint(Command command);
     static QKeySequence quitShortcut();
 
-    // The commands; a null sender is the keyboard.
-    void addTask();
-    void addSubtask();
-    void editTitle();
-    void complete();
-    void remove();
-    void reallyDelete();
-    void moveToOrganize();
-    void snooze(QAction *sender);
-    void indentRight();
-    void indentLeft();
-    void moveUp();
-    void moveDown();
-    void cut();
-    void paste();
-    void undo();
-    void redo();
-    void dateAndHabit();
-    void destress(QAction *sender);
-    void giveMeMoreTime(QAction *sender);
-    void travelBackInTime(QAction *sender);
-    void travelToDate(const QDateTime &date);
-    void preferences();
-    void showOrganizeTab();
-    void showDoTab();
-    void showDoneTab();
+    // The lists ask for the date and habit editor of the selected task.
+    void dateAndHabit() { m_commands->dateAndHabit(); }
     // A second click on the shown tab's button, from the menu: the keys follow the panel in and out.
     void toggleDashboard();
 
@@ -127,8 +86,8 @@ signals:
 
 private:
     QAction *addAction(QMenu *menu, const char *name, const QString &title, Command command, EnableRule rule);
-    QAction *addSenderAction(QMenu *menu, const char *name, const QString &title,
-                             void (CLRAppMenuController::*command)(QAction *), EnableRule rule);
+    QAction *addEntry(QMenu *menu, const char *name, const QString &title, EnableRule rule,
+                      std::function<void()> run);
     QMenu *addSubmenu(QMenu *menu, const char *name, const QString &title, EnableRule rule);
     void registerAction(QAction *action, const char *name, EnableRule rule);
     CLRMainListViewController *currentMainList() const;
@@ -138,20 +97,11 @@ private:
     void buildSuperpowersMenu();
     // The three feedback forms.
     void buildHelpMenu();
-    CLRTask *selectedTask() const;
-    // The sibling just above the task (its parent's children, or the outline's root items).
-    CLRTask *previousSibling(CLRTask *task) const;
-    int tabType() const;
-    void moveBy(int direction);
-    // Names the step being recorded, and the task it is about (selected when it is undone or redone).
-    void nameUndo(const QString &name, const CLRTask *task = nullptr);
-    void replay(bool undoing);
-    static QString replayedMessage(bool undoing, const QString &name, const QString &title);
 
     CLRManagedObjectContext *m_context;
     QPointer<QWidget> m_window;
     Collaborators m_with;
-    QPointer<CLROutlineViewController> m_outline;
+    TaskCommands *m_commands;
     QMenu *m_appMenu = nullptr;
     QMenu *m_taskMenu = nullptr;
     QAction *m_preferencesItem = nullptr;

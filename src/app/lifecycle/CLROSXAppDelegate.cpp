@@ -350,7 +350,7 @@ void CLROSXAppDelegate::newDocument()
         return;
     }
     if (m_appMenuController)
-        m_appMenuController->addTask();
+        m_appMenuController->taskCommands().addTask();
 }
 
 void CLROSXAppDelegate::showPreferencesWindow()
