@@ -124,7 +124,6 @@ QString CLRSoundController::relaxSoundName()      { return currentSoundForName(Q
 QString CLRSoundController::raportSoundName()     { return currentSoundForName(QStringLiteral("Raport.caf")); }
 QString CLRSoundController::notifSoundName()      { return currentSoundForName(QStringLiteral("Notif.caf")); }
 QString CLRSoundController::hourNotifSoundName()  { return currentSoundForName(QStringLiteral("HourNotif.caf")); }
-QString CLRSoundController::defaultNotifSoundName() { return QStringLiteral("message-new-instant"); }
 // clang-format on
 
 void CLRSoundController::playBreathe(const char *direction)

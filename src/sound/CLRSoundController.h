@@ -89,8 +89,6 @@ public:
     QString raportSoundName() override;
     QString notifSoundName() override;
     QString hourNotifSoundName();
-    // The desktop's own sound for notifications (a freedesktop sound-theme name).
-    static QString defaultNotifSoundName();
 
     // The player of the last community voice; it is replaced by the next one.
     CLRLongFilePlayer *communityPlayer() const { return m_communityPlayer.get(); }
