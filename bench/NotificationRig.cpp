@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "model/CLRTaskCollaborators.h"
 #include "settings/CLROptionsController.h"
+#include "time/CLRTimeController.h"
 
 #include <QDBusConnection>
 
@@ -10,7 +11,9 @@ NotificationRig::NotificationRig(CLRManagedObjectContext *context, Wiring wiring
     : m_hourNotificationsBefore(CLROptionsController::sharedController()->hourNotifications()),
       m_sounds(*CLROptionsController::sharedController(), m_audio),
       m_center(QDBusConnection(QStringLiteral("none")), Clock::shared(), &m_audio),
-      m_hub(&m_center, context, m_sounds), m_wiring(wiring)
+      m_hub(&m_center, context, m_sounds, *CLROptionsController::sharedController(),
+            *CLRTimeController::sharedController()),
+      m_wiring(wiring)
 {
     CLROptionsController::sharedController()->setHourNotifications(true);
     if (m_wiring == Wiring::TaskOperations)

@@ -1,14 +1,10 @@
 #include "appearance/CLRColorsController.h"
 
-#include "base/CLRSharedInstance.h"
 #include "settings/CLROptionsController.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-CLRSharedInstance<CLRColorsController> sharedInstance;
-
 // Out-of-range input (and NaN) clamps, so a blend never yields an invalid or extended colour.
 float clampUnit(float value)
 {
@@ -25,17 +21,6 @@ CLRColorsController::CLRColorsController(CLROptionsController &options, QObject 
     : QObject(parent), m_options(options), m_theme(0)
 {
     loadCurrentTheme();
-}
-
-CLRColorsController *CLRColorsController::sharedController()
-{
-    return sharedInstance.get(
-        [] { return std::make_unique<CLRColorsController>(*CLROptionsController::sharedController()); });
-}
-
-void CLRColorsController::setSharedController(CLRColorsController *controller)
-{
-    sharedInstance.set(controller);
 }
 
 QString CLRColorsController::colorTitle(int theme)

@@ -19,11 +19,6 @@ public:
     // Loads the theme stored in the given settings; any number outside 0..24 gives theme 0.
     explicit CLRColorsController(CLROptionsController &options, QObject *parent = nullptr);
 
-    // Created on first use over the shared settings.
-    static CLRColorsController *sharedController();
-    // Replaces the shared instance (start-up and tests); the caller keeps ownership.
-    static void setSharedController(CLRColorsController *controller);
-
     static QString colorTitle(int theme);
     static QHash<QString, QColor> colorsForTheme(int theme);
     static QColor textColorForTheme(int theme);

@@ -1,7 +1,5 @@
 #include "focus/CLRFocusController.h"
 
-#include "base/CLRSharedInstance.h"
-
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "focus/CLRFocusTimeLeft.h"
@@ -17,8 +15,6 @@
 #include <cmath>
 
 namespace {
-CLRSharedInstance<CLRFocusController> sharedInstance;
-
 constexpr int tickMilliseconds = 1000;
 constexpr int secondsPerMinute = 60;
 constexpr qsizetype shortNameLength = 12;
@@ -35,19 +31,6 @@ CLRFocusController::CLRFocusController(CLRCoreDataController &store, CLRSoundCon
 {
     m_timer.setInterval(tickMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &CLRFocusController::secondElapsed);
-}
-
-CLRFocusController *CLRFocusController::sharedController()
-{
-    return sharedInstance.get([] {
-        return std::make_unique<CLRFocusController>(*CLRCoreDataController::sharedController(),
-                                                    *CLRSoundController::sharedController(), nullptr);
-    });
-}
-
-void CLRFocusController::setSharedController(CLRFocusController *controller)
-{
-    sharedInstance.set(controller);
 }
 
 CLRTask *CLRFocusController::currentTask() const

@@ -31,12 +31,6 @@ public:
     CLRFocusController(CLRCoreDataController &store, CLRSoundController &sounds,
                        CLRNotificationsController *hub, QObject *parent = nullptr);
 
-    // Made on first use over the shared store and sounds, without notifications,
-    // unless start-up installed one.
-    static CLRFocusController *sharedController();
-    // The caller keeps ownership.
-    static void setSharedController(CLRFocusController *controller);
-
     // The alert raised at the end of a phase; until one is installed the request is logged.
     void setAlertPresenter(CLRFocusAlertPresenting *presenter) { m_alert = presenter; }
 

@@ -15,8 +15,9 @@ enum BadgeType {
 };
 } // namespace
 
-CLRBadgeController::CLRBadgeController(CLRDockBadge &badge, CLRManagedObjectContext *context)
-    : m_badge(badge), m_context(context)
+CLRBadgeController::CLRBadgeController(CLRDockBadge &badge, CLRManagedObjectContext *context,
+                                       CLROptionsController &options)
+    : m_badge(badge), m_context(context), m_options(options)
 {
 }
 
@@ -29,7 +30,7 @@ void CLRBadgeController::setCorrectBadge()
 
 int CLRBadgeController::badgeNumber() const
 {
-    switch (CLROptionsController::sharedController()->badgeType()) {
+    switch (m_options.badgeType()) {
     case DoNowCount:
         return CLRTask::todayTasksDoNowCount(m_context);
     case AnyDoNow:

@@ -2,13 +2,14 @@
 
 class CLRDockBadge;
 class CLRManagedObjectContext;
+class CLROptionsController;
 
 // The number on Nivra's launcher icon, chosen by the badge-type preference.
 class CLRBadgeController
 {
 public:
-    // context is the store's main context.
-    CLRBadgeController(CLRDockBadge &badge, CLRManagedObjectContext *context);
+    // context is the store's main context; the settings hold the badge type.
+    CLRBadgeController(CLRDockBadge &badge, CLRManagedObjectContext *context, CLROptionsController &options);
 
     // Shows the number for the current badge type, or hides the badge when
     // there is none (0 counts as none).
@@ -19,4 +20,5 @@ private:
 
     CLRDockBadge &m_badge;
     CLRManagedObjectContext *m_context;
+    CLROptionsController &m_options;
 };

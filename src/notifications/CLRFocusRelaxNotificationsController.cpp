@@ -14,15 +14,15 @@ const QString CLRFocusRelaxNotificationsController::focusDoneIdentifier = QStrin
 const QString CLRFocusRelaxNotificationsController::relaxDoneIdentifier = QStringLiteral("relax-done");
 
 CLRFocusRelaxNotificationsController::CLRFocusRelaxNotificationsController(
-    CLRUserNotificationCenter &center, CLRNotificationSounds &sounds,
+    CLRUserNotificationCenter &center, CLRNotificationSounds &sounds, CLROptionsController &options,
     std::function<const CLRTask *()> timedTask)
-    : m_center(center), m_sounds(sounds), m_timedTask(std::move(timedTask))
+    : m_center(center), m_sounds(sounds), m_options(options), m_timedTask(std::move(timedTask))
 {
 }
 
 void CLRFocusRelaxNotificationsController::scheduleFocus()
 {
-    if (!CLROptionsController::sharedController()->focusRelaxNotifs())
+    if (!m_options.focusRelaxNotifs())
         return;
     const CLRTask *task = m_timedTask ? m_timedTask() : nullptr;
     if (!task || !task->focusStartingDate().isValid())

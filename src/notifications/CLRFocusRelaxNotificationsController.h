@@ -8,6 +8,7 @@
 #include <functional>
 
 class CLRNotificationSounds;
+class CLROptionsController;
 class CLRTask;
 class CLRUserNotificationCenter;
 
@@ -20,8 +21,9 @@ public:
     static const QString focusDoneIdentifier;
     static const QString relaxDoneIdentifier;
 
-    // timedTask: the task the focus timer times (null: none).
+    // timedTask: the task the focus timer times (null: none); the settings hold whether to announce.
     CLRFocusRelaxNotificationsController(CLRUserNotificationCenter &center, CLRNotificationSounds &sounds,
+                                         CLROptionsController &options,
                                          std::function<const CLRTask *()> timedTask);
 
     void scheduleFocus() override;
@@ -32,5 +34,6 @@ public:
 private:
     CLRUserNotificationCenter &m_center;
     CLRNotificationSounds &m_sounds;
+    CLROptionsController &m_options;
     std::function<const CLRTask *()> m_timedTask;
 };

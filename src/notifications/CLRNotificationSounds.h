@@ -12,4 +12,7 @@ public:
     virtual QString raportSoundName() = 0;
     virtual QString focusSoundName() = 0;
     virtual QString relaxSoundName() = 0;
+
+    // The desktop's own sound for notifications (a freedesktop sound-theme name).
+    static QString defaultNotifSoundName() { return QStringLiteral("message-new-instant"); }
 };

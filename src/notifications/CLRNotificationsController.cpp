@@ -14,9 +14,12 @@ constexpr qint64 horizonCheckIntervalMs = 60 * 1000;
 
 CLRNotificationsController::CLRNotificationsController(CLRUserNotificationCenter *center,
                                                        CLRManagedObjectContext *context,
-                                                       CLRNotificationSounds &sounds)
-    : m_center(center), m_context(context), m_raportController(context), m_taskNotifications(center, sounds),
-      m_raportsNotifications(center, sounds, m_raportController)
+                                                       CLRNotificationSounds &sounds,
+                                                       CLROptionsController &options,
+                                                       const CLRTimeController &time)
+    : m_center(center), m_context(context), m_raportController(context),
+      m_taskNotifications(center, sounds, options, time),
+      m_raportsNotifications(center, sounds, m_raportController, options, time)
 {
     m_horizonTimer.setSingleShot(true);
     m_horizonTimer.callOnTimeout([this] { rebuildIfPastHorizon(); });
@@ -28,7 +31,7 @@ void CLRNotificationsController::rescheduleAll()
         return;
     for (const CLRUserNotification &notification : m_center->scheduledNotifications())
         m_center->removeScheduledNotification(notification.handle);
-    m_horizon = CLRTaskNotificationsController::horizon(Clock::now());
+    m_horizon = m_taskNotifications.horizon(Clock::now());
     m_taskNotifications.scheduleAllTasks(m_context, m_horizon);
     if (m_focus)
         m_focus->scheduleFocus();

@@ -11,6 +11,8 @@
 class CLRFocusNotificationScheduling;
 class CLRManagedObjectContext;
 class CLRNotificationSounds;
+class CLROptionsController;
+class CLRTimeController;
 class CLRUserNotificationCenter;
 
 // The one entry point to the notification schedule. The schedule is never
@@ -21,9 +23,11 @@ class CLRNotificationsController final : public CLRNotificationScheduling
 {
 public:
     // center may be null (no notification service, as in the command line
-    // front end): nothing is scheduled then. context is the store's main context.
+    // front end): nothing is scheduled then. context is the store's main context;
+    // the settings turn the kinds of notification on and off, time places them in the user's day.
     CLRNotificationsController(CLRUserNotificationCenter *center, CLRManagedObjectContext *context,
-                               CLRNotificationSounds &sounds);
+                               CLRNotificationSounds &sounds, CLROptionsController &options,
+                               const CLRTimeController &time);
 
     // The focus and relax notifications; none until installed.
     void setFocusNotifications(CLRFocusNotificationScheduling *focus) { m_focus = focus; }

@@ -10,17 +10,18 @@
 
 CLRRaportsNotificationsController::CLRRaportsNotificationsController(CLRUserNotificationCenter *center,
                                                                      CLRNotificationSounds &sounds,
-                                                                     const CLRRaportController &raports)
-    : m_center(center), m_sounds(sounds), m_raports(raports)
+                                                                     const CLRRaportController &raports,
+                                                                     CLROptionsController &options,
+                                                                     const CLRTimeController &time)
+    : m_center(center), m_sounds(sounds), m_raports(raports), m_options(options), m_time(time)
 {
 }
 
 void CLRRaportsNotificationsController::scheduleRaports()
 {
-    CLROptionsController *options = CLROptionsController::sharedController();
-    if (options->morningReports())
+    if (m_options.morningReports())
         scheduleRaport(CLRReportMorning);
-    if (options->eveningReports())
+    if (m_options.eveningReports())
         scheduleRaport(CLRReportEvening);
 }
 
@@ -31,6 +32,6 @@ void CLRRaportsNotificationsController::scheduleRaport(unsigned type)
     notification.title = QCoreApplication::translate("CLRRaportsNotificationsController", "Report");
     notification.informativeText = m_raports.raportForTime(type);
     notification.soundName = m_sounds.raportSoundName();
-    notification.deliveryDate = CLRTimeController::sharedController()->dateForRaportType(type);
+    notification.deliveryDate = m_time.dateForRaportType(type);
     m_center->scheduleNotification(notification);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 class CLRNotificationSounds;
+class CLROptionsController;
 class CLRRaportController;
+class CLRTimeController;
 class CLRUserNotificationCenter;
 
 // Schedules the morning and evening reports that the preferences turn on.
@@ -9,7 +11,8 @@ class CLRRaportsNotificationsController
 {
 public:
     CLRRaportsNotificationsController(CLRUserNotificationCenter *center, CLRNotificationSounds &sounds,
-                                      const CLRRaportController &raports);
+                                      const CLRRaportController &raports, CLROptionsController &options,
+                                      const CLRTimeController &time);
 
     void scheduleRaports();
 
@@ -20,4 +23,6 @@ private:
     CLRUserNotificationCenter *m_center;
     CLRNotificationSounds &m_sounds;
     const CLRRaportController &m_raports;
+    CLROptionsController &m_options;
+    const CLRTimeController &m_time;
 };

@@ -35,17 +35,18 @@ struct CLRTaskNotificationsController::Run
 };
 
 CLRTaskNotificationsController::CLRTaskNotificationsController(CLRUserNotificationCenter *center,
-                                                               CLRNotificationSounds &sounds)
-    : m_center(center), m_sounds(sounds)
+                                                               CLRNotificationSounds &sounds,
+                                                               CLROptionsController &options,
+                                                               const CLRTimeController &time)
+    : m_center(center), m_sounds(sounds), m_options(options), m_time(time)
 {
 }
 
-QDateTime CLRTaskNotificationsController::horizon(const QDateTime &now)
+QDateTime CLRTaskNotificationsController::horizon(const QDateTime &now) const
 {
     // Strictly after the instant each time: at a day start itself, the next one is a day away.
-    const CLRTimeController *time = CLRTimeController::sharedController();
-    const QDateTime next = time->dateWithSnooze(CLRSnoozeTomorrow, now.addSecs(1));
-    return time->dateWithSnooze(CLRSnoozeTomorrow, next.addSecs(1));
+    const QDateTime next = m_time.dateWithSnooze(CLRSnoozeTomorrow, now.addSecs(1));
+    return m_time.dateWithSnooze(CLRSnoozeTomorrow, next.addSecs(1));
 }
 
 void CLRTaskNotificationsController::scheduleAllTasks(CLRManagedObjectContext *context, const QDateTime &horizon)
@@ -62,9 +63,8 @@ void CLRTaskNotificationsController::scheduleAllTasks(CLRManagedObjectContext *c
                            });
     if (tasks.empty())
         return;
-    CLROptionsController *options = CLROptionsController::sharedController();
-    const bool reminders = options->notificationsEnabled();
-    const bool hourly = options->hourNotifications();
+    const bool reminders = m_options.notificationsEnabled();
+    const bool hourly = m_options.hourNotifications();
     const Run run{tasks.front(), soundName(), CLRNotificationActions::snoozeActions()};
     const QDateTime now = Clock::now();
 
@@ -94,13 +94,13 @@ QDateTime CLRTaskNotificationsController::nextHourDate(const QDateTime &date)
     return CLRLocalTime::compose(local.date(), local.time().hour() + 1, 0);
 }
 
-QDateTime CLRTaskNotificationsController::nextPossibleFullHour(const QDateTime &date)
+QDateTime CLRTaskNotificationsController::nextPossibleFullHour(const QDateTime &date) const
 {
     QDateTime from = date;
     const QDateTime now = Clock::now();
     if (from <= now)
         from = nextHourDate(now).addSecs(-secondsPerHour);
-    return CLRTimeController::sharedController()->dateByConstrainingDayHours(from.addSecs(secondsPerHour));
+    return m_time.dateByConstrainingDayHours(from.addSecs(secondsPerHour));
 }
 
 void CLRTaskNotificationsController::scheduleTaskNotification(const Run &run, const Due &task,
@@ -147,7 +147,7 @@ int CLRTaskNotificationsController::scheduleHourNotifications(const Run &run, co
 
 QString CLRTaskNotificationsController::soundName()
 {
-    switch (CLROptionsController::sharedController()->notificationSounds()) {
+    switch (m_options.notificationSounds()) {
     case 1:
         return m_sounds.notifSoundName();
     case 2:

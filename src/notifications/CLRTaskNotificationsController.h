@@ -5,6 +5,8 @@
 
 class CLRManagedObjectContext;
 class CLRNotificationSounds;
+class CLROptionsController;
+class CLRTimeController;
 class CLRUserNotificationCenter;
 
 // Task reminders (one at each future later date in Do) and hourly notifications
@@ -15,7 +17,8 @@ class CLRTaskNotificationsController
 public:
     static constexpr int hourBudget = 40;
 
-    CLRTaskNotificationsController(CLRUserNotificationCenter *center, CLRNotificationSounds &sounds);
+    CLRTaskNotificationsController(CLRUserNotificationCenter *center, CLRNotificationSounds &sounds,
+                                   CLROptionsController &options, const CLRTimeController &time);
 
     // Schedules the reminders and hourly notifications of the current Do list
     // due before the horizon; the caller has removed the earlier ones and
@@ -23,13 +26,13 @@ public:
     void scheduleAllTasks(CLRManagedObjectContext *context, const QDateTime &horizon);
     // How far ahead the schedule reaches from now: the day start after next
     // (one to two days), so a rebuild reads the head of Do, never all of it.
-    static QDateTime horizon(const QDateTime &now);
+    QDateTime horizon(const QDateTime &now) const;
 
     // The full hour after the hour of the date (14:00 and 14:37 give 15:00).
     static QDateTime nextHourDate(const QDateTime &date);
     // The hour after the date (after the current hour when the date has
     // passed), moved to the day start when it falls in the night.
-    static QDateTime nextPossibleFullHour(const QDateTime &date);
+    QDateTime nextPossibleFullHour(const QDateTime &date) const;
 
 private:
     struct Due;
@@ -47,4 +50,6 @@ private:
 
     CLRUserNotificationCenter *m_center;
     CLRNotificationSounds &m_sounds;
+    CLROptionsController &m_options;
+    const CLRTimeController &m_time;
 };

@@ -1,10 +1,7 @@
 #include "sound/CLRSoundController.h"
 
-#include "base/CLRSharedInstance.h"
-
 #include "settings/CLROptionsController.h"
 #include "sound/CLRAudioEngine.h"
-#include "sound/CLRSilentAudioEngine.h"
 #include "sound/SoundResources.h"
 
 #include <QCoreApplication>
@@ -13,8 +10,6 @@
 namespace {
 constexpr int communityVoiceCount = 142;
 constexpr int completionSoundCount = 6;
-
-CLRSharedInstance<CLRSoundController> sharedInstance;
 
 QString latin1(const char *text)
 {
@@ -30,20 +25,6 @@ CLRSoundController::CLRSoundController(CLROptionsController &options, CLRAudioEn
 }
 
 CLRSoundController::~CLRSoundController() = default;
-
-CLRSoundController *CLRSoundController::sharedController()
-{
-    // Processes that set up no sound (the command line, tests) stay silent.
-    return sharedInstance.get([] {
-        static CLRSilentAudioEngine silentEngine;
-        return std::make_unique<CLRSoundController>(*CLROptionsController::sharedController(), silentEngine);
-    });
-}
-
-void CLRSoundController::setSharedController(CLRSoundController *controller)
-{
-    sharedInstance.set(controller);
-}
 
 QString CLRSoundController::soundThemeName(int theme)
 {
@@ -143,7 +124,6 @@ QString CLRSoundController::relaxSoundName()      { return currentSoundForName(Q
 QString CLRSoundController::raportSoundName()     { return currentSoundForName(QStringLiteral("Raport.caf")); }
 QString CLRSoundController::notifSoundName()      { return currentSoundForName(QStringLiteral("Notif.caf")); }
 QString CLRSoundController::hourNotifSoundName()  { return currentSoundForName(QStringLiteral("HourNotif.caf")); }
-QString CLRSoundController::defaultNotifSoundName() { return QStringLiteral("message-new-instant"); }
 // clang-format on
 
 void CLRSoundController::playBreathe(const char *direction)

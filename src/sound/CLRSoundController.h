@@ -31,12 +31,6 @@ public:
     CLRSoundController(const CLRSoundController &) = delete;
     CLRSoundController &operator=(const CLRSoundController &) = delete;
 
-    // Created on first use over the shared settings with a silent engine, unless
-    // start-up set one with the real engine.
-    static CLRSoundController *sharedController();
-    // Replaces the shared instance (start-up and tests); the caller keeps ownership.
-    static void setSharedController(CLRSoundController *controller);
-
     // Themes 0 ("Default", localised) and 2 ("Japanese", which shares theme 0's files);
     // any other theme has no name and no prefix (null strings).
     static QString soundThemeName(int theme);
@@ -95,8 +89,6 @@ public:
     QString raportSoundName() override;
     QString notifSoundName() override;
     QString hourNotifSoundName();
-    // The desktop's own sound for notifications (a freedesktop sound-theme name).
-    static QString defaultNotifSoundName();
 
     // The player of the last community voice; it is replaced by the next one.
     CLRLongFilePlayer *communityPlayer() const { return m_communityPlayer.get(); }

@@ -19,8 +19,6 @@
 
 namespace {
 
-CLREnsemblesController *shared = nullptr;
-
 constexpr int debounceMs = 2000;      // a burst of saves is one step
 constexpr int pollMs = 60 * 1000;     // a server has no push: ask every minute
 constexpr int retryMs = 5000;         // the first retry after a failed step
@@ -57,18 +55,6 @@ CLREnsemblesController::~CLREnsemblesController()
         m_step->kill();
         m_step->waitForFinished(1000);
     }
-    if (shared == this)
-        shared = nullptr;
-}
-
-CLREnsemblesController *CLREnsemblesController::sharedController()
-{
-    return shared;
-}
-
-void CLREnsemblesController::setSharedController(CLREnsemblesController *controller)
-{
-    shared = controller;
 }
 
 void CLREnsemblesController::setup()

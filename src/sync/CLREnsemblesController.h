@@ -33,9 +33,6 @@ public:
     CLREnsemblesController(CLRCoreDataController &store, CLROptionsController &options, QObject *parent = nullptr);
     ~CLREnsemblesController() override;
 
-    static CLREnsemblesController *sharedController();
-    static void setSharedController(CLREnsemblesController *controller);
-
     // The `nivra` executable that runs the steps; the running one by default.
     void setProgram(const QString &program) { m_program = program; }
 

@@ -2,7 +2,6 @@
 
 #include "app/lifecycle/CLRMainWindow.h"
 #include "app/lifecycle/CLROSXAppDelegate.h"
-#include "appearance/CLRColorsController.h"
 #include "model/CLRNotificationScheduling.h"
 #include "model/CLRTaskCollaborators.h"
 #include "platform/FakeNotificationServer.h"
@@ -39,12 +38,10 @@ protected:
         options.setMorningReports(false);
         options.setEveningReports(false);
         CLRCoreDataController::setSharedController(controller.get());
-        CLRColorsController::setSharedController(&colors);
     }
     void TearDown() override
     {
         delegate.reset();
-        CLRColorsController::setSharedController(nullptr);
         CLRCoreDataController::setSharedController(nullptr);
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         StoreFixture::TearDown();
@@ -60,7 +57,6 @@ protected:
 
     PrivateSessionBus bus;
     std::unique_ptr<FakeNotificationServer> server;
-    CLRColorsController colors{options};
     std::unique_ptr<CLROSXAppDelegate> delegate;
 };
 

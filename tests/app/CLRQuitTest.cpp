@@ -3,7 +3,6 @@
 #include "app/commands/CLRAppMenuController.h"
 #include "app/lifecycle/CLRMainWindow.h"
 #include "app/lifecycle/CLROSXAppDelegate.h"
-#include "appearance/CLRColorsController.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -63,7 +62,6 @@ public:
     {
         StoreFixture::SetUp();
         CLRCoreDataController::setSharedController(controller.get());
-        CLRColorsController::setSharedController(&colors);
         delegate = std::make_unique<CLROSXAppDelegate>();
         delegate->applicationWillFinishLaunching();
         delegate->applicationDidFinishLaunching(true);
@@ -72,7 +70,6 @@ public:
     void TearDown() override
     {
         delegate.reset();
-        CLRColorsController::setSharedController(nullptr);
         CLRCoreDataController::setSharedController(nullptr);
         StoreFixture::TearDown();
     }
@@ -93,7 +90,6 @@ public:
         return !timedOut && code == 0;
     }
 
-    CLRColorsController colors{options};
     std::unique_ptr<CLROSXAppDelegate> delegate;
 };
 

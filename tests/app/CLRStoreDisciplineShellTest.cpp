@@ -33,7 +33,6 @@ protected:
         runQueued();
         CLRCoreDataController::setSharedController(controller.get());
         focus = std::make_unique<CLRFocusController>(*controller, sounds, nullptr);
-        CLRFocusController::setSharedController(focus.get());
     }
 
     std::unique_ptr<CLROptionsController> crashOptions;

@@ -35,19 +35,13 @@ protected:
     {
         StoreFixture::SetUp();
         CLRCoreDataController::setSharedController(controller.get());
-        CLRSoundController::setSharedController(&sounds);
-        CLRColorsController::setSharedController(&colors);
         focus = std::make_unique<CLRFocusController>(*controller, sounds, nullptr);
-        CLRFocusController::setSharedController(focus.get());
     }
     void TearDown() override
     {
         commands.reset();
         window.reset();
-        CLRFocusController::setSharedController(nullptr);
         focus.reset();
-        CLRColorsController::setSharedController(nullptr);
-        CLRSoundController::setSharedController(nullptr);
         CLRCoreDataController::setSharedController(nullptr);
         StoreFixture::TearDown();
     }

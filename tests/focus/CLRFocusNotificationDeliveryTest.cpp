@@ -58,9 +58,11 @@ protected:
         server = std::make_unique<FakeNotificationServer>(bus.connect());
         ASSERT_TRUE(server->registered());
         center = std::make_unique<LinuxNotificationCenter>(bus.connect(), env.clock(), nullptr);
-        hub = std::make_unique<CLRNotificationsController>(center.get(), context(), sounds);
+        hub = std::make_unique<CLRNotificationsController>(center.get(), context(), sounds, options,
+                                                           *CLRTimeController::sharedController());
         focusNotifications = std::make_unique<CLRFocusRelaxNotificationsController>(
-            *center, sounds, [this]() -> const CLRTask * { return focus ? focus->currentTask() : nullptr; });
+            *center, sounds, options,
+            [this]() -> const CLRTask * { return focus ? focus->currentTask() : nullptr; });
         hub->setFocusNotifications(focusNotifications.get());
         focus = std::make_unique<CLRFocusController>(*controller, cues, hub.get());
         focus->setAlertPresenter(&alerts);

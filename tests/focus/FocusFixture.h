@@ -74,7 +74,8 @@ protected:
     CLRSoundController cues{options, engine};
     std::unique_ptr<CLRFocusController> focus;
     CLRFocusRelaxNotificationsController focusNotifications{
-        center, sounds, [this]() -> const CLRTask * { return focus ? focus->currentTask() : nullptr; }};
+        center, sounds, options,
+        [this]() -> const CLRTask * { return focus ? focus->currentTask() : nullptr; }};
     RecordingAlert alerts;
     std::vector<CLRFocusState> states;
 };

@@ -20,7 +20,7 @@ protected:
         for (const BadgeCase &c : cases) {
             options.setBadgeType(c.type);
             FakeDockBadge badge;
-            CLRBadgeController(badge, context()).setCorrectBadge();
+            CLRBadgeController(badge, context(), options).setCorrectBadge();
             EXPECT_EQ(badge.label, c.label) << c.type;
             EXPECT_EQ(badge.visible, !c.label.isEmpty()) << c.type;
         }

@@ -65,7 +65,8 @@ protected:
     }
 
     const CLRTask *timed = nullptr;
-    CLRFocusRelaxNotificationsController focusNotifications{center, sounds, [this] { return timed; }};
+    CLRFocusRelaxNotificationsController focusNotifications{center, sounds, options,
+                                                            [this] { return timed; }};
 };
 
 TEST_P(FocusNotificationsTest, AnnounceThePhaseEndsStillToCome)

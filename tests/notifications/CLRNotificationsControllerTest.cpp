@@ -70,7 +70,8 @@ TEST_F(CLRNotificationsControllerTest, FocusNotificationsJoinEveryRebuildAndRepl
 TEST_F(CLRNotificationsControllerTest, WithoutANotificationServiceNothingIsAsked)
 {
     FocusStub focus(center);
-    CLRNotificationsController detached(nullptr, context(), sounds);
+    CLRNotificationsController detached(nullptr, context(), sounds, options,
+                                        *CLRTimeController::sharedController());
     detached.setFocusNotifications(&focus);
     doTask("Call the bank", at(10, 11));
     EXPECT_FALSE(detached.canSchedule());

@@ -5,6 +5,7 @@
 
 #include "notifications/CLRNotificationsController.h"
 #include "support/StoreFixture.h"
+#include "time/CLRTimeController.h"
 
 #include <QTimeZone>
 
@@ -26,7 +27,8 @@ protected:
     void SetUp() override
     {
         StoreFixture::SetUp();
-        hub = std::make_unique<CLRNotificationsController>(&center, context(), sounds);
+        hub = std::make_unique<CLRNotificationsController>(&center, context(), sounds, options,
+                                                           *CLRTimeController::sharedController());
     }
     void TearDown() override
     {

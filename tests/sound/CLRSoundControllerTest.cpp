@@ -188,7 +188,7 @@ TEST_F(SoundControllerTest, NotificationNamesFollowTheThemeWhateverTheSoundsSett
     EXPECT_EQ(sounds.raportSoundName(), "Default-Raport.caf");
     EXPECT_EQ(sounds.notifSoundName(), "Default-Notif.caf");
     EXPECT_EQ(sounds.hourNotifSoundName(), "Default-HourNotif.caf");
-    EXPECT_EQ(CLRSoundController::defaultNotifSoundName(), "message-new-instant");
+    EXPECT_EQ(CLRNotificationSounds::defaultNotifSoundName(), "message-new-instant");
     options.setCurrentSoundTheme(2);
     EXPECT_EQ(sounds.notifSoundName(), "Default-Notif.caf");
     options.setCurrentSoundTheme(1);

@@ -74,9 +74,6 @@ CLROSXAppDelegate::~CLROSXAppDelegate()
 {
     // Task operations and settings must not reach parts that are going away.
     CLRTaskCollaborators::shared() = CLRTaskCollaborators();
-    CLREnsemblesController::setSharedController(nullptr);
-    CLRFocusController::setSharedController(nullptr);
-    CLRSoundController::setSharedController(nullptr);
 }
 
 void CLROSXAppDelegate::applicationWillFinishLaunching()
@@ -84,13 +81,11 @@ void CLROSXAppDelegate::applicationWillFinishLaunching()
     CLROptionsController *options = CLROptionsController::sharedController();
     m_audio = std::make_unique<OpenALAudioEngine>();
     m_sounds = std::make_unique<CLRSoundController>(*options, *m_audio);
-    CLRSoundController::setSharedController(m_sounds.get());
     // The window never waits long for another writer: a refused save stays pending
     // (the lists still show it) and is tried again shortly.
     m_store->setBusyTimeout(storeBusyTimeoutMs);
     // Sync is set up as the store opens, and follows the sync switch from then on.
     m_sync = std::make_unique<CLREnsemblesController>(*m_store, *options);
-    CLREnsemblesController::setSharedController(m_sync.get());
     m_store->setSyncControl(m_sync.get());
     connect(options, &CLROptionsController::syncSwitching, m_sync.get(),
             [sync = m_sync.get()](bool on) { on ? sync->optIn() : sync->optOut(); });
@@ -107,25 +102,26 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     // The notification schedule, the focus timer and the badge, before any window observes them.
     const QDBusConnection bus = QDBusConnection::sessionBus();
     m_notificationCenter = std::make_unique<LinuxNotificationCenter>(bus, Clock::shared(), m_audio.get());
-    m_hub = std::make_unique<CLRNotificationsController>(m_notificationCenter.get(), context, *m_sounds);
+    m_hub = std::make_unique<CLRNotificationsController>(m_notificationCenter.get(), context, *m_sounds,
+                                                         *options, *CLRTimeController::sharedController());
     // The phase ends of the task the timer times, which is made next.
     m_focusNotifications = std::make_unique<CLRFocusRelaxNotificationsController>(
-        *m_notificationCenter, *m_sounds,
+        *m_notificationCenter, *m_sounds, *options,
         [this]() -> const CLRTask * { return m_focus ? m_focus->currentTask() : nullptr; });
     m_hub->setFocusNotifications(m_focusNotifications.get());
     m_focus = std::make_unique<CLRFocusController>(*m_store, *m_sounds, m_hub.get());
-    CLRFocusController::setSharedController(m_focus.get());
     m_launcherBadge = std::make_unique<LauncherEntryBadge>(bus);
-    m_badge = std::make_unique<CLRBadgeController>(*m_launcherBadge, context);
+    m_badge = std::make_unique<CLRBadgeController>(*m_launcherBadge, context, *options);
     CLRTaskCollaborators &collaborators = CLRTaskCollaborators::shared();
     collaborators.notifications = m_hub.get();
     collaborators.focus = m_focus.get();
     connect(options, &CLROptionsController::hourNotificationsChanged, this,
             [this] { m_hub->rescheduleAll(); });
 
-    m_window = std::make_unique<CLRMainWindow>(CLRWindowCollaborators{
-        *m_store, *options, *CLRColorsController::sharedController(), *CLRTimeController::sharedController(),
-        *CLRRecurringController::sharedController(), *m_focus, m_hub.get()});
+    m_colors = std::make_unique<CLRColorsController>(*options);
+    m_window = std::make_unique<CLRMainWindow>(
+        CLRWindowCollaborators{*m_store, *options, *m_colors, *CLRTimeController::sharedController(),
+                               *CLRRecurringController::sharedController(), *m_focus, m_hub.get()});
     m_appMenuController = std::make_unique<CLRAppMenuController>(
         context, m_window.get(),
         CLRAppMenuController::Collaborators{*m_window->coreViewController(), *options, *m_sounds,
@@ -137,8 +133,8 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     connect(m_window.get(), &CLRMainWindow::quitRequested, this, &CLROSXAppDelegate::quit);
     createTrayIcon();
     // The two full-screen windows live as long as the app: the focus alert and the breathing exercise.
-    m_focusDoneWindowController = std::make_unique<CLRFocusTimerFullScreenWindowController>(
-        *m_sounds, *CLRColorsController::sharedController());
+    m_focusDoneWindowController =
+        std::make_unique<CLRFocusTimerFullScreenWindowController>(*m_sounds, *m_colors);
     m_focus->setAlertPresenter(m_focusDoneWindowController.get());
     m_destressWindowController = std::make_unique<CLRDestressFullScreenWindowController>(*m_sounds);
     connect(m_appMenuController.get(), &CLRAppMenuController::destressRequested, this,
@@ -147,8 +143,7 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     // The application entries: always on top, preferences, feedback.
     m_alwaysOnTop = std::make_unique<CLROSXOptionsController>(*options, m_window.get());
     m_alwaysOnTop->bindMenuItem(m_appMenuController->action("alwaysOnTopItem"));
-    m_preferences = std::make_unique<CLRPreferencesController>(
-        *options, *CLRColorsController::sharedController(), this, m_sync.get());
+    m_preferences = std::make_unique<CLRPreferencesController>(*options, *m_colors, this, m_sync.get());
     connect(m_appMenuController.get(), &CLRAppMenuController::preferencesRequested, this,
             &CLROSXAppDelegate::showPreferencesWindow);
     // "Quit" answers on the next turn of the event loop, once the question has closed.

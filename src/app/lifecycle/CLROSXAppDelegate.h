@@ -10,6 +10,7 @@
 class CLRAnalyticsController;
 class CLRAppMenuController;
 class CLRBadgeController;
+class CLRColorsController;
 class CLRCoreDataController;
 class CLRDestressFullScreenWindowController;
 class CLRFocusController;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<CLRFocusController> m_focus;
     std::unique_ptr<LauncherEntryBadge> m_launcherBadge;
     std::unique_ptr<CLRBadgeController> m_badge;
+    std::unique_ptr<CLRColorsController> m_colors;
     std::unique_ptr<CLRMainWindow> m_window;
     QString m_titleBeforeUnsaved;
     std::unique_ptr<CLRAppMenuController> m_appMenuController;

@@ -1,11 +1,10 @@
 #include "platform/linux/LinuxNotificationCenter.h"
 
-#include "sound/CLRSoundController.h"
-
 #include <limits>
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "notifications/CLRNotificationSounds.h"
 #include "sound/CLRAudioEngine.h"
 
 #include <QDBusMessage>
@@ -115,7 +114,7 @@ void LinuxNotificationCenter::removeAllDeliveredNotifications()
 QString LinuxNotificationCenter::defaultNotifSoundName() const
 {
     // The freedesktop sound theme's name, which the desktop plays itself.
-    return CLRSoundController::defaultNotifSoundName();
+    return CLRNotificationSounds::defaultNotifSoundName();
 }
 
 void LinuxNotificationCenter::setDelegate(CLRUserNotificationCenterDelegate *delegate)
