@@ -15,24 +15,23 @@ constexpr qint64 verySoonMsecs = 900 * 1000LL;
 constexpr qint64 pickMarginMsecs = 60 * 1000LL;
 } // namespace
 
-CLRDoDateLabels::CLRDoDateLabels() : m_models(CLRSnoozeCellModel::snoozeModels())
+CLRDoDateLabels::CLRDoDateLabels(const CLRTimeController &time) : m_models(CLRSnoozeCellModel::snoozeModels(time))
 {
-    const CLRTimeController *time = CLRTimeController::sharedController();
     const QDateTime now = Clock::now();
     m_now = now.toMSecsSinceEpoch();
-    m_nextDayStart = time->dateWithSnooze(CLRSnoozeTomorrow, now).toMSecsSinceEpoch();
+    m_nextDayStart = time.dateWithSnooze(CLRSnoozeTomorrow, now).toMSecsSinceEpoch();
     for (const CLRSnoozeCellModel &model : m_models)
         m_modelDates.append(model.snoozeDate().toMSecsSinceEpoch());
-    m_doNow = time->stringForSnooze(CLRSnoozeDoNow);
-    m_verySoon = time->stringForSnooze(CLRSnoozeVerySoon);
-    m_tomorrow = time->stringForSnooze(CLRSnoozeTomorrow);
+    m_doNow = time.stringForSnooze(CLRSnoozeDoNow);
+    m_verySoon = time.stringForSnooze(CLRSnoozeVerySoon);
+    m_tomorrow = time.stringForSnooze(CLRSnoozeTomorrow);
     m_laterThisMonth = QCoreApplication::translate("CLRTimeController", "Later this month");
     m_laterThisYear = QCoreApplication::translate("CLRTimeController", "Later this year");
 }
 
-const CLRDoDateLabels &CLRDoDateLabels::current()
+const CLRDoDateLabels &CLRDoDateLabels::current(const CLRTimeController &time)
 {
-    return CLRLabelMoment::labelsForNow<CLRDoDateLabels>();
+    return CLRLabelMoment::labelsForNow<CLRDoDateLabels>(time.options(), time);
 }
 
 QString CLRDoDateLabels::label(const QDateTime &date) const

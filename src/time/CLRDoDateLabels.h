@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class CLRTimeController;
+
 // Labels Do dates against one "now" and the choice list as it stands at that
 // instant. A refresh of the Do list builds one and labels every task with it:
 // each label is what doDate() gives at that same instant, at a fraction of
@@ -13,12 +15,12 @@
 class CLRDoDateLabels
 {
 public:
-    CLRDoDateLabels();
+    explicit CLRDoDateLabels(const CLRTimeController &time);
 
     // The labels of the current moment: rebuilt when the settings, the zone or
     // the locale change, or after a second, so labelling a whole list builds
     // them once.
-    static const CLRDoDateLabels &current();
+    static const CLRDoDateLabels &current(const CLRTimeController &time);
 
     QString label(const QDateTime &date) const;
 

@@ -13,13 +13,14 @@ class CLROptionsController;
 class CLRLabelMoment
 {
 public:
-    static CLRLabelMoment now();
+    static CLRLabelMoment now(const CLROptionsController &options);
     // True when labels built at `built` still hold at this moment.
     bool sharesLabelsWith(const CLRLabelMoment &built) const;
 
-    // The labels built for the current moment; rebuilt when the moment no longer shares them.
-    template <typename Labels>
-    static Labels &labelsForNow();
+    // The labels built for the current moment under these settings (made from `make`);
+    // rebuilt when the moment no longer shares them.
+    template <typename Labels, typename... Make>
+    static Labels &labelsForNow(const CLROptionsController &options, const Make &...make);
 
 private:
     const CLROptionsController *m_options = nullptr;
@@ -30,14 +31,14 @@ private:
     qint64 m_msecs = 0;
 };
 
-template <typename Labels>
-Labels &CLRLabelMoment::labelsForNow()
+template <typename Labels, typename... Make>
+Labels &CLRLabelMoment::labelsForNow(const CLROptionsController &options, const Make &...make)
 {
     thread_local CLRLabelMoment builtAt;
     thread_local std::optional<Labels> labels;
-    const CLRLabelMoment moment = now();
+    const CLRLabelMoment moment = now(options);
     if (!labels || !moment.sharesLabelsWith(builtAt)) {
-        labels.emplace();
+        labels.emplace(make...);
         builtAt = moment;
     }
     return *labels;

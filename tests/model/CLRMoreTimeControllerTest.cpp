@@ -61,7 +61,8 @@ TEST_F(CLRMoreTimeControllerTest, UntilNextWeekShiftsByWholeDaysOnly)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.when);
         env.clock().set(c.now);
-        EXPECT_EQ(CLRMoreTimeController::shiftForKind(CLRMoreTimeController::UntilNextWeek), c.days * 86400);
+        EXPECT_EQ(CLRMoreTimeController::shiftForKind(CLRMoreTimeController::UntilNextWeek,
+                                                      *context()->collaborators().time), c.days * 86400);
         CLRTask *task = newTask("due in 1 hour");
         task->setLaterDate(inHours(1));
         CLRMoreTimeController::sharedController()->moveForward(CLRMoreTimeController::UntilNextWeek,

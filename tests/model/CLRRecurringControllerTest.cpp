@@ -39,6 +39,8 @@ public:
     {
         // Not a first launch: the store stays empty but for the habits made here.
         day.options().userDidEnterTheApp();
+        m_store.collaborators().options = &day.options();
+        m_store.collaborators().time = &day.time();
         m_store.setup();
     }
 

@@ -51,16 +51,11 @@ protected:
     void SetUp() override
     {
         StoreFixture::SetUp();
-        CLRTaskCollaborators &c = CLRTaskCollaborators::shared();
+        CLRTaskCollaborators &c = controller->collaborators();
         c.notifications = &notifications;
         c.focus = &focus;
         c.sync = &sync;
         c.doList = &doList;
-    }
-    void TearDown() override
-    {
-        CLRTaskCollaborators::shared() = CLRTaskCollaborators();
-        StoreFixture::TearDown();
     }
     QDateTime inHours(int hours) const { return Clock::now().addSecs(hours * 3600); }
 
