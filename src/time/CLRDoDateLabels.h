@@ -1,10 +1,9 @@
 #pragma once
 
-#include "time/CLRSnoozeCellModel.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CLRTimeController;
 
@@ -28,8 +27,8 @@ private:
     // Instants as milliseconds since 1970: comparing them is the whole cost of a label.
     qint64 m_now;
     qint64 m_nextDayStart;
-    QList<CLRSnoozeCellModel> m_models;
     QList<qint64> m_modelDates;
+    QStringList m_modelTitles;
     QString m_doNow;
     QString m_verySoon;
     QString m_tomorrow;

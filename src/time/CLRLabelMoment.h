@@ -17,10 +17,11 @@ public:
     // True when labels built at `built` still hold at this moment.
     bool sharesLabelsWith(const CLRLabelMoment &built) const;
 
-    // The labels built for the current moment under these settings (made from `make`);
-    // rebuilt when the moment no longer shares them.
-    template <typename Labels, typename... Make>
-    static Labels &labelsForNow(const CLROptionsController &options, const Make &...make);
+    // The labels built for the current moment under these settings, made from
+    // `arguments`; rebuilt when the moment no longer shares them. They keep nothing
+    // of the arguments: they may outlive them.
+    template <typename Labels, typename... Arguments>
+    static Labels &labelsForNow(const CLROptionsController &options, const Arguments &...arguments);
 
 private:
     const CLROptionsController *m_options = nullptr;
@@ -31,14 +32,14 @@ private:
     qint64 m_msecs = 0;
 };
 
-template <typename Labels, typename... Make>
-Labels &CLRLabelMoment::labelsForNow(const CLROptionsController &options, const Make &...make)
+template <typename Labels, typename... Arguments>
+Labels &CLRLabelMoment::labelsForNow(const CLROptionsController &options, const Arguments &...arguments)
 {
     thread_local CLRLabelMoment builtAt;
     thread_local std::optional<Labels> labels;
     const CLRLabelMoment moment = now(options);
     if (!labels || !moment.sharesLabelsWith(builtAt)) {
-        labels.emplace(make...);
+        labels.emplace(arguments...);
         builtAt = moment;
     }
     return *labels;

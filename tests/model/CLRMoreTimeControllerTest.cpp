@@ -30,7 +30,7 @@ TEST_F(CLRMoreTimeControllerTest, EveryDoTaskMovesByTheShiftFromNowOrFromItsOwnD
         fixed->setIsDueDate(true);
         CLRTask *organize = newTask("undated");
 
-        CLRMoreTimeController::sharedController()->moveForward(c.kind, context());
+        CLRMoreTimeController().moveForward(c.kind, context());
         EXPECT_EQ(soon->laterDate(), inHours(1)); // not before the caller's work is done
         runQueued();
 
@@ -65,8 +65,7 @@ TEST_F(CLRMoreTimeControllerTest, UntilNextWeekShiftsByWholeDaysOnly)
                                                       *context()->collaborators().time), c.days * 86400);
         CLRTask *task = newTask("due in 1 hour");
         task->setLaterDate(inHours(1));
-        CLRMoreTimeController::sharedController()->moveForward(CLRMoreTimeController::UntilNextWeek,
-                                                               context());
+        CLRMoreTimeController().moveForward(CLRMoreTimeController::UntilNextWeek, context());
         runQueued();
         EXPECT_EQ(task->laterDate(), inHours(1).addDays(c.days));
         context()->deleteObject(task);

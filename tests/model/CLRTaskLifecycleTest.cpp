@@ -104,7 +104,7 @@ TEST_F(CLRTaskLifecycleTest, CompletingAHabitLeavesACompletedCopyFirstAndMovesTh
         habit->setRecurringType(1);
         habit->setRecurringEvery(1);
         habit->setLaterDate(inHours(-2));
-        const QDateTime next = CLRRecurringController::sharedController()->nextDateForTask(*habit);
+        const QDateTime next = CLRRecurringController().nextDateForTask(*habit);
         ASSERT_GT(next, habit->laterDate());
 
         habit->complete();
@@ -262,7 +262,8 @@ TEST_P(CLRTaskCountTest, CountsFollowTheListedChildrenThroughEveryOperation)
     deep->parent()->refreshSubtasksCount();
     expectCountsMatchListedChildren(context());
 
-    CLRPasteBoardController *board = CLRPasteBoardController::sharedController();
+    CLRPasteBoardController pasteBoard;
+    CLRPasteBoardController *board = &pasteBoard;
     const auto step = [&](const char *what, auto operation) {
         SCOPED_TRACE(what);
         operation();
