@@ -44,7 +44,7 @@ void label(benchmark::State &state, CLRFetchRequest (*makeRequest)(), TaskDate d
 void snoozeModels(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(CLRSnoozeCellModel::snoozeModels().size());
+        benchmark::DoNotOptimize(CLRSnoozeCellModel::snoozeModels(*CLRTimeController::sharedController()).size());
 }
 
 } // namespace

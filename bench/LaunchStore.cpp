@@ -1,5 +1,7 @@
 #include "LaunchStore.h"
 
+#include "BenchStore.h"
+
 #include "model/CLRCoreDataController.h"
 
 #include <QString>
@@ -14,6 +16,7 @@ std::unique_ptr<CLRCoreDataController> openLaunchStore(int argc, char **argv, in
         return nullptr;
     }
     auto controller = std::make_unique<CLRCoreDataController>(QString::fromLocal8Bit(argv[1]));
+    collaborate(*controller);
     controller->setup();
     if (!controller->ready()) {
         status = 1;

@@ -52,7 +52,7 @@ void completeOne(benchmark::State &state)
 void completeOneWithNotifications(benchmark::State &state)
 {
     const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
-    NotificationRig rig(store.context(), NotificationRig::Wiring::TaskOperations);
+    NotificationRig rig(store.controller(), NotificationRig::Wiring::TaskOperations);
     // The schedule the app holds before the first completion.
     rig.hub().rescheduleAll();
     completeTasks(state, store);

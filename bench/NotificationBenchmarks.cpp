@@ -16,7 +16,7 @@ void rescheduleAllFirst(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<WorkloadStore>(static_cast<int>(state.range(0)), WorkloadStore::Use::ReadOnly);
-        auto rig = std::make_unique<NotificationRig>(store->context(), NotificationRig::Wiring::HubOnly);
+        auto rig = std::make_unique<NotificationRig>(store->controller(), NotificationRig::Wiring::HubOnly);
         state.ResumeTiming();
         rig->hub().rescheduleAll();
         state.PauseTiming();
@@ -31,7 +31,7 @@ void rescheduleAllFirst(benchmark::State &state)
 void rescheduleAllRepeated(benchmark::State &state)
 {
     const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::ReadOnly);
-    NotificationRig rig(store.context(), NotificationRig::Wiring::HubOnly);
+    NotificationRig rig(store.controller(), NotificationRig::Wiring::HubOnly);
     rig.hub().rescheduleAll();
     for (auto _ : state)
         rig.hub().rescheduleAll();

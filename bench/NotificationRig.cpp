@@ -1,29 +1,29 @@
 #include "NotificationRig.h"
 
 #include "base/Clock.h"
-#include "model/CLRTaskCollaborators.h"
+#include "model/CLRCoreDataController.h"
 #include "settings/CLROptionsController.h"
 #include "time/CLRTimeController.h"
 
 #include <QDBusConnection>
 
-NotificationRig::NotificationRig(CLRManagedObjectContext *context, Wiring wiring)
+NotificationRig::NotificationRig(CLRCoreDataController &store, Wiring wiring)
     : m_hourNotificationsBefore(CLROptionsController::sharedController()->hourNotifications()),
       m_sounds(*CLROptionsController::sharedController(), m_audio),
       m_center(QDBusConnection(QStringLiteral("none")), Clock::shared(), &m_audio),
-      m_hub(&m_center, context, m_sounds, *CLROptionsController::sharedController(),
+      m_hub(&m_center, store.managedObjectContext(), m_sounds, *CLROptionsController::sharedController(),
             *CLRTimeController::sharedController()),
-      m_wiring(wiring)
+      m_store(store), m_wiring(wiring)
 {
     CLROptionsController::sharedController()->setHourNotifications(true);
     if (m_wiring == Wiring::TaskOperations)
-        CLRTaskCollaborators::shared().notifications = &m_hub;
+        m_store.collaborators().notifications = &m_hub;
 }
 
 NotificationRig::~NotificationRig()
 {
     if (m_wiring == Wiring::TaskOperations)
-        CLRTaskCollaborators::shared().notifications = nullptr;
+        m_store.collaborators().notifications = nullptr;
     // The setting lives in the bench's own settings file; later benchmarks find it as it was.
     CLROptionsController::sharedController()->setHourNotifications(m_hourNotificationsBefore);
 }

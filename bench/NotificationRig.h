@@ -5,7 +5,7 @@
 #include "sound/CLRSilentAudioEngine.h"
 #include "sound/CLRSoundController.h"
 
-class CLRManagedObjectContext;
+class CLRCoreDataController;
 
 // The notification hub as start-up wires it, over the real Linux center on a
 // bus that is not connected: the schedule is built in full, nothing is shown.
@@ -16,8 +16,8 @@ public:
     enum class Wiring { HubOnly, TaskOperations };
 
     // TaskOperations also installs the hub for the task operations, which then
-    // rebuild the schedule after each change.
-    NotificationRig(CLRManagedObjectContext *context, Wiring wiring);
+    // rebuild the schedule after each change, on the store's main context.
+    NotificationRig(CLRCoreDataController &store, Wiring wiring);
     ~NotificationRig();
     NotificationRig(const NotificationRig &) = delete;
     NotificationRig &operator=(const NotificationRig &) = delete;
@@ -31,5 +31,6 @@ private:
     CLRSoundController m_sounds;
     LinuxNotificationCenter m_center;
     CLRNotificationsController m_hub;
+    CLRCoreDataController &m_store;
     Wiring m_wiring;
 };

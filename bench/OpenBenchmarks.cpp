@@ -1,5 +1,6 @@
 // Opening a workload store until the three list heads are ready: in process,
 // and as a whole process without a window (which also reports its memory).
+#include "BenchStore.h"
 #include "ListHeads.h"
 #include "ProgramRun.h"
 #include "WorkloadCache.h"
@@ -22,6 +23,7 @@ void openInProcess(benchmark::State &state)
     int rows = 0;
     for (auto _ : state) {
         auto controller = std::make_unique<CLRCoreDataController>(folder);
+        collaborate(*controller);
         controller->setup();
         rows = ListHeads::read(controller->managedObjectContext());
         state.PauseTiming();

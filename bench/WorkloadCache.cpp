@@ -1,6 +1,7 @@
 #include "WorkloadCache.h"
 
 #include "BenchEnvironment.h"
+#include "BenchStore.h"
 #include "WorkloadGenerator.h"
 
 #include "model/CLRCoreDataController.h"
@@ -26,6 +27,7 @@ QString WorkloadCache::storeFolder(int taskCount)
     QDir(folder).removeRecursively();
     {
         CLRCoreDataController controller(folder);
+        collaborate(controller);
         controller.setup();
         if (!controller.ready())
             qFatal("Cannot create the workload store in %s", qPrintable(folder));

@@ -1,6 +1,7 @@
 #include "WorkloadStore.h"
 
 #include "BenchEnvironment.h"
+#include "BenchStore.h"
 #include "WorkloadCache.h"
 
 #include "model/CLRCoreDataController.h"
@@ -22,6 +23,7 @@ WorkloadStore::WorkloadStore(int taskCount, Use use)
             qFatal("Cannot copy %s", qPrintable(source));
     }
     m_controller = std::make_unique<CLRCoreDataController>(folder);
+    collaborate(*m_controller);
     m_controller->setup();
     if (!m_controller->ready())
         qFatal("Cannot open the workload store in %s", qPrintable(folder));

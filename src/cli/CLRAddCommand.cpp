@@ -32,7 +32,7 @@ void CLRAddCommand::run(CLRCliSession &session, const QStringList &arguments)
     // Everything is checked before the store changes.
     std::optional<QDateTime> date;
     if (args.isSet(when))
-        date = CLRCliDates::fromSnoozeWord(args.value(when));
+        date = CLRCliDates::fromSnoozeWord(args.value(when), session.time());
     else if (args.isSet(at))
         date = CLRCliDates::fromIso(args.value(at));
     CLRTask *parent = args.isSet(parentOption) ? session.task(args.value(parentOption)) : nullptr;

@@ -40,11 +40,11 @@ QString snoozeWords()
     return words.join(QLatin1Char(' '));
 }
 
-QDateTime fromSnoozeWord(const QString &word)
+QDateTime fromSnoozeWord(const QString &word, const CLRTimeController &time)
 {
     for (const auto &snooze : snoozes) {
         if (word == QLatin1String(snooze.first))
-            return CLRTimeController::sharedController()->dateWithSnooze(snooze.second, Clock::now());
+            return time.dateWithSnooze(snooze.second, Clock::now());
     }
     throw CLRCliError(QCoreApplication::translate("CLRCliDates", "Unknown snooze word \"%1\"; one of: %2")
                           .arg(word, snoozeWords()));

@@ -11,9 +11,11 @@
 
 #include <cstdio>
 
-CLRCliSession::CLRCliSession(const QString &storeFile, Access access)
-    : m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output)
+CLRCliSession::CLRCliSession(const QString &storeFile, Access access, CLROptionsController &options)
+    : m_time(options), m_store(std::make_unique<CLRCoreDataController>()), m_out(&m_output)
 {
+    m_store->collaborators().options = &options;
+    m_store->collaborators().time = &m_time;
     if (!storeFile.isEmpty())
         m_store->setStoreURL(storeFile);
     m_store->setSeedsFirstLaunch(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CLRCliOutput.h"
+#include "time/CLRTimeController.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,6 +12,7 @@
 class CLRCliError;
 class CLRCoreDataController;
 class CLRManagedObjectContext;
+class CLROptionsController;
 class CLRTask;
 
 // The store a command works on, opened as the app opens it (same settings,
@@ -28,14 +30,17 @@ public:
 
     // storeFile empty: the app's store, created when missing as the app does, but
     // never seeded with the first-launch tutorial. A store that cannot be opened
-    // is a CLRCliError and is left untouched.
-    CLRCliSession(const QString &storeFile, Access access);
+    // is a CLRCliError and is left untouched. The settings are the user's, as the
+    // app reads them; the store's tasks reach them and the day model made from them.
+    CLRCliSession(const QString &storeFile, Access access, CLROptionsController &options);
     ~CLRCliSession();
     CLRCliSession(const CLRCliSession &) = delete;
     CLRCliSession &operator=(const CLRCliSession &) = delete;
 
     CLRManagedObjectContext *context() const;
     CLRCoreDataController &store() const { return *m_store; }
+    CLROptionsController &options() const { return m_time.options(); }
+    const CLRTimeController &time() const { return m_time; }
     // The task an id typed by the user names; unknown or ambiguous is a CLRCliError.
     CLRTask *task(const QString &id) const;
     // Runs the work the task operations queued, then makes sure all of it is
@@ -59,6 +64,7 @@ public:
 private:
     QString failureText() const;
 
+    CLRTimeController m_time;
     std::unique_ptr<CLRCoreDataController> m_store;
     CLRCliOutput m_output;
     QTextStream m_out;

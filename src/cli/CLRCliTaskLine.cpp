@@ -54,7 +54,7 @@ CLRCliTaskLine::Shown Shown::of(const CLRTaskRecord &task)
 {
     const bool isHabit = task.recurringType().value_or(0) != 0;
     return {task.uniqueIdentifier(), task.title(), task.laterDate(), task.completedDate(),
-            isHabit ? CLRRecurringController::sharedController()->shortRecurringDescription(task).trimmed()
+            isHabit ? CLRRecurringController().shortRecurringDescription(task).trimmed()
                     : QString()};
 }
 

@@ -18,6 +18,7 @@
 #include "cli/CLRSyncCommand.h"
 #include "cli/CLRTaskOperationCommand.h"
 #include "model/CLRCoreDataController.h"
+#include "settings/CLROptionsController.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -188,7 +189,7 @@ int run(int argc, char **argv, const Clock &clock, CLRCalDavConnector *(*calDav)
         if (found->second.command->printsForPrograms(arguments))
             translations.reset();
         found->second.command->prepare(arguments, storeExists(storeFile));
-        CLRCliSession session(storeFile, found->second.access);
+        CLRCliSession session(storeFile, found->second.access, *CLROptionsController::sharedController());
         found->second.command->run(session, arguments);
         session.close();
         return 0;

@@ -23,7 +23,7 @@ void CLRSnoozeCommand::run(CLRCliSession &session, const QStringList &arguments)
         throw CLRCliError(
             QCoreApplication::translate("CLRSnoozeCommand", "Give a snooze word or --at, one of them."));
     const QDateTime date =
-        hasWord ? CLRCliDates::fromSnoozeWord(args.positional().at(1)) : CLRCliDates::fromIso(args.value(at));
+        hasWord ? CLRCliDates::fromSnoozeWord(args.positional().at(1), session.time()) : CLRCliDates::fromIso(args.value(at));
     CLRTask *task = session.task(args.positional().first());
     task->reschedule(date);
     session.finish();

@@ -124,7 +124,7 @@ void CLRSyncCommand::prepare(const QStringList &arguments, bool storeExists)
 void CLRSyncCommand::run(CLRCliSession &session, const QStringList &arguments)
 {
     Q_UNUSED(arguments);
-    CLROptionsController &options = *CLROptionsController::sharedController();
+    CLROptionsController &options = session.options();
     CLRCoreDataController &store = session.store();
     if (m_mode == Mode::Status)
         return status(session, options);

@@ -96,7 +96,7 @@ CLRListingSections sections(const CLRFetchRequest &request,
                             CLRManagedObjectContext *context)
 {
     CLRListingSections result;
-    CLRSectionGrouping grouping(sectioning.labeller());
+    CLRSectionGrouping grouping(sectioning.labeller(context->collaborators()));
     const bool byLaterDate = sectioning.dateKey == CLRTaskKey::LaterDate;
     context->forEachRecord(scanning(request), listedKeys, [&](const CLRTaskRecord &task) {
         CLRCliTaskLine::Shown shown = CLRCliTaskLine::Shown::of(task);

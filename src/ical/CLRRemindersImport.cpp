@@ -41,7 +41,7 @@ CLRRemindersImport::~CLRRemindersImport()
 
 void CLRRemindersImport::catchSiriReminders()
 {
-    CLROptionsController *options = CLROptionsController::sharedController();
+    CLROptionsController *options = m_context->collaborators().options;
     const QString folder = options->remindersFolder();
     const QString list = options->remindersList();
     if (!options->remindersCatch() || (folder.isEmpty() && list.isEmpty()))
@@ -162,7 +162,7 @@ void CLRRemindersImport::takeReminders(CLRManagedObjectContext *context,
             const bool saved = context->save(&error) && !context->hasUnsavedChanges();
             if (!saved && !taken.isEmpty())
                 nivraLog(QStringLiteral("Reminders: the items stay until the store saves: %1").arg(error));
-            if (CLRNotificationScheduling *notifications = CLRTaskCollaborators::shared().notifications;
+            if (CLRNotificationScheduling *notifications = context->collaborators().notifications;
                 any && notifications)
                 notifications->rescheduleAll();
             committed(saved ? taken : QStringList(), imported);

@@ -348,6 +348,7 @@ void CLRCoreDataController::openInMemory()
     m_db->open(QStringLiteral(":memory:"));
     CLRStoreSchema::migrate(*m_db, nullptr);
     m_context = std::make_unique<CLRManagedObjectContext>(m_db.get(), false);
+    m_context->setCollaborators(&m_collaborators);
 }
 
 void CLRCoreDataController::setup()
@@ -361,6 +362,7 @@ void CLRCoreDataController::setup()
         return;
     }
     m_context = std::make_unique<CLRManagedObjectContext>(m_db.get(), true);
+    m_context->setCollaborators(&m_collaborators);
     m_context->setUndoManager(new CLRUndoManager(m_context.get()));
     if (m_seedsFirstLaunch)
         CLRTask::fillIfEmpty(m_context.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CLRStoreFailure.h"
+#include "model/CLRTaskCollaborators.h"
 
 #include <QObject>
 #include <QString>
@@ -53,6 +54,9 @@ public:
     bool isReadOnly() const { return m_readOnly; }
 
     void setSyncControl(CLRSyncControl *sync) { m_syncControl = sync; }
+    // What the tasks of this store reach (the settings, the day model, the subsystems
+    // told of task operations): filled in by whoever opens the store, read by its contexts.
+    CLRTaskCollaborators &collaborators() { return m_collaborators; }
     // How long a write waits for another process holding the store (from now on).
     void setBusyTimeout(int milliseconds);
 
@@ -136,6 +140,7 @@ private:
     qint64 m_dataVersion = 0;
     int m_busyTimeoutMs = 5000;
     std::unique_ptr<SqliteDatabase> m_db;
+    CLRTaskCollaborators m_collaborators; // outlives the context that points at it
     std::unique_ptr<CLRManagedObjectContext> m_context;
     CLRSyncControl *m_syncControl = nullptr;
     bool m_ready = false;

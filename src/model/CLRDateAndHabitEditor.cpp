@@ -5,7 +5,6 @@
 #include "model/CLRRecurringController.h"
 #include "model/CLRSyncChangeTracking.h"
 #include "model/CLRTask.h"
-#include "model/CLRTaskCollaborators.h"
 #include "model/CLRUndoManager.h"
 #include "time/CLRLocalTime.h"
 #include "time/CLRSnoozeType.h"
@@ -39,11 +38,12 @@ QStringList CLRDateAndHabitEditor::snoozeMenuItems()
 {
     QStringList titles;
     for (unsigned type : snoozeMenuTypes)
-        titles.append(CLRTimeController::sharedController()->stringForSnoozeNew(type));
+        titles.append(CLRTimeController::stringForSnoozeNew(type));
     return titles;
 }
 
-CLRDateAndHabitEditor::CLRDateAndHabitEditor(QObject *parent) : QObject(parent)
+CLRDateAndHabitEditor::CLRDateAndHabitEditor(const CLRTimeController &time, QObject *parent)
+    : QObject(parent), m_time(&time)
 {
     setHowManyNumber(1);
     setHowOftenNumber(1);
@@ -144,7 +144,7 @@ void CLRDateAndHabitEditor::snoozeChanged(int entry)
     const unsigned type = snoozeTypeForEntry(entry);
     if (type == 0)
         return;
-    setSelectedDate(CLRTimeController::sharedController()->dateWithSnooze(type));
+    setSelectedDate(m_time->dateWithSnooze(type));
 }
 
 void CLRDateAndHabitEditor::add()
@@ -188,7 +188,7 @@ void CLRDateAndHabitEditor::accept()
         days |= m_weekdays[day] ? 1 << day : 0;
     task->setRecurringDays(days);
     // The Do list reloads once the task is rescheduled.
-    if (CLRSyncChangeTracking *sync = CLRTaskCollaborators::shared().sync)
+    if (CLRSyncChangeTracking *sync = m_context->collaborators().sync)
         sync->setWereChanges(true);
     // The rule above and the date below are one action: one save, one undo step.
     task->reschedule(m_selectedDate);

@@ -11,6 +11,7 @@
 
 class CLRManagedObjectContext;
 class CLRTask;
+class CLRTimeController;
 
 // What the date and habit editor holds for one task: the date it will get, its
 // habit rule and the add button's amount. Nothing reaches the task before
@@ -26,7 +27,8 @@ public:
     // The titles of the quick-choice entries, in menu order.
     static QStringList snoozeMenuItems();
 
-    explicit CLRDateAndHabitEditor(QObject *parent = nullptr);
+    // Quick choices are measured by `time`, which outlives the editor.
+    explicit CLRDateAndHabitEditor(const CLRTimeController &time, QObject *parent = nullptr);
 
     // Attaches the task and fills every value from it.
     void setAssociatedTask(CLRTask *task);
@@ -74,6 +76,7 @@ signals:
     void changed();
 
 private:
+    const CLRTimeController *m_time;
     QPointer<CLRManagedObjectContext> m_context;
     qint64 m_taskId = 0;
     QDateTime m_selectedDate;

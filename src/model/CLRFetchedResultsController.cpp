@@ -8,8 +8,8 @@
 
 CLRFetchedResultsController::Sectioning CLRFetchedResultsController::doSections()
 {
-    return {CLRTaskKey::LaterDate, [] {
-                return Sectioning::Labeller([labels = CLRDoDateLabels::current()](const QDateTime &date) {
+    return {CLRTaskKey::LaterDate, [](const CLRTaskCollaborators &collaborators) {
+                return Sectioning::Labeller([labels = CLRDoDateLabels::current(*collaborators.time)](const QDateTime &date) {
                     return labels.label(date);
                 });
             }};
@@ -17,8 +17,8 @@ CLRFetchedResultsController::Sectioning CLRFetchedResultsController::doSections(
 
 CLRFetchedResultsController::Sectioning CLRFetchedResultsController::doneSections()
 {
-    return {CLRTaskKey::CompletedDate, [] {
-                return Sectioning::Labeller([labels = CLRDoneDateLabels::current()](const QDateTime &date) mutable {
+    return {CLRTaskKey::CompletedDate, [](const CLRTaskCollaborators &collaborators) {
+                return Sectioning::Labeller([labels = CLRDoneDateLabels::current(*collaborators.options)](const QDateTime &date) mutable {
                     return labels.label(date);
                 });
             }};
@@ -109,7 +109,7 @@ void CLRFetchedResultsController::performFetch()
     }
     if (!m_sectioning)
         return;
-    CLRSectionGrouping grouping(m_sectioning->labeller());
+    CLRSectionGrouping grouping(m_sectioning->labeller(m_context->collaborators()));
     for (qsizetype i = 0; i < m_result.size(); ++i) {
         const QVariant &stored = dates.at(i);
         const qsizetype section = grouping.add(

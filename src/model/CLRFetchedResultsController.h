@@ -18,6 +18,7 @@
 class CLRManagedObjectContext;
 class CLRTask;
 struct CLRChangeSet;
+struct CLRTaskCollaborators;
 
 // Keeps the result of a fetch request current on a context, optionally grouped
 // into sections named after a date of each task. Observers hear before and after
@@ -36,7 +37,7 @@ public:
         CLRTaskKey dateKey;
         // Names dates as of one moment, so a whole list is named alike and the
         // moment is looked at once, not per row.
-        Labeller (*labeller)();
+        Labeller (*labeller)(const CLRTaskCollaborators &collaborators);
     };
     static Sectioning doSections();
     static Sectioning doneSections();

@@ -5,6 +5,7 @@
 #include "model/CLRFetchRequest.h"
 #include "model/CLRFetchResult.h"
 #include "model/CLRStoreChange.h"
+#include "model/CLRTaskCollaborators.h"
 #include "model/CLRUnsavedOverlay.h"
 
 #include <QObject>
@@ -122,6 +123,13 @@ public:
     // when no loaded object changed, so views that re-query see rows new to them.
     void mergeChangesFromStore();
 
+    // What its tasks reach beyond the store; the store's owner sets them, child contexts share them.
+    const CLRTaskCollaborators &collaborators() const
+    {
+        return m_parentContext ? m_parentContext->collaborators() : *m_collaborators;
+    }
+    void setCollaborators(const CLRTaskCollaborators *collaborators) { m_collaborators = collaborators; }
+
     CLRUndoManager *undoManager() const { return m_undoManager; }
     void setUndoManager(CLRUndoManager *undoManager) { m_undoManager = undoManager; }
 
@@ -180,6 +188,8 @@ private:
     QString m_savepoint; // child contexts: the savepoint their writes live in
     bool m_savepointOpen = false;
     CLRUndoManager *m_undoManager = nullptr;
+    const CLRTaskCollaborators *m_collaborators = &noCollaborators;
+    static constexpr CLRTaskCollaborators noCollaborators{};
 
     std::unordered_map<qint64, std::unique_ptr<CLRTask>> m_tasks;
     std::vector<std::unique_ptr<CLRTask>> m_deletedTasks; // alive until saved and announced

@@ -15,7 +15,7 @@ CLRMoreTimeController *CLRMoreTimeController::sharedController()
     return &controller;
 }
 
-qint64 CLRMoreTimeController::shiftForKind(unsigned kind)
+qint64 CLRMoreTimeController::shiftForKind(unsigned kind, const CLRTimeController &time)
 {
     constexpr qint64 day = 86400;
     switch (kind) {
@@ -25,7 +25,7 @@ qint64 CLRMoreTimeController::shiftForKind(unsigned kind)
         return day;
     case UntilNextWeek: {
         const QDateTime now = Clock::now();
-        const QDateTime nextWeek = CLRTimeController::sharedController()->dateWithSnooze(CLRSnoozeNextWeek, now);
+        const QDateTime nextWeek = time.dateWithSnooze(CLRSnoozeNextWeek, now);
         return now.secsTo(nextWeek) / day * day;
     }
     case OneWeek:
@@ -37,7 +37,7 @@ qint64 CLRMoreTimeController::shiftForKind(unsigned kind)
 
 void CLRMoreTimeController::moveForward(unsigned kind, CLRManagedObjectContext *mainContext)
 {
-    const qint64 shift = shiftForKind(kind);
+    const qint64 shift = shiftForKind(kind, *mainContext->collaborators().time);
     QPointer<CLRManagedObjectContext> context(mainContext);
     mainContext->enqueue([context, shift] {
         if (!context)

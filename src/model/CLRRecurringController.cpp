@@ -1,6 +1,7 @@
 #include "model/CLRRecurringController.h"
 
 #include "base/Clock.h"
+#include "model/CLRManagedObjectContext.h"
 #include "model/CLRTask.h"
 #include "time/CLRIsoDate.h"
 #include "time/CLRLocalTime.h"
@@ -120,7 +121,7 @@ QDateTime CLRRecurringController::nextDateForTask(const CLRTask &task) const
     const QDateTime next = start.addMSecs(std::llround(step));
     // The constraints move forward by up to a week, which must not leave the span either.
     return CLRIsoDate::clampedToSpan(dateByConstrainingWeekdays(
-        CLRTimeController::sharedController()->dateByConstrainingDayHours(next), task));
+        task.managedObjectContext()->collaborators().time->dateByConstrainingDayHours(next), task));
 }
 
 QDateTime CLRRecurringController::startingDate(const CLRTask &task) const

@@ -21,7 +21,8 @@ enum CLRRecurringType : int {
 // Habits: when a habit comes back, and its rule in one short line. The anchor
 // of a habit (time of day, weekday, day of month, month) is its laterDate. A
 // period or count below 1, or none at all, counts as 1, one above the bound as
-// the bound. Settings, the clock and the time zone are read afresh at every call.
+// the bound. Settings, the clock and the time zone are read afresh at every call; the
+// day model is the one of the task's context. It holds nothing: any instance will do.
 class CLRRecurringController
 {
     Q_DECLARE_TR_FUNCTIONS(CLRRecurringController)

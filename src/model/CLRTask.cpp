@@ -192,7 +192,7 @@ bool CLRTask::isImportant() const
 
 bool CLRTask::isTodoToday() const
 {
-    return CLRTimeController::sharedController()->isTodoToday(laterDate());
+    return m_context->collaborators().time->isTodoToday(laterDate());
 }
 
 QString CLRTask::doFriendlyDate() const
@@ -200,7 +200,7 @@ QString CLRTask::doFriendlyDate() const
     if (!m_doFriendlyDate) {
         if (laterDate().isNull())
             return {};
-        m_doFriendlyDate = CLRTimeController::sharedController()->doDate(laterDate());
+        m_doFriendlyDate = m_context->collaborators().time->doDate(laterDate());
     }
     return *m_doFriendlyDate;
 }
@@ -210,7 +210,7 @@ QString CLRTask::doneFriendlyDate() const
     if (!m_doneFriendlyDate) {
         if (completedDate().isNull())
             return {};
-        m_doneFriendlyDate = CLRTimeController::sharedController()->doneDate(completedDate());
+        m_doneFriendlyDate = m_context->collaborators().time->doneDate(completedDate());
     }
     return *m_doneFriendlyDate;
 }

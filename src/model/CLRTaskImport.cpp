@@ -111,7 +111,7 @@ void CLRTask::fillIfEmpty(CLRManagedObjectContext *mainContext)
 {
     // Whether this is the first launch is decided now: the app records the
     // visit before the queued seeding runs.
-    if (!CLROptionsController::sharedController()->firstAppLaunch())
+    if (!mainContext->collaborators().options->firstAppLaunch())
         return;
     QPointer<CLRManagedObjectContext> guard(mainContext);
     mainContext->enqueue([guard] {
@@ -120,7 +120,7 @@ void CLRTask::fillIfEmpty(CLRManagedObjectContext *mainContext)
         auto child = guard->newChildContext();
         const QList<CLRTask *> organize = tasksFromFile(QStringLiteral("initOrganize"), child.get());
         const QDateTime verySoon =
-            CLRTimeController::sharedController()->dateWithSnooze(CLRSnoozeVerySoon, Clock::now());
+            guard->collaborators().time->dateWithSnooze(CLRSnoozeVerySoon, Clock::now());
         const QList<CLRTask *> toDo = tasksFromFile(QStringLiteral("initDo"), child.get());
         for (CLRTask *task : toDo)
             task->setLaterDate(verySoon);
@@ -137,7 +137,7 @@ void CLRTask::fillIfEmpty(CLRManagedObjectContext *mainContext)
 
 void CLRTask::removeAbandonedNewTask(CLRManagedObjectContext *mainContext)
 {
-    CLROptionsController *options = CLROptionsController::sharedController();
+    CLROptionsController *options = mainContext->collaborators().options;
     const QString pending = options->pendingNewTask();
     if (pending.isEmpty())
         return;

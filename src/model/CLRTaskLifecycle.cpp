@@ -15,9 +15,9 @@
 
 namespace {
 
-CLRTaskCollaborators &collaborators()
+const CLRTaskCollaborators &collaborators(const CLRTask *task)
 {
-    return CLRTaskCollaborators::shared();
+    return task->managedObjectContext()->collaborators();
 }
 
 template <typename Work>
@@ -29,14 +29,14 @@ void queued(CLRTask *task, Work work)
 
 void stopTimingIfTop(CLRTask *task)
 {
-    if (collaborators().focus)
-        collaborators().focus->stopIfTop(task);
+    if (CLRFocusStopping *focus = collaborators(task).focus)
+        focus->stopIfTop(task);
 }
 
-void rescheduleAll()
+void rescheduleAll(const CLRManagedObjectContext *context)
 {
-    if (collaborators().notifications)
-        collaborators().notifications->rescheduleAll();
+    if (CLRNotificationScheduling *notifications = context->collaborators().notifications)
+        notifications->rescheduleAll();
 }
 
 // Hands the changes of a child context up to the main context, whose action
@@ -65,7 +65,7 @@ void CLRTask::complete()
         if (task->recurringType().value_or(0) != 0) {
             // A habit records one completion and comes back on its next date.
             task->copyTaskToDone();
-            task->setLaterDate(CLRRecurringController::sharedController()->nextDateForTask(*task));
+            task->setLaterDate(CLRRecurringController().nextDateForTask(*task));
         } else {
             CLRTask *parent = task->parent();
             announceChildren(parent, false);
@@ -77,7 +77,7 @@ void CLRTask::complete()
             announceChildren(parent, true);
         }
         task->setModifiedDate(Clock::now());
-        rescheduleAll();
+        rescheduleAll(task->managedObjectContext());
         saveContext(task->managedObjectContext());
     });
 }
@@ -111,7 +111,7 @@ void CLRTask::reschedule(const QDateTime &date)
         while (main->parentContext())
             main = main->parentContext();
         refreshDoTasks(main);
-        CLRTaskCollaborators &c = collaborators();
+        const CLRTaskCollaborators &c = collaborators(task);
         if (c.sync && c.sync->wereChanges()) {
             if (c.doList)
                 c.doList->showData();
@@ -136,7 +136,7 @@ void CLRTask::moveToOrganize()
         if (parent)
             parent->refreshSubtasksCount();
         saveContext(task->managedObjectContext());
-        rescheduleAll();
+        rescheduleAll(task->managedObjectContext());
         announceChildren(parent, true);
     });
 }
@@ -157,7 +157,7 @@ void CLRTask::remove()
             if (CLRTask *formerParent = parentId ? context->registeredTask(parentId) : nullptr)
                 formerParent->refreshSubtasksCount();
             if (wasScheduled)
-                rescheduleAll();
+                rescheduleAll(context);
             saveContext(context);
         });
     });

@@ -49,9 +49,9 @@ const std::vector<CLRSortDescriptor> siblingOrder = {{CLRTaskKey::VisibleOrder, 
 const std::vector<CLRSortDescriptor> doneOrder = {{CLRTaskKey::CompletedDate, false},
                                                   {CLRTaskKey::UniqueIdentifier, true}};
 
-QDateTime nextDayStart()
+QDateTime nextDayStart(const CLRTimeController &time)
 {
-    return CLRTimeController::sharedController()->dateWithSnooze(CLRSnoozeTomorrow, Clock::now());
+    return time.dateWithSnooze(CLRSnoozeTomorrow, Clock::now());
 }
 
 CLRTask *firstOf(CLRFetchRequest request, CLRManagedObjectContext *context)
@@ -89,7 +89,8 @@ CLRFetchRequest CLRTask::doFetchRequest()
     CLRFetchRequest request;
     request.predicate = doPredicate();
     if (CLROptionsController::sharedController()->dimNonTodayTasks() == 2)
-        request.predicate = request.predicate && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::Less, nextDayStart());
+        request.predicate = request.predicate && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::Less,
+                                                                          nextDayStart(*CLRTimeController::sharedController()));
     request.sortDescriptors = {{CLRTaskKey::LaterDate, true},
                                {CLRTaskKey::ModifiedDate, true},
                                {CLRTaskKey::UniqueIdentifier, true}};
@@ -216,13 +217,14 @@ int CLRTask::todayTasksDoCount(CLRManagedObjectContext *context)
 {
     // Strictly after now: a task due this very moment is already counted as due now.
     return countOf(doPredicate() && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::Greater, Clock::now())
-                       && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::LessOrEqual, nextDayStart()),
+                       && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::LessOrEqual,
+                                                  nextDayStart(*context->collaborators().time)),
                    context);
 }
 
 int CLRTask::numberOfDoneTasks(int daysBack, CLRManagedObjectContext *context)
 {
-    const QDateTime end = CLRLocalTime::addDays(nextDayStart(), -daysBack);
+    const QDateTime end = CLRLocalTime::addDays(nextDayStart(*context->collaborators().time), -daysBack);
     const QDateTime start = CLRLocalTime::addDays(end, -1);
     return countOf(donePredicate() && CLRPredicate::compare(CLRTaskKey::CompletedDate, Op::GreaterOrEqual, start)
                        && CLRPredicate::compare(CLRTaskKey::CompletedDate, Op::LessOrEqual, end),
@@ -264,7 +266,7 @@ void CLRTask::refreshDoTasks(CLRManagedObjectContext *mainContext)
         if (!context)
             return;
         // Only loaded tasks carry a cached name; the rest compute a fresh one when read.
-        CLRTimeController *time = CLRTimeController::sharedController();
+        const CLRTimeController *time = context->collaborators().time;
         for (CLRTask *task : context->registeredTasks()) {
             if (task->isDo() && task->m_doFriendlyDate
                 && time->doDate(task->laterDate()) != *task->m_doFriendlyDate)

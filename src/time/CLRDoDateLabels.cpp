@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "time/CLRLabelMoment.h"
+#include "time/CLRSnoozeCellModel.h"
 #include "time/CLRSnoozeType.h"
 #include "time/CLRTimeController.h"
 
@@ -15,24 +16,26 @@ constexpr qint64 verySoonMsecs = 900 * 1000LL;
 constexpr qint64 pickMarginMsecs = 60 * 1000LL;
 } // namespace
 
-CLRDoDateLabels::CLRDoDateLabels() : m_models(CLRSnoozeCellModel::snoozeModels())
+CLRDoDateLabels::CLRDoDateLabels(const CLRTimeController &time)
 {
-    const CLRTimeController *time = CLRTimeController::sharedController();
     const QDateTime now = Clock::now();
     m_now = now.toMSecsSinceEpoch();
-    m_nextDayStart = time->dateWithSnooze(CLRSnoozeTomorrow, now).toMSecsSinceEpoch();
-    for (const CLRSnoozeCellModel &model : m_models)
+    m_nextDayStart = time.dateWithSnooze(CLRSnoozeTomorrow, now).toMSecsSinceEpoch();
+    // The titles are taken now: the labels may outlive the day model they were built with.
+    for (const CLRSnoozeCellModel &model : CLRSnoozeCellModel::snoozeModels(time)) {
         m_modelDates.append(model.snoozeDate().toMSecsSinceEpoch());
-    m_doNow = time->stringForSnooze(CLRSnoozeDoNow);
-    m_verySoon = time->stringForSnooze(CLRSnoozeVerySoon);
-    m_tomorrow = time->stringForSnooze(CLRSnoozeTomorrow);
+        m_modelTitles.append(model.snoozeTitle());
+    }
+    m_doNow = time.stringForSnooze(CLRSnoozeDoNow);
+    m_verySoon = time.stringForSnooze(CLRSnoozeVerySoon);
+    m_tomorrow = time.stringForSnooze(CLRSnoozeTomorrow);
     m_laterThisMonth = QCoreApplication::translate("CLRTimeController", "Later this month");
     m_laterThisYear = QCoreApplication::translate("CLRTimeController", "Later this year");
 }
 
-const CLRDoDateLabels &CLRDoDateLabels::current()
+const CLRDoDateLabels &CLRDoDateLabels::current(const CLRTimeController &time)
 {
-    return CLRLabelMoment::labelsForNow<CLRDoDateLabels>();
+    return CLRLabelMoment::labelsForNow<CLRDoDateLabels>(time.options(), time);
 }
 
 QString CLRDoDateLabels::label(const QDateTime &date) const
@@ -54,6 +57,6 @@ QString CLRDoDateLabels::label(const QDateTime &date) const
     if (ahead > 7 * msecsPerDay && ahead < 30 * msecsPerDay)
         return m_laterThisMonth;
     if (ahead <= 30 * msecsPerDay || ahead >= 365 * msecsPerDay)
-        return m_models[pick].snoozeTitle();
+        return m_modelTitles[pick];
     return m_laterThisYear;
 }

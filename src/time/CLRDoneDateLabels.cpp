@@ -23,9 +23,9 @@ CLRDoneDateLabels::CLRDoneDateLabels()
     m_doneToday = QCoreApplication::translate("CLRTimeController", "Done Today");
 }
 
-CLRDoneDateLabels &CLRDoneDateLabels::current()
+CLRDoneDateLabels &CLRDoneDateLabels::current(const CLROptionsController &options)
 {
-    return CLRLabelMoment::labelsForNow<CLRDoneDateLabels>();
+    return CLRLabelMoment::labelsForNow<CLRDoneDateLabels>(options);
 }
 
 QString CLRDoneDateLabels::label(const QDateTime &date)

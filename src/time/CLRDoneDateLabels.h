@@ -7,6 +7,8 @@
 
 #include <array>
 
+class CLROptionsController;
+
 // Labels Done dates against one "now": the day turns are composed once, and the
 // text of an older day is formatted once, since every completion that day reads
 // alike. Each label is what doneDate() gives at that same instant.
@@ -16,7 +18,7 @@ public:
     CLRDoneDateLabels();
 
     // The labels of the current moment (see CLRLabelMoment).
-    static CLRDoneDateLabels &current();
+    static CLRDoneDateLabels &current(const CLROptionsController &options);
 
     QString label(const QDateTime &date);
 

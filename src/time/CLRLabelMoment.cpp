@@ -38,12 +38,11 @@ quint64 languageChanges()
 }
 } // namespace
 
-CLRLabelMoment CLRLabelMoment::now()
+CLRLabelMoment CLRLabelMoment::now(const CLROptionsController &options)
 {
     CLRLabelMoment moment;
-    CLROptionsController *options = CLROptionsController::sharedController();
-    moment.m_options = options;
-    moment.m_generation = options->generation();
+    moment.m_options = &options;
+    moment.m_generation = options.generation();
     moment.m_zone = QTimeZone::systemTimeZoneId();
     moment.m_locale = QLocale().name();
     moment.m_language = languageChanges();

@@ -13,13 +13,15 @@ class CLROptionsController;
 class CLRLabelMoment
 {
 public:
-    static CLRLabelMoment now();
+    static CLRLabelMoment now(const CLROptionsController &options);
     // True when labels built at `built` still hold at this moment.
     bool sharesLabelsWith(const CLRLabelMoment &built) const;
 
-    // The labels built for the current moment; rebuilt when the moment no longer shares them.
-    template <typename Labels>
-    static Labels &labelsForNow();
+    // The labels built for the current moment under these settings, made from
+    // `arguments`; rebuilt when the moment no longer shares them. They keep nothing
+    // of the arguments: they may outlive them.
+    template <typename Labels, typename... Arguments>
+    static Labels &labelsForNow(const CLROptionsController &options, const Arguments &...arguments);
 
 private:
     const CLROptionsController *m_options = nullptr;
@@ -30,14 +32,14 @@ private:
     qint64 m_msecs = 0;
 };
 
-template <typename Labels>
-Labels &CLRLabelMoment::labelsForNow()
+template <typename Labels, typename... Arguments>
+Labels &CLRLabelMoment::labelsForNow(const CLROptionsController &options, const Arguments &...arguments)
 {
     thread_local CLRLabelMoment builtAt;
     thread_local std::optional<Labels> labels;
-    const CLRLabelMoment moment = now();
+    const CLRLabelMoment moment = now(options);
     if (!labels || !moment.sharesLabelsWith(builtAt)) {
-        labels.emplace();
+        labels.emplace(arguments...);
         builtAt = moment;
     }
     return *labels;

@@ -6,40 +6,40 @@
 
 #include <algorithm>
 
-CLRSnoozeCellModel::CLRSnoozeCellModel(unsigned snoozeType, const QDateTime &snoozeDate)
-    : m_snoozeType(snoozeType), m_snoozeDate(snoozeDate)
+CLRSnoozeCellModel::CLRSnoozeCellModel(const CLRTimeController &time, unsigned snoozeType,
+                                       const QDateTime &snoozeDate)
+    : m_time(&time), m_snoozeType(snoozeType), m_snoozeDate(snoozeDate)
 {
 }
 
 QString CLRSnoozeCellModel::snoozeTitle() const
 {
     if (!m_snoozeTitle)
-        m_snoozeTitle = CLRTimeController::sharedController()->stringForSnooze(m_snoozeType);
+        m_snoozeTitle = m_time->stringForSnooze(m_snoozeType);
     return *m_snoozeTitle;
 }
 
 QString CLRSnoozeCellModel::snoozeTimeString() const
 {
     if (!m_snoozeTimeString)
-        m_snoozeTimeString = CLRTimeController::sharedController()->timeStringForDate(m_snoozeDate);
+        m_snoozeTimeString = m_time->timeStringForDate(m_snoozeDate);
     return *m_snoozeTimeString;
 }
 
 QString CLRSnoozeCellModel::imageViewName() const
 {
     if (!m_imageViewName)
-        m_imageViewName = CLRTimeController::sharedController()->imageStringForSnoozeString(snoozeTitle());
+        m_imageViewName = m_time->imageStringForSnoozeString(snoozeTitle());
     return *m_imageViewName;
 }
 
-const QList<CLRSnoozeCellModel> &CLRSnoozeCellModel::snoozeModels()
+const QList<CLRSnoozeCellModel> &CLRSnoozeCellModel::snoozeModels(const CLRTimeController &time)
 {
     static QList<CLRSnoozeCellModel> models;
-    const CLRTimeController *time = CLRTimeController::sharedController();
     const QDateTime now = Clock::now();
     models.clear();
     for (unsigned type = CLRSnoozeDoNow; type <= CLRSnoozeSomeday; ++type)
-        models.append(CLRSnoozeCellModel(type, time->dateWithSnooze(type, now)));
+        models.append(CLRSnoozeCellModel(time, type, time.dateWithSnooze(type, now)));
     // Stable, so that of two choices on one instant the nearer type comes first.
     std::stable_sort(models.begin(), models.end(),
                      [](const CLRSnoozeCellModel &a, const CLRSnoozeCellModel &b) {

@@ -9,9 +9,12 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMutex>
 #include <QtGlobal>
 
 #include <iterator>
+#include <map>
+#include <memory>
 
 namespace {
 // Titles of the snooze types, indexed by type.
@@ -63,18 +66,21 @@ const ImageEntry imageTable[] = {
     {QT_TRANSLATE_NOOP("CLRTimeController", "Later this year"), "snooze-someday"},
 };
 
-CLROptionsController &options()
-{
-    return *CLROptionsController::sharedController();
-}
-
 constexpr qint64 secondsPerHour = 3600;
 } // namespace
 
 CLRTimeController *CLRTimeController::sharedController()
 {
-    static CLRTimeController controller;
-    return &controller;
+    // Start-up and tests install settings of their own; a day model handed out for
+    // earlier ones stays valid, so whoever holds it never reads freed settings.
+    static QMutex mutex;
+    static std::map<const CLROptionsController *, std::unique_ptr<CLRTimeController>> made;
+    CLROptionsController *options = CLROptionsController::sharedController();
+    QMutexLocker lock(&mutex);
+    std::unique_ptr<CLRTimeController> &controller = made[options];
+    if (!controller)
+        controller = std::make_unique<CLRTimeController>(*options);
+    return controller.get();
 }
 
 QDateTime CLRTimeController::dateWithSnooze(unsigned type, const QDateTime &from) const
@@ -243,7 +249,7 @@ QString CLRTimeController::stringForSnooze(unsigned type) const
     return stringForSnoozeNew(type);
 }
 
-QString CLRTimeController::stringForSnoozeNew(unsigned type) const
+QString CLRTimeController::stringForSnoozeNew(unsigned type)
 {
     return type >= 1 && type <= lastSnoozeType ? tr(snoozeTitles[type]) : QString();
 }
@@ -284,12 +290,12 @@ QDate CLRTimeController::userDay(const QDateTime &instant) const
 
 QString CLRTimeController::doDate(const QDateTime &date) const
 {
-    return CLRDoDateLabels::current().label(date);
+    return CLRDoDateLabels::current(*this).label(date);
 }
 
 QString CLRTimeController::doneDate(const QDateTime &date) const
 {
-    return CLRDoneDateLabels::current().label(date);
+    return CLRDoneDateLabels::current(options()).label(date);
 }
 
 bool CLRTimeController::is24H() const

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+class CLROptionsController;
+
 // Which report dateForRaportType() is asked about.
 enum CLRReportType : unsigned {
     CLRReportMorning = 1,
@@ -21,7 +23,13 @@ class CLRTimeController
     Q_DECLARE_TR_FUNCTIONS(CLRTimeController)
 
 public:
+    explicit CLRTimeController(CLROptionsController &options) : m_options(&options) {}
+
+    // The day model over the process-wide settings installed now, for the composition
+    // roots; one per settings object, kept for the life of the process.
     static CLRTimeController *sharedController();
+
+    CLROptionsController &options() const { return *m_options; }
 
     // The instant a snooze type stands for, measured from `from`; invalid for
     // an undefined type.
@@ -51,7 +59,7 @@ public:
     // starts before the weekend. Empty for an undefined type.
     QString stringForSnooze(unsigned type) const;
     // Title of a snooze type from the plain table.
-    QString stringForSnoozeNew(unsigned type) const;
+    static QString stringForSnoozeNew(unsigned type);
     QString imageStringForSnoozeString(const QString &title) const;
     // Day and time of a date as a snooze choice shows it ("Tomorrow, 08:00").
     QString timeStringForDate(const QDateTime &date) const;
@@ -62,6 +70,8 @@ public:
     bool is24H() const;
 
 private:
+    CLROptionsController *m_options;
+
     QDate userDay(const QDateTime &instant) const;
     QDateTime beginningOfWeekday(int weekday) const;
     QDateTime nextTimeOfDay(const QDateTime &from, int hour, int minute) const;

@@ -69,7 +69,7 @@ TEST_F(CLRNotificationClickTest, AClickOnTheNotificationBringsTheHiddenWindowFor
     CLRMainWindow *window = delegate->window();
     window->hide();
     // The reminder's second comes: the notification arrives with the window in the tray.
-    CLRTaskCollaborators::shared().notifications->rescheduleAll();
+    controller->collaborators().notifications->rescheduleAll();
     env.clock().advance(1);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !server->calls().isEmpty(); }, waitMs));
     EXPECT_EQ(server->calls().first().summary, "Call the bank");

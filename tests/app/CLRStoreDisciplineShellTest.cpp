@@ -27,6 +27,7 @@ protected:
         windowOptions = crashOptions.get();
         focus.reset();
         controller = std::make_unique<CLRCoreDataController>(qEnvironmentVariable("NIVRA_CRASH_STORE"));
+        collaborate(*controller);
         controller->setup();
         // As the app does at start-up.
         CLRTask::removeAbandonedNewTask(context());
@@ -97,6 +98,7 @@ TEST_F(CLRStoreDisciplineShellTest, SelectionStaysOnTheNeighbourWhenARowLeaves)
 
     // Removed by another process: the previous row when there is no next one.
     CLRCoreDataController elsewhere(storeFolder());
+    collaborate(elsewhere);
     elsewhere.setup();
     elsewhere.managedObjectContext()->deleteObject(
         elsewhere.managedObjectContext()->existingTask(gamma->objectID()));

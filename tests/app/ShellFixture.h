@@ -72,7 +72,7 @@ protected:
                 *CLRTimeController::sharedController(),
                 *CLRRecurringController::sharedController(),
                 *focus,
-                CLRTaskCollaborators::shared().notifications};
+                controller->collaborators().notifications};
     }
     // Lets queued task work, change batches and short delays run.
     void settle(int ms = 50)

@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 
+#include "support/StoreCollaborators.h"
 #include "support/TestEnvironment.h"
 
 #include "model/CLRCoreDataController.h"
@@ -20,6 +21,7 @@ protected:
         options.userDidEnterTheApp();
         ok({QStringLiteral("add"), QStringLiteral("Existing")});
         app = std::make_unique<CLRCoreDataController>();
+        collaborate(*app);
         app->setStoreURL(storePath());
         app->setup();
         ASSERT_TRUE(app->ready());

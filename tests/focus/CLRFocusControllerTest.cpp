@@ -280,11 +280,11 @@ protected:
     void SetUp() override
     {
         FocusFixture::SetUp();
-        CLRTaskCollaborators::shared().focus = focus.get();
+        controller->collaborators().focus = focus.get();
     }
     void TearDown() override
     {
-        CLRTaskCollaborators::shared() = CLRTaskCollaborators();
+        controller->collaborators().focus = nullptr;
         FocusFixture::TearDown();
     }
 };

@@ -107,6 +107,7 @@ TEST_F(CLRActionDisciplineTest, UndoNeverOverwritesWhatAnotherWriterChangedSince
     runQueued();
 
     CLRCoreDataController elsewhere(storeFolder());
+    collaborate(elsewhere);
     elsewhere.setup();
     elsewhere.managedObjectContext()->existingTask(task->objectID())->setTitle(QStringLiteral("Soy milk"));
     ASSERT_TRUE(elsewhere.saveContext());

@@ -63,6 +63,7 @@ TEST_F(CLRCountCacheTest, OwnWritesMoveTheListCountsExactly)
 {
     openStore(20);
     CLRCoreDataController fresh(storeFolder());
+    collaborate(fresh);
     fresh.setup();
     ASSERT_TRUE(fresh.ready());
     using Counter = std::function<int(CLRManagedObjectContext *)>;

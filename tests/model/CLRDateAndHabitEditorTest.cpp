@@ -28,7 +28,8 @@ protected:
     void open() { editor.setAssociatedTask(task); }
 
     CLRTask *task = nullptr;
-    CLRDateAndHabitEditor editor;
+    CLRTimeController time{options};
+    CLRDateAndHabitEditor editor{time};
 };
 
 TEST_F(DateAndHabitEditorTest, FillsFromTheTask)

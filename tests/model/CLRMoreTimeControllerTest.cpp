@@ -30,7 +30,7 @@ TEST_F(CLRMoreTimeControllerTest, EveryDoTaskMovesByTheShiftFromNowOrFromItsOwnD
         fixed->setIsDueDate(true);
         CLRTask *organize = newTask("undated");
 
-        CLRMoreTimeController::sharedController()->moveForward(c.kind, context());
+        CLRMoreTimeController().moveForward(c.kind, context());
         EXPECT_EQ(soon->laterDate(), inHours(1)); // not before the caller's work is done
         runQueued();
 
@@ -61,11 +61,11 @@ TEST_F(CLRMoreTimeControllerTest, UntilNextWeekShiftsByWholeDaysOnly)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.when);
         env.clock().set(c.now);
-        EXPECT_EQ(CLRMoreTimeController::shiftForKind(CLRMoreTimeController::UntilNextWeek), c.days * 86400);
+        EXPECT_EQ(CLRMoreTimeController::shiftForKind(CLRMoreTimeController::UntilNextWeek,
+                                                      *context()->collaborators().time), c.days * 86400);
         CLRTask *task = newTask("due in 1 hour");
         task->setLaterDate(inHours(1));
-        CLRMoreTimeController::sharedController()->moveForward(CLRMoreTimeController::UntilNextWeek,
-                                                               context());
+        CLRMoreTimeController().moveForward(CLRMoreTimeController::UntilNextWeek, context());
         runQueued();
         EXPECT_EQ(task->laterDate(), inHours(1).addDays(c.days));
         context()->deleteObject(task);

@@ -28,7 +28,8 @@ protected:
             task->refreshSubtasksCount();
     }
 
-    CLRPasteBoardController *board = CLRPasteBoardController::sharedController();
+    CLRPasteBoardController pasteBoard;
+    CLRPasteBoardController *board = &pasteBoard;
     CLRTask *source = nullptr;
     CLRTask *first = nullptr;
     CLRTask *scheduled = nullptr;

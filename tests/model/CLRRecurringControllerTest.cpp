@@ -25,9 +25,10 @@ const char newYork[] = "America/New_York";
 const char enGB[] = "en_GB.UTF-8";
 const char enUS[] = "en_US.UTF-8";
 
-CLRRecurringController &recurring()
+const CLRRecurringController &recurring()
 {
-    return *CLRRecurringController::sharedController();
+    static const CLRRecurringController controller{};
+    return controller;
 }
 
 // A pinned day plus a store to hold the habit.
@@ -39,6 +40,8 @@ public:
     {
         // Not a first launch: the store stays empty but for the habits made here.
         day.options().userDidEnterTheApp();
+        m_store.collaborators().options = &day.options();
+        m_store.collaborators().time = &day.time();
         m_store.setup();
     }
 

@@ -102,6 +102,7 @@ public: // the cases of a table reach them
         const QString folder = env.path(QStringLiteral("other"));
         {
             CLRCoreDataController other(folder);
+            collaborate(other);
             other.setup();
             for (const char *title : {"Someone else's", "tasks"})
                 other.managedObjectContext()->insertNewTask()->setTitle(QLatin1String(title));
@@ -338,6 +339,7 @@ TEST_F(CLRStoreIntegrityTest, AStoreThatCannotBeCreatedIsNotMadeFromNothing)
             QFile(storePath()).open(QIODevice::WriteOnly);
         controller = std::make_unique<CLRCoreDataController>(storeFolder());
         controller->setCreatesStore(false);
+        collaborate(*controller);
         controller->setup();
         EXPECT_FALSE(controller->ready());
         EXPECT_EQ(controller->loadFailure().kind(), empty ? Kind::Empty : Kind::Missing);

@@ -11,6 +11,7 @@ protected:
     {
         StoreFixture::SetUp();
         other = std::make_unique<CLRCoreDataController>(storeFolder());
+        collaborate(*other);
         other->setup();
         ASSERT_TRUE(other->ready());
         controller->mergeExternalChanges(); // whatever opening the second connection did

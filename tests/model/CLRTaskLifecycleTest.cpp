@@ -51,16 +51,11 @@ protected:
     void SetUp() override
     {
         StoreFixture::SetUp();
-        CLRTaskCollaborators &c = CLRTaskCollaborators::shared();
+        CLRTaskCollaborators &c = controller->collaborators();
         c.notifications = &notifications;
         c.focus = &focus;
         c.sync = &sync;
         c.doList = &doList;
-    }
-    void TearDown() override
-    {
-        CLRTaskCollaborators::shared() = CLRTaskCollaborators();
-        StoreFixture::TearDown();
     }
     QDateTime inHours(int hours) const { return Clock::now().addSecs(hours * 3600); }
 
@@ -109,7 +104,7 @@ TEST_F(CLRTaskLifecycleTest, CompletingAHabitLeavesACompletedCopyFirstAndMovesTh
         habit->setRecurringType(1);
         habit->setRecurringEvery(1);
         habit->setLaterDate(inHours(-2));
-        const QDateTime next = CLRRecurringController::sharedController()->nextDateForTask(*habit);
+        const QDateTime next = CLRRecurringController().nextDateForTask(*habit);
         ASSERT_GT(next, habit->laterDate());
 
         habit->complete();
@@ -267,7 +262,8 @@ TEST_P(CLRTaskCountTest, CountsFollowTheListedChildrenThroughEveryOperation)
     deep->parent()->refreshSubtasksCount();
     expectCountsMatchListedChildren(context());
 
-    CLRPasteBoardController *board = CLRPasteBoardController::sharedController();
+    CLRPasteBoardController pasteBoard;
+    CLRPasteBoardController *board = &pasteBoard;
     const auto step = [&](const char *what, auto operation) {
         SCOPED_TRACE(what);
         operation();

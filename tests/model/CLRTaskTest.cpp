@@ -1,5 +1,8 @@
 #include "support/StoreFixture.h"
 
+#include "time/CLRLocalTime.h"
+#include "time/CLRTimeController.h"
+
 #include <QRegularExpression>
 
 #include <vector>
@@ -92,6 +95,42 @@ TEST_F(CLRTaskTest, FriendlyDateCachesFollowTheirDates)
     EXPECT_FALSE(task->doneFriendlyDate().isEmpty());
     task->setCompletedDate(QDateTime());
     EXPECT_TRUE(task->doneFriendlyDate().isNull());
+}
+
+// A task measures its day with the settings its own store was handed, not with
+// whatever settings the process has installed.
+TEST_F(CLRTaskTest, TasksMeasureTheDayWithTheSettingsOfTheirOwnStore)
+{
+    const QDate today = CLRLocalTime::date(env.clock().currentDateTime());
+    env.clock().set(CLRLocalTime::compose(today, 14, 0));
+    const QDateTime sevenTomorrow = CLRLocalTime::compose(today.addDays(1), 7, 0);
+    CLROptionsController earlyOptions(env.path(QStringLiteral("config/early/nivra.conf")));
+    earlyOptions.userDidEnterTheApp();
+    earlyOptions.setDayStartsH(6);
+    const CLRTimeController earlyDay(earlyOptions);
+    CLRCoreDataController early(env.path(QStringLiteral("data/early")));
+    early.collaborators().options = &earlyOptions;
+    early.collaborators().time = &earlyDay;
+    early.setup();
+    ASSERT_TRUE(early.ready());
+
+    // 07:00 tomorrow is still today where the day starts at 08:00, the next day where it starts at 06:00.
+    const struct
+    {
+        const char *store;
+        CLRManagedObjectContext *context;
+        bool today;
+    } cases[] = {
+        {"the fixture's store, day start 08:00", context(), true},
+        {"a store whose day starts at 06:00", early.managedObjectContext(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.store);
+        CLRTask *task = c.context->insertNewTask();
+        task->setLaterDate(sevenTomorrow);
+        EXPECT_EQ(task->isTodoToday(), c.today);
+        EXPECT_EQ(CLRTask::todayTasksDoCount(c.context), c.today ? 1 : 0);
+    }
 }
 
 TEST_F(CLRTaskTest, ObserversHearEachKeyAndTheSectionNameThatDependsOnIt)

@@ -13,6 +13,7 @@ TEST(StoreCrashWriter, DISABLED_SavesUntilKilled)
 {
     TestEnvironment env;
     CLRCoreDataController store(qEnvironmentVariable("NIVRA_CRASH_STORE"));
+    collaborate(store);
     store.setup();
     ASSERT_TRUE(store.ready());
     CLRManagedObjectContext *context = store.managedObjectContext();

@@ -13,13 +13,13 @@ protected:
     {
         NotificationsFixture::SetUp();
         reportsOff();
-        CLRTaskCollaborators::shared().notifications = hub.get();
+        controller->collaborators().notifications = hub.get();
         responder = std::make_unique<CLRNotificationResponder>(
             context(), *hub, [this] { return frontmost; }, [this] { ++broughtForward; });
     }
     void TearDown() override
     {
-        CLRTaskCollaborators::shared().notifications = nullptr;
+        controller->collaborators().notifications = nullptr;
         responder.reset();
         NotificationsFixture::TearDown();
     }

@@ -2,6 +2,7 @@
 
 #include "settings/CLROptionsController.h"
 #include "support/TestEnvironment.h"
+#include "time/CLRTimeController.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -9,7 +10,7 @@
 #include <ostream>
 
 // Pins the zone, the locale and the clock, and gives the day model settings of
-// its own (all defaults until a test changes one).
+// its own (all defaults until a test changes one), which are also the ones installed.
 class DayFixture
 {
 public:
@@ -21,11 +22,13 @@ public:
     QDateTime at(const char *text) const;
     void setNow(const char *text) { m_env.clock().set(at(text)); }
     CLROptionsController &options() { return m_options; }
+    const CLRTimeController &time() const { return m_time; }
 
 private:
     QByteArray m_zone;
     TestEnvironment m_env;
     CLROptionsController m_options;
+    CLRTimeController m_time{m_options};
 };
 
 // Readable failure messages: instants in UTC, texts as text.

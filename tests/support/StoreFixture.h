@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreCollaborators.h"
 #include "TestEnvironment.h"
 
 #include "model/CLRCoreDataController.h"
@@ -31,11 +32,15 @@ protected:
         CLROptionsController::setSharedController(nullptr);
     }
 
-    // (Re)opens the store in the fixture's folder, as a new launch would.
+    // (Re)opens the store in the fixture's folder, as a new launch would: with the
+    // settings installed now and the subsystems the test wired into the last one.
     void openStore(int busyTimeoutMs = 5000)
     {
+        const CLRTaskCollaborators wired = controller ? controller->collaborators() : CLRTaskCollaborators();
         controller.reset();
         controller = std::make_unique<CLRCoreDataController>(storeFolder());
+        controller->collaborators() = wired;
+        collaborate(*controller);
         controller->setBusyTimeout(busyTimeoutMs);
         controller->setup();
     }

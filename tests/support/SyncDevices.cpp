@@ -1,5 +1,7 @@
 #include "SyncDevices.h"
 
+#include "support/StoreCollaborators.h"
+
 #include "model/CLRTaskDump.h"
 #include "sync/CLRVdirFileSystem.h"
 
@@ -22,6 +24,7 @@ CLRCoreDataController &SyncDevices::device(int number)
     std::unique_ptr<CLRCoreDataController> &store = devices[number];
     if (!store) {
         store = std::make_unique<CLRCoreDataController>(env.path(QStringLiteral("device%1").arg(number)));
+        collaborate(*store);
         store->setup();
     }
     return *store;

@@ -6,11 +6,6 @@
 
 namespace {
 
-CLRTimeController &timeController()
-{
-    return *CLRTimeController::sharedController();
-}
-
 const char *const zones[] = {"Europe/Berlin", "America/New_York", "Asia/Kolkata", "Pacific/Auckland", "UTC"};
 
 TEST(CLRDayModelTest, DayEndFollowsTheHoursOfSleep)
@@ -34,8 +29,8 @@ TEST(CLRDayModelTest, DayEndFollowsTheHoursOfSleep)
         for (const Case &c : cases) {
             day.options().setDayStartsH(c.dayStartsH);
             day.options().setDayEndsH(c.dayEndsH);
-            EXPECT_EQ(timeController().hoursOfSleep(), c.sleep);
-            EXPECT_EQ(timeController().dayEndDate(day.at(c.date)), day.at(c.end)) << zone << ' ' << c.date;
+            EXPECT_EQ(day.time().hoursOfSleep(), c.sleep);
+            EXPECT_EQ(day.time().dayEndDate(day.at(c.date)), day.at(c.end)) << zone << ' ' << c.date;
         }
     }
 }
@@ -43,8 +38,8 @@ TEST(CLRDayModelTest, DayEndFollowsTheHoursOfSleep)
 TEST(CLRDayModelTest, DayEndOnDaylightSavingNightsIsThreeOClock)
 {
     DayFixture day("Europe/Berlin", "de_DE.UTF-8", "2026-03-28 12:00");
-    EXPECT_EQ(timeController().dayEndDate(day.at("2026-03-28 14:00")), day.at("2026-03-29 03:00"));
-    EXPECT_EQ(timeController().dayEndDate(day.at("2026-10-24 14:00")), day.at("2026-10-25 03:00"));
+    EXPECT_EQ(day.time().dayEndDate(day.at("2026-03-28 14:00")), day.at("2026-03-29 03:00"));
+    EXPECT_EQ(day.time().dayEndDate(day.at("2026-10-24 14:00")), day.at("2026-10-25 03:00"));
 }
 
 TEST(CLRDayModelTest, NightIsTheFiveHoursBeforeTheDayStart)
@@ -68,28 +63,28 @@ TEST(CLRDayModelTest, NightIsTheFiveHoursBeforeTheDayStart)
         DayFixture day(zone, "en_US.UTF-8", "2026-03-11 12:00");
         for (const Case &c : cases) {
             const QDateTime date = day.at(c.date);
-            EXPECT_EQ(timeController().isNight(date), c.night) << zone << ' ' << c.date;
-            EXPECT_EQ(timeController().dateByConstrainingDayHours(date),
+            EXPECT_EQ(day.time().isNight(date), c.night) << zone << ' ' << c.date;
+            EXPECT_EQ(day.time().dateByConstrainingDayHours(date),
                       c.constrained ? day.at(c.constrained) : date)
                 << zone << ' ' << c.date;
         }
     }
     // Five elapsed hours: on the spring-forward night the window opens at 03:00 summer time.
     DayFixture day("Europe/Berlin", "de_DE.UTF-8", "2026-03-28 12:00");
-    EXPECT_FALSE(timeController().isNight(day.at("2026-03-29 00:59Z")));
-    EXPECT_TRUE(timeController().isNight(day.at("2026-03-29 03:30")));
+    EXPECT_FALSE(day.time().isNight(day.at("2026-03-29 00:59Z")));
+    EXPECT_TRUE(day.time().isNight(day.at("2026-03-29 03:30")));
 }
 
 TEST(CLRDayModelTest, TodayRunsUntilTheNextDayStart)
 {
     for (const char *zone : zones) {
         DayFixture day(zone, "en_US.UTF-8", "2026-03-11 14:00");
-        EXPECT_TRUE(timeController().isTodoToday(day.at("2026-03-12 01:00"))) << zone;
-        EXPECT_TRUE(timeController().isTodoToday(day.at("2026-03-12 07:59:59"))) << zone;
-        EXPECT_FALSE(timeController().isTodoToday(day.at("2026-03-12 08:00"))) << zone;
+        EXPECT_TRUE(day.time().isTodoToday(day.at("2026-03-12 01:00"))) << zone;
+        EXPECT_TRUE(day.time().isTodoToday(day.at("2026-03-12 07:59:59"))) << zone;
+        EXPECT_FALSE(day.time().isTodoToday(day.at("2026-03-12 08:00"))) << zone;
         day.setNow("2026-03-12 02:00"); // after midnight it is still yesterday's day
-        EXPECT_TRUE(timeController().isTodoToday(day.at("2026-03-12 07:00"))) << zone;
-        EXPECT_FALSE(timeController().isTodoToday(day.at("2026-03-12 08:00"))) << zone;
+        EXPECT_TRUE(day.time().isTodoToday(day.at("2026-03-12 07:00"))) << zone;
+        EXPECT_FALSE(day.time().isTodoToday(day.at("2026-03-12 08:00"))) << zone;
     }
 }
 
@@ -111,7 +106,7 @@ TEST(CLRDayModelTest, ReportsComeAtTheirNextTime)
         DayFixture day(zone, "en_GB.UTF-8", "2026-03-11 12:00");
         for (const Case &c : cases) {
             day.setNow(c.now);
-            EXPECT_EQ(timeController().dateForRaportType(c.type), c.report ? day.at(c.report) : QDateTime())
+            EXPECT_EQ(day.time().dateForRaportType(c.type), c.report ? day.at(c.report) : QDateTime())
                 << zone << ' ' << c.now << " type " << c.type;
         }
     }
@@ -120,25 +115,25 @@ TEST(CLRDayModelTest, ReportsComeAtTheirNextTime)
 TEST(CLRDayModelTest, DayProgressRunsFromDayStartToTwoHoursBeforeDayEnd)
 {
     DayFixture day("Asia/Kolkata", "en_US.UTF-8", "2026-03-11 14:00");
-    EXPECT_FLOAT_EQ(timeController().dayProgress(day.at("2026-03-11 08:00")), 0.0f);
-    EXPECT_FLOAT_EQ(timeController().dayProgress(day.at("2026-03-12 01:00")), 1.0f);
-    EXPECT_NEAR(timeController().dayProgress(day.at("2026-03-11 16:30")), 0.5f, 0.005f);
+    EXPECT_FLOAT_EQ(day.time().dayProgress(day.at("2026-03-11 08:00")), 0.0f);
+    EXPECT_FLOAT_EQ(day.time().dayProgress(day.at("2026-03-12 01:00")), 1.0f);
+    EXPECT_NEAR(day.time().dayProgress(day.at("2026-03-11 16:30")), 0.5f, 0.005f);
     // Single precision: instants less than 128 seconds apart read the same.
     const QDateTime aligned = QDateTime::fromSecsSinceEpoch(1773234048); // a multiple of 128
-    EXPECT_EQ(timeController().dayProgress(aligned), timeController().dayProgress(aligned.addSecs(60)));
-    EXPECT_LT(timeController().dayProgress(aligned), timeController().dayProgress(aligned.addSecs(128)));
+    EXPECT_EQ(day.time().dayProgress(aligned), day.time().dayProgress(aligned.addSecs(60)));
+    EXPECT_LT(day.time().dayProgress(aligned), day.time().dayProgress(aligned.addSecs(128)));
 }
 
 TEST(CLRDayModelTest, MinutesTillEndOfTheDayAreWholeMinutes)
 {
     DayFixture day("Europe/Berlin", "en_GB.UTF-8", "2026-03-11 14:00");
-    EXPECT_EQ(timeController().minutesTillEndOfTheDay(), 660);
+    EXPECT_EQ(day.time().minutesTillEndOfTheDay(), 660);
     day.setNow("2026-03-11 14:00:30");
-    EXPECT_EQ(timeController().minutesTillEndOfTheDay(), 659);
+    EXPECT_EQ(day.time().minutesTillEndOfTheDay(), 659);
     day.setNow("2026-03-12 00:59:30");
-    EXPECT_EQ(timeController().minutesTillEndOfTheDay(), 0);
+    EXPECT_EQ(day.time().minutesTillEndOfTheDay(), 0);
     day.setNow("2026-03-28 14:00"); // the night loses an hour
-    EXPECT_EQ(timeController().minutesTillEndOfTheDay(), 600);
+    EXPECT_EQ(day.time().minutesTillEndOfTheDay(), 600);
 }
 
 TEST(CLRDayModelTest, MiddayAndTheMorningReportWindow)
@@ -160,8 +155,8 @@ TEST(CLRDayModelTest, MiddayAndTheMorningReportWindow)
         DayFixture day(zone, "de_DE.UTF-8", "2026-03-11 12:00");
         for (const Case &c : cases) {
             day.setNow(c.now);
-            EXPECT_EQ(timeController().isBeforeMidday(), c.beforeMidday) << zone << ' ' << c.now;
-            EXPECT_EQ(timeController().isBeforeMidnight(), c.beforeMidnight) << zone << ' ' << c.now;
+            EXPECT_EQ(day.time().isBeforeMidday(), c.beforeMidday) << zone << ' ' << c.now;
+            EXPECT_EQ(day.time().isBeforeMidnight(), c.beforeMidnight) << zone << ' ' << c.now;
         }
     }
 }

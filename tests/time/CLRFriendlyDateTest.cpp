@@ -9,11 +9,6 @@
 
 namespace {
 
-CLRTimeController &timeController()
-{
-    return *CLRTimeController::sharedController();
-}
-
 struct Setting
 {
     const char *zone;
@@ -34,7 +29,7 @@ struct LabelCase
 void expectDoDates(const DayFixture &day, const LabelCase *begin, const LabelCase *end, const char *where)
 {
     for (const LabelCase *c = begin; c != end; ++c)
-        EXPECT_EQ(timeController().doDate(day.at(c->date)), QString::fromUtf8(c->label))
+        EXPECT_EQ(day.time().doDate(day.at(c->date)), QString::fromUtf8(c->label))
             << where << ' ' << c->date;
 }
 
@@ -91,7 +86,7 @@ TEST(CLRFriendlyDateTest, DoneDateGroupsByDaysTurningAtTwo)
     for (const Setting &s : {settings[0], settings[1], settings[2], settings[4]}) {
         DayFixture day(s.zone, s.locale, "2026-03-11 14:00");
         for (const LabelCase &c : cases)
-            EXPECT_EQ(timeController().doneDate(day.at(c.date)), QString::fromUtf8(c.label))
+            EXPECT_EQ(day.time().doneDate(day.at(c.date)), QString::fromUtf8(c.label))
                 << s.zone << ' ' << c.date;
     }
 }
@@ -116,7 +111,7 @@ TEST(CLRFriendlyDateTest, DoneDateTurnsAtTwoOnDaylightSavingDays)
     DayFixture day("Europe/Berlin", "en_GB.UTF-8", "2026-03-29 14:00");
     for (const Case &c : cases) {
         day.setNow(c.now);
-        EXPECT_EQ(timeController().doneDate(day.at(c.date)), QString::fromUtf8(c.label))
+        EXPECT_EQ(day.time().doneDate(day.at(c.date)), QString::fromUtf8(c.label))
             << c.now << ' ' << c.date;
     }
 }
@@ -124,7 +119,7 @@ TEST(CLRFriendlyDateTest, DoneDateTurnsAtTwoOnDaylightSavingDays)
 TEST(CLRFriendlyDateTest, OlderCompletionsShowTheLocalesWeekdayAndMonth)
 {
     DayFixture day("Europe/Berlin", "de_DE.UTF-8", "2026-03-11 14:00");
-    EXPECT_EQ(timeController().doneDate(day.at("2026-03-02 12:00")), QStringLiteral("Montag, März 02"));
+    EXPECT_EQ(day.time().doneDate(day.at("2026-03-02 12:00")), QStringLiteral("Montag, März 02"));
 }
 
 struct TimeTextCase
@@ -155,7 +150,7 @@ TEST(CLRFriendlyDateTest, TimeTextNamesTheUserDay)
             const bool twelve = QByteArray(locale).startsWith("en_US");
             for (const TimeTextCase &c : cases) {
                 day.setNow(c.now);
-                EXPECT_EQ(timeController().timeStringForDate(day.at(c.date)),
+                EXPECT_EQ(day.time().timeStringForDate(day.at(c.date)),
                           QString::fromUtf8(twelve ? c.twelveHour : c.twentyFourHour))
                     << zone << ' ' << locale << ' ' << c.now << " -> " << c.date;
             }
@@ -172,7 +167,7 @@ TEST(CLRFriendlyDateTest, TwentyFourHourFormFollowsTheLocale)
                                                    {"ja_JP.UTF-8", true}};
     for (const auto &[locale, twentyFour] : cases) {
         DayFixture day("UTC", locale, "2026-03-11 14:00");
-        EXPECT_EQ(timeController().is24H(), twentyFour) << locale;
+        EXPECT_EQ(day.time().is24H(), twentyFour) << locale;
     }
 }
 
@@ -191,8 +186,8 @@ TEST(CLRFriendlyDateTest, WeekendTitleSaysNextWhenTheWeekComesFirst)
         DayFixture day("Europe/Berlin", locale, "2026-03-11 14:00");
         for (const Case &c : cases) {
             day.setNow(c.now);
-            EXPECT_EQ(timeController().stringForSnooze(10), QLatin1String(c.title)) << locale << ' ' << c.now;
-            EXPECT_EQ(timeController().stringForSnoozeNew(10), QStringLiteral("Weekend"));
+            EXPECT_EQ(day.time().stringForSnooze(10), QLatin1String(c.title)) << locale << ' ' << c.now;
+            EXPECT_EQ(day.time().stringForSnoozeNew(10), QStringLiteral("Weekend"));
         }
     }
 }
@@ -231,8 +226,8 @@ TEST(CLRFriendlyDateTest, TitlesAndImagesOfEveryType)
                                   "snooze-someday",
                                   ""};
     for (unsigned type = 0; type <= 14; ++type) {
-        EXPECT_EQ(timeController().stringForSnooze(type), QLatin1String(titles[type])) << type;
-        EXPECT_EQ(timeController().imageStringForSnoozeString(timeController().stringForSnoozeNew(type)),
+        EXPECT_EQ(day.time().stringForSnooze(type), QLatin1String(titles[type])) << type;
+        EXPECT_EQ(day.time().imageStringForSnoozeString(day.time().stringForSnoozeNew(type)),
                   QLatin1String(images[type]))
             << type;
     }
@@ -242,7 +237,7 @@ TEST(CLRFriendlyDateTest, TitlesAndImagesOfEveryType)
         {"Later this year", "snooze-someday"},  {"Done Today", ""},
     };
     for (const auto &[title, image] : others)
-        EXPECT_EQ(timeController().imageStringForSnoozeString(QLatin1String(title)), QLatin1String(image))
+        EXPECT_EQ(day.time().imageStringForSnoozeString(QLatin1String(title)), QLatin1String(image))
             << title;
 }
 
@@ -271,13 +266,13 @@ TEST(CLRFriendlyDateTest, TextsComeFromTheTranslations)
     DayFixture day("Europe/Berlin", "de_DE.UTF-8", "2026-03-11 14:00");
     GermanTitles german;
     QCoreApplication::installTranslator(&german);
-    EXPECT_EQ(timeController().doDate(day.at("2026-03-11 18:00")), QStringLiteral("Nachmittag"));
-    EXPECT_EQ(timeController().doneDate(day.at("2026-03-11 10:00")), QStringLiteral("Heute erledigt"));
-    EXPECT_EQ(timeController().timeStringForDate(day.at("2026-03-12 08:00")),
+    EXPECT_EQ(day.time().doDate(day.at("2026-03-11 18:00")), QStringLiteral("Nachmittag"));
+    EXPECT_EQ(day.time().doneDate(day.at("2026-03-11 10:00")), QStringLiteral("Heute erledigt"));
+    EXPECT_EQ(day.time().timeStringForDate(day.at("2026-03-12 08:00")),
               QStringLiteral("Morgen, 08:00"));
-    EXPECT_EQ(timeController().imageStringForSnoozeString(QStringLiteral("Heute Nachmittag")),
+    EXPECT_EQ(day.time().imageStringForSnoozeString(QStringLiteral("Heute Nachmittag")),
               QStringLiteral("snooze-afternoon"));
-    EXPECT_EQ(timeController().imageStringForSnoozeString(QStringLiteral("Afternoon")), QString());
+    EXPECT_EQ(day.time().imageStringForSnoozeString(QStringLiteral("Afternoon")), QString());
     QCoreApplication::removeTranslator(&german);
 }
 

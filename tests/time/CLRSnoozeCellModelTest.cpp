@@ -26,7 +26,7 @@ TEST(CLRSnoozeCellModelTest, ChoicesAreSortedByTheirInstant)
     for (const char *zone :
          {"Europe/Berlin", "America/New_York", "Asia/Kolkata", "Pacific/Auckland", "UTC"}) {
         DayFixture day(zone, "en_US.UTF-8", "2026-03-11 14:00");
-        const QList<CLRSnoozeCellModel> models = CLRSnoozeCellModel::snoozeModels();
+        const QList<CLRSnoozeCellModel> models = CLRSnoozeCellModel::snoozeModels(day.time());
         EXPECT_EQ(typesOf(models), wednesdayOrder) << zone;
         for (qsizetype i = 0; i < models.size() && i < qsizetype(std::size(expectedDates)); ++i)
             EXPECT_EQ(models[i].snoozeDate(), day.at(expectedDates[i])) << zone << " #" << i;
@@ -36,7 +36,7 @@ TEST(CLRSnoozeCellModelTest, ChoicesAreSortedByTheirInstant)
 TEST(CLRSnoozeCellModelTest, RecordsCarryTheirTexts)
 {
     DayFixture day("Europe/Berlin", "en_GB.UTF-8", "2026-03-15 14:00"); // a Sunday
-    const QList<CLRSnoozeCellModel> models = CLRSnoozeCellModel::snoozeModels();
+    const QList<CLRSnoozeCellModel> models = CLRSnoozeCellModel::snoozeModels(day.time());
     const auto find = [&models](unsigned type) {
         return *std::find_if(models.begin(), models.end(),
                              [type](const auto &m) { return m.snoozeType() == type; });
@@ -53,10 +53,10 @@ TEST(CLRSnoozeCellModelTest, RecordsCarryTheirTexts)
 TEST(CLRSnoozeCellModelTest, ARefreshMovesEveryChoiceAndItsTexts)
 {
     DayFixture day("Asia/Kolkata", "en_GB.UTF-8", "2026-03-11 14:00");
-    const QList<CLRSnoozeCellModel> before = CLRSnoozeCellModel::snoozeModels();
+    const QList<CLRSnoozeCellModel> before = CLRSnoozeCellModel::snoozeModels(day.time());
     EXPECT_EQ(before[4].snoozeTimeString(), QStringLiteral("Today, 18:00"));
     day.setNow("2026-03-11 19:00");
-    const QList<CLRSnoozeCellModel> after = CLRSnoozeCellModel::snoozeModels();
+    const QList<CLRSnoozeCellModel> after = CLRSnoozeCellModel::snoozeModels(day.time());
     EXPECT_EQ(after[0].snoozeDate(), day.at("2026-03-11 19:00"));
     EXPECT_EQ(after[1].snoozeDate(), day.at("2026-03-11 19:15"));
     const auto afternoon =
@@ -71,7 +71,7 @@ TEST(CLRSnoozeCellModelTest, ARefreshMovesEveryChoiceAndItsTexts)
 TEST(CLRSnoozeCellModelTest, ClosestChoiceIsTheFirstNotEarlier)
 {
     DayFixture day("Europe/Berlin", "de_DE.UTF-8", "2026-03-11 14:00");
-    const QList<CLRSnoozeCellModel> models = CLRSnoozeCellModel::snoozeModels();
+    const QList<CLRSnoozeCellModel> models = CLRSnoozeCellModel::snoozeModels(day.time());
     const std::pair<const char *, unsigned> cases[] = {
         {"2026-03-11 13:00", 1}, {"2026-03-11 14:00", 1}, {"2026-03-11 19:00", 6},
         {"2026-03-11 22:00", 6}, {"2026-03-13 08:00", 9}, {"2026-05-11 08:00", 13},
@@ -88,14 +88,14 @@ TEST(CLRSnoozeCellModelTest, ATieWithTheNextDayStartIsTomorrow)
 {
     DayFixture day("UTC", "en_US.UTF-8", "2026-03-13 14:00");
     const QDateTime saturday = day.at("2026-03-14 08:00");
-    const QList<CLRSnoozeCellModel> weekendFirst = {CLRSnoozeCellModel(10, saturday),
-                                                    CLRSnoozeCellModel(7, saturday)};
+    const QList<CLRSnoozeCellModel> weekendFirst = {CLRSnoozeCellModel(day.time(), 10, saturday),
+                                                    CLRSnoozeCellModel(day.time(), 7, saturday)};
     EXPECT_EQ(CLRSnoozeCellModel::closestModelToDate(saturday, weekendFirst)->snoozeType(), 7u);
-    const QList<CLRSnoozeCellModel> noTomorrow = {CLRSnoozeCellModel(10, saturday),
-                                                  CLRSnoozeCellModel(11, saturday)};
+    const QList<CLRSnoozeCellModel> noTomorrow = {CLRSnoozeCellModel(day.time(), 10, saturday),
+                                                  CLRSnoozeCellModel(day.time(), 11, saturday)};
     EXPECT_EQ(CLRSnoozeCellModel::closestModelToDate(saturday, noTomorrow)->snoozeType(), 10u);
     EXPECT_EQ(
-        CLRSnoozeCellModel::closestModelToDate(saturday, CLRSnoozeCellModel::snoozeModels())->snoozeType(),
+        CLRSnoozeCellModel::closestModelToDate(saturday, CLRSnoozeCellModel::snoozeModels(day.time()))->snoozeType(),
         7u);
 }
 

@@ -7,11 +7,6 @@
 
 namespace {
 
-CLRTimeController &timeController()
-{
-    return *CLRTimeController::sharedController();
-}
-
 struct SnoozeCase
 {
     const char *zone;
@@ -40,7 +35,7 @@ TEST_P(SnoozeDateTest, GivesTheInstantOfTheChoice)
     DayFixture day(c.zone, c.locale, c.now);
     day.options().setDayStartsH(c.dayStartsH);
     day.options().setDayStartsM(c.dayStartsM);
-    const QDateTime result = timeController().dateWithSnooze(c.type, day.at(c.from ? c.from : c.now));
+    const QDateTime result = day.time().dateWithSnooze(c.type, day.at(c.from ? c.from : c.now));
     EXPECT_EQ(result, c.expected ? day.at(c.expected) : QDateTime());
 }
 
@@ -130,7 +125,7 @@ TEST(SnoozeDateSweepTest, TimeOfDayChoicesAreTheNextOccurrence)
         for (QDateTime from = day.at(w.start); from < day.at(w.start).addDays(4);
              from = from.addSecs(23 * 60)) {
             for (unsigned type : {5u, 6u, 7u}) {
-                const QDateTime result = timeController().dateWithSnooze(type, from);
+                const QDateTime result = day.time().dateWithSnooze(type, from);
                 const QDateTime local = result.toTimeZone(CLRLocalTime::zone());
                 const int hour = type == 5 ? 18 : type == 6 ? 22 : 8;
                 SCOPED_TRACE(testing::Message() << w.zone << " type " << type << " from "

@@ -73,7 +73,8 @@ CLROSXAppDelegate::CLROSXAppDelegate(QObject *parent)
 CLROSXAppDelegate::~CLROSXAppDelegate()
 {
     // Task operations and settings must not reach parts that are going away.
-    CLRTaskCollaborators::shared() = CLRTaskCollaborators();
+    CLRTaskCollaborators &collaborators = m_store->collaborators();
+    collaborators = CLRTaskCollaborators{collaborators.options, collaborators.time};
 }
 
 void CLROSXAppDelegate::applicationWillFinishLaunching()
@@ -89,7 +90,10 @@ void CLROSXAppDelegate::applicationWillFinishLaunching()
     m_store->setSyncControl(m_sync.get());
     connect(options, &CLROptionsController::syncSwitching, m_sync.get(),
             [sync = m_sync.get()](bool on) { on ? sync->optIn() : sync->optOut(); });
-    CLRTaskCollaborators::shared().sync = m_sync.get();
+    CLRTaskCollaborators &collaborators = m_store->collaborators();
+    collaborators.options = options;
+    collaborators.time = CLRTimeController::sharedController();
+    collaborators.sync = m_sync.get();
     m_store->setup();
     m_store->managedObjectContext()->setSaveRetryInterval(saveRetryIntervalMs);
 }
@@ -112,7 +116,7 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
     m_focus = std::make_unique<CLRFocusController>(*m_store, *m_sounds, m_hub.get());
     m_launcherBadge = std::make_unique<LauncherEntryBadge>(bus);
     m_badge = std::make_unique<CLRBadgeController>(*m_launcherBadge, context, *options);
-    CLRTaskCollaborators &collaborators = CLRTaskCollaborators::shared();
+    CLRTaskCollaborators &collaborators = m_store->collaborators();
     collaborators.notifications = m_hub.get();
     collaborators.focus = m_focus.get();
     connect(options, &CLROptionsController::hourNotificationsChanged, this,

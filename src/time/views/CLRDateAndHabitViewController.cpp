@@ -57,7 +57,7 @@ CLRDateAndHabitViewController::CLRDateAndHabitViewController(CLRTask *task, int 
                                                              const CLRColorsController &colors,
                                                              QWidget *parent)
     : QWidget(parent, Qt::Popup), m_tab(tab), m_time(time), m_colors(colors),
-      m_editor(new CLRDateAndHabitEditor(this))
+      m_editor(new CLRDateAndHabitEditor(time, this))
 {
     setObjectName(QStringLiteral("dateAndHabitEditor"));
     setAttribute(Qt::WA_DeleteOnClose);

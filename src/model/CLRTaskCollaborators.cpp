@@ -1,7 +1,0 @@
-#include "model/CLRTaskCollaborators.h"
-
-CLRTaskCollaborators &CLRTaskCollaborators::shared()
-{
-    static CLRTaskCollaborators collaborators;
-    return collaborators;
-}
