@@ -4,7 +4,6 @@
 #include "base/Log.h"
 #include "model/CLRUndoManager.h"
 #include "model/ExternalChangeMerge.h"
-#include "model/TaskFetchSql.h"
 #include "model/sqlite/SqliteDatabase.h"
 #include "model/sqlite/SqliteTransaction.h"
 
@@ -12,8 +11,6 @@
 #include <QSet>
 #include <QTimer>
 #include <QUuid>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <numeric>
@@ -33,7 +30,7 @@ std::optional<CLRTaskKey> dependentKey(CLRTaskKey key)
 } // namespace
 
 CLRManagedObjectContext::CLRManagedObjectContext(SqliteDatabase *db, bool persistent, QObject *parent)
-    : QObject(parent), m_db(db), m_persistent(persistent), m_rows(db), m_counts(db), m_writeThrough(db, m_counts),
+    : QObject(parent), m_db(db), m_persistent(persistent), m_rows(db), m_fetches(db), m_counts(db), m_writeThrough(db, m_counts),
       m_saveRetry([this] { save(); },
                   [this](bool unsaved, const QString &message) { emit unsavedChangesChanged(unsaved, message); }),
       m_actions(this, [this] { endAction(); })
@@ -135,77 +132,32 @@ QList<CLRTask *> CLRManagedObjectContext::tasksReferencing(CLRTaskKey reference,
 
 CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchRequest &request)
 {
-    QVariantList values;
-    const QString sql = TaskFetchSql::select(request, QStringLiteral("id"), values);
-    QVector<qint64> ids;
-    if (SqliteStatementLease stmt = m_db->statement(sql)) {
-        stmt->bindAll(values);
-        while (stmt->step() == SQLITE_ROW)
-            ids << stmt->int64(0);
-    } else {
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-    }
-    return CLRFetchResult(this, std::move(ids), request.fetchBatchSize);
+    return CLRFetchResult(this, m_fetches.ids(request), request.fetchBatchSize);
 }
 
 CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchRequest &request, CLRTaskKey key,
                                                             QVariantList &keyValues)
 {
-    QVariantList values;
-    const QString sql =
-        TaskFetchSql::select(request, QStringLiteral("id, ") + QLatin1String(column(key).name), values);
-    QVector<qint64> ids;
-    keyValues.clear();
-    if (SqliteStatementLease stmt = m_db->statement(sql)) {
-        stmt->bindAll(values);
-        while (stmt->step() == SQLITE_ROW) {
-            ids << stmt->int64(0);
-            keyValues << stmt->value(1);
-        }
-    } else {
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-    }
-    return CLRFetchResult(this, std::move(ids), request.fetchBatchSize);
+    return CLRFetchResult(this, m_fetches.ids(request, key, keyValues), request.fetchBatchSize);
 }
 
 QVariantList CLRManagedObjectContext::valuesForFetchRequest(const CLRFetchRequest &request, CLRTaskKey key)
 {
-    QVariantList values;
-    const QString sql = TaskFetchSql::select(request, QLatin1String(column(key).name), values);
-    QVariantList result;
-    if (SqliteStatementLease stmt = m_db->statement(sql)) {
-        stmt->bindAll(values);
-        while (stmt->step() == SQLITE_ROW)
-            result << stmt->value(0);
-    } else {
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-    }
-    return result;
+    return m_fetches.values(request, key);
 }
 
 void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request,
                                             const std::vector<CLRTaskKey> &keys,
                                             const std::function<void(const CLRTaskRecord &record)> &found)
 {
-    QStringList names{QStringLiteral("id")};
-    for (CLRTaskKey key : keys)
-        names << QLatin1String(column(key).name);
-    QVariantList values;
-    const QString sql = TaskFetchSql::select(request, names.join(QLatin1String(", ")), values);
-    SqliteStatementLease stmt = m_db->statement(sql);
-    if (!stmt) {
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-        return;
-    }
-    stmt->bindAll(values);
     CLRTaskRecord record(0);
-    while (stmt->step() == SQLITE_ROW) {
-        record.m_id = stmt->int64(0);
+    m_fetches.rows(request, keys, [&](const SqliteStatement &row) {
+        record.m_id = row.int64(0);
         for (std::size_t i = 0; i < keys.size(); ++i)
             record.m_values[static_cast<std::size_t>(keys[i])] =
-                TaskRows::readValue(*stmt, static_cast<int>(i) + 1, column(keys[i]).kind);
+                TaskRows::readValue(row, static_cast<int>(i) + 1, column(keys[i]).kind);
         found(record);
-    }
+    });
 }
 
 void CLRManagedObjectContext::readConsistently(const std::function<void()> &reads)
@@ -223,9 +175,7 @@ int CLRManagedObjectContext::countForFetchRequest(const CLRFetchRequest &request
 
 bool CLRManagedObjectContext::fetchRequestMatches(const CLRFetchRequest &request, qint64 id)
 {
-    QVariantList values;
-    const QString sql = TaskFetchSql::matches(request, id, values);
-    return m_db->scalar(sql, values).isValid();
+    return m_fetches.matches(request, id);
 }
 
 bool CLRManagedObjectContext::prepareToWrite()

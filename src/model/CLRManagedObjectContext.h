@@ -9,6 +9,7 @@
 #include "model/ChangeBatch.h"
 #include "model/ContextActionQueue.h"
 #include "model/SaveRetry.h"
+#include "model/TaskFetches.h"
 #include "model/TaskRows.h"
 #include "model/WriteThrough.h"
 
@@ -33,7 +34,7 @@ class CLRUndoManager;
 // undo group, one change batch and one commit, so no write transaction outlives
 // the action.
 //
-// The pieces: TaskRows (the rows in SQL), TaskFetchSql (the SQL of fetches),
+// The pieces: TaskRows (the rows in SQL), TaskFetches (fetch requests as SQL),
 // CachedTaskCounts, WriteThrough (the main transaction and its overlay),
 // SaveRetry, ContextActionQueue, ChangeBatch, ExternalChangeMerge and
 // BulkTaskWrites; the context keeps the objects, their changes and savepoints.
@@ -179,6 +180,7 @@ private:
     bool m_savepointOpen = false;
     CLRUndoManager *m_undoManager = nullptr;
     TaskRows m_rows;
+    TaskFetches m_fetches;
 
     std::unordered_map<qint64, std::unique_ptr<CLRTask>> m_tasks;
     std::vector<std::unique_ptr<CLRTask>> m_deletedTasks; // alive until saved and announced

@@ -1,12 +1,12 @@
 #include "model/CachedTaskCounts.h"
 
-#include "model/TaskFetchSql.h"
+#include "model/TaskFetches.h"
 #include "model/sqlite/SqliteDatabase.h"
 
 int CachedTaskCounts::count(const CLRFetchRequest &request)
 {
     QVariantList values;
-    const QString sql = TaskFetchSql::count(request, values);
+    const QString sql = TaskFetches::countSql(request, values);
     // Another connection's commit moves the data version; our own writes clear the cache.
     const qint64 dataVersion = m_db->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
     int count = 0;
