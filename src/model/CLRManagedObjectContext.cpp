@@ -3,8 +3,8 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "model/CLRUndoManager.h"
+#include "model/ExternalChangeMerge.h"
 #include "model/sqlite/SqliteDatabase.h"
-#include "model/sqlite/SqliteDeferredIndexes.h"
 #include "model/sqlite/SqliteTransaction.h"
 
 #include <QRandomGenerator>
@@ -12,87 +12,10 @@
 #include <QTimer>
 #include <QUuid>
 
-#include <sqlite3.h>
-
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 namespace {
-
-// The page cache of a bulk write: room for the rows and indexes of a large store.
-constexpr int bulkCacheKiB = 96 * 1024;
-// Rows are loaded this many at a time; one cached statement serves every batch.
-constexpr int materializeChunk = 64;
-
-QString columnList()
-{
-    QStringList names;
-    for (const CLRTaskColumn &c : CLRTaskColumns)
-        names << QLatin1String(c.name);
-    return names.join(QLatin1String(", "));
-}
-
-QString insertSql()
-{
-    return QStringLiteral("INSERT INTO tasks (id, %1) VALUES (?%2)")
-        .arg(columnList(), QStringLiteral(", ?").repeated(CLRTaskStoredKeyCount));
-}
-
-// Every stored attribute of one row, for bulk writes.
-QString fullUpdateSql()
-{
-    QStringList assignments;
-    for (const CLRTaskColumn &c : CLRTaskColumns)
-        assignments << QLatin1String(c.name) + QLatin1String(" = ?");
-    return QStringLiteral("UPDATE tasks SET %1 WHERE id = ?").arg(assignments.join(QLatin1String(", ")));
-}
-
-const QString &updateSql(CLRTaskKey key)
-{
-    static const auto statements = [] {
-        std::array<QString, CLRTaskStoredKeyCount> sql;
-        for (const CLRTaskColumn &c : CLRTaskColumns)
-            sql[static_cast<std::size_t>(c.key)] =
-                QStringLiteral("UPDATE tasks SET %1 = ? WHERE id = ?").arg(QLatin1String(c.name));
-        return sql;
-    }();
-    return statements[static_cast<std::size_t>(key)];
-}
-
-QString selectSql(const QString &where)
-{
-    return QStringLiteral("SELECT id, %1 FROM tasks WHERE %2").arg(columnList(), where);
-}
-
-QVariant readValue(const SqliteStatement &stmt, int col, CLRValueKind kind)
-{
-    if (stmt.isNull(col))
-        return {};
-    switch (kind) {
-    case CLRValueKind::Text:
-        return stmt.text(col);
-    case CLRValueKind::Date:
-        return QDateTime::fromMSecsSinceEpoch(stmt.int64(col), Qt::UTC);
-    case CLRValueKind::Integer:
-        return static_cast<int>(stmt.int64(col));
-    case CLRValueKind::Real:
-        return stmt.real(col);
-    case CLRValueKind::Boolean:
-        return stmt.int64(col) != 0;
-    case CLRValueKind::TaskReference:
-        return stmt.int64(col);
-    }
-    return {};
-}
-
-// The row's stored attributes, read after its id from column 1 on in column order.
-void readValues(const SqliteStatement &stmt, CLRTask::Values &values)
-{
-    for (int i = 0; i < CLRTaskStoredKeyCount; ++i)
-        values[static_cast<std::size_t>(i)] =
-            readValue(stmt, i + 1, CLRTaskColumns[static_cast<std::size_t>(i)].kind);
-}
 
 int childSavepointCounter = 0;
 
@@ -107,16 +30,18 @@ std::optional<CLRTaskKey> dependentKey(CLRTaskKey key)
 } // namespace
 
 CLRManagedObjectContext::CLRManagedObjectContext(SqliteDatabase *db, bool persistent, QObject *parent)
-    : QObject(parent), m_db(db), m_persistent(persistent), m_overlay(db)
+    : QObject(parent), m_db(db), m_persistent(persistent), m_rows(db), m_fetches(db), m_counts(db), m_writeThrough(db, m_counts),
+      m_saveRetry([this] { save(); },
+                  [this](bool unsaved, const QString &message) { emit unsavedChangesChanged(unsaved, message); }),
+      m_actions(this, [this] { endAction(); })
 {
-    m_saveRetry.setSingleShot(true);
-    connect(&m_saveRetry, &QTimer::timeout, this, [this] { save(); });
 }
 
 CLRManagedObjectContext::CLRManagedObjectContext(CLRManagedObjectContext *parentContext)
-    : m_db(parentContext->m_db), m_persistent(parentContext->m_persistent), m_parentContext(parentContext),
-      m_savepoint(QStringLiteral("child_%1").arg(++childSavepointCounter)), m_overlay(parentContext->m_db)
+    : CLRManagedObjectContext(parentContext->m_db, parentContext->m_persistent)
 {
+    m_parentContext = parentContext;
+    m_savepoint = QStringLiteral("child_%1").arg(++childSavepointCounter);
 }
 
 CLRManagedObjectContext::~CLRManagedObjectContext()
@@ -177,23 +102,6 @@ CLRTask *CLRManagedObjectContext::registerTask(qint64 id)
     return raw;
 }
 
-template <typename Found> void CLRManagedObjectContext::readRows(const QVector<qint64> &ids, Found found)
-{
-    static const QString sql =
-        selectSql(QStringLiteral("id IN (?%1)").arg(QStringLiteral(", ?").repeated(materializeChunk - 1)));
-    for (qsizetype start = 0; start < ids.size(); start += materializeChunk) {
-        SqliteStatementLease stmt = m_db->statement(sql);
-        if (!stmt)
-            return;
-        for (int i = 0; i < materializeChunk; ++i) {
-            const qsizetype at = start + i;
-            stmt->bind(i + 1, at < ids.size() ? QVariant(ids.at(at)) : QVariant());
-        }
-        while (stmt->step() == SQLITE_ROW)
-            found(stmt->int64(0), *stmt);
-    }
-}
-
 void CLRManagedObjectContext::materialize(const QVector<qint64> &ids)
 {
     QVector<qint64> missing;
@@ -201,9 +109,9 @@ void CLRManagedObjectContext::materialize(const QVector<qint64> &ids)
         if (!registeredTask(id))
             missing << id;
     }
-    readRows(missing, [this](qint64 id, const SqliteStatement &row) {
+    m_rows.read(missing, [this](qint64 id, const SqliteStatement &row) {
         if (!registeredTask(id))
-            readValues(row, registerTask(id)->m_values);
+            TaskRows::readValues(row, registerTask(id)->m_values);
     });
 }
 
@@ -222,98 +130,34 @@ QList<CLRTask *> CLRManagedObjectContext::tasksReferencing(CLRTaskKey reference,
     return executeFetchRequest(request).toList();
 }
 
-QString CLRManagedObjectContext::fetchSql(const CLRFetchRequest &request, const QString &what,
-                                          QVariantList &values)
-{
-    QString sql = QStringLiteral("SELECT %1 FROM tasks").arg(what);
-    if (request.scansTable)
-        sql += QLatin1String(" NOT INDEXED");
-    request.predicate.appendWhereClause(sql, values);
-    const char *joiner = " ORDER BY ";
-    for (const CLRSortDescriptor &sort : request.sortDescriptors) {
-        sql += QLatin1String(joiner) + QLatin1String(column(sort.key).name) +
-               QLatin1String(sort.ascending ? " ASC" : " DESC");
-        joiner = ", ";
-    }
-    if (request.fetchLimit > 0) {
-        sql += QStringLiteral(" LIMIT ?");
-        values << request.fetchLimit;
-    }
-    return sql;
-}
-
 CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchRequest &request)
 {
-    QVariantList values;
-    const QString sql = fetchSql(request, QStringLiteral("id"), values);
-    QVector<qint64> ids;
-    if (SqliteStatementLease stmt = m_db->statement(sql)) {
-        stmt->bindAll(values);
-        while (stmt->step() == SQLITE_ROW)
-            ids << stmt->int64(0);
-    } else {
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-    }
-    return CLRFetchResult(this, std::move(ids), request.fetchBatchSize);
+    return CLRFetchResult(this, m_fetches.ids(request), request.fetchBatchSize);
 }
 
 CLRFetchResult CLRManagedObjectContext::executeFetchRequest(const CLRFetchRequest &request, CLRTaskKey key,
                                                             QVariantList &keyValues)
 {
-    QVariantList values;
-    const QString sql = fetchSql(request, QStringLiteral("id, ") + QLatin1String(column(key).name), values);
-    QVector<qint64> ids;
-    keyValues.clear();
-    if (SqliteStatementLease stmt = m_db->statement(sql)) {
-        stmt->bindAll(values);
-        while (stmt->step() == SQLITE_ROW) {
-            ids << stmt->int64(0);
-            keyValues << stmt->value(1);
-        }
-    } else {
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-    }
-    return CLRFetchResult(this, std::move(ids), request.fetchBatchSize);
+    return CLRFetchResult(this, m_fetches.ids(request, key, keyValues), request.fetchBatchSize);
 }
 
 QVariantList CLRManagedObjectContext::valuesForFetchRequest(const CLRFetchRequest &request, CLRTaskKey key)
 {
-    QVariantList values;
-    const QString sql = fetchSql(request, QLatin1String(column(key).name), values);
-    QVariantList result;
-    if (SqliteStatementLease stmt = m_db->statement(sql)) {
-        stmt->bindAll(values);
-        while (stmt->step() == SQLITE_ROW)
-            result << stmt->value(0);
-    } else {
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-    }
-    return result;
+    return m_fetches.values(request, key);
 }
 
 void CLRManagedObjectContext::forEachRecord(const CLRFetchRequest &request,
                                             const std::vector<CLRTaskKey> &keys,
                                             const std::function<void(const CLRTaskRecord &record)> &found)
 {
-    QStringList names{QStringLiteral("id")};
-    for (CLRTaskKey key : keys)
-        names << QLatin1String(column(key).name);
-    QVariantList values;
-    const QString sql = fetchSql(request, names.join(QLatin1String(", ")), values);
-    SqliteStatementLease stmt = m_db->statement(sql);
-    if (!stmt) {
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-        return;
-    }
-    stmt->bindAll(values);
     CLRTaskRecord record(0);
-    while (stmt->step() == SQLITE_ROW) {
-        record.m_id = stmt->int64(0);
+    m_fetches.rows(request, keys, [&](const SqliteStatement &row) {
+        record.m_id = row.int64(0);
         for (std::size_t i = 0; i < keys.size(); ++i)
             record.m_values[static_cast<std::size_t>(keys[i])] =
-                readValue(*stmt, static_cast<int>(i) + 1, column(keys[i]).kind);
+                TaskRows::readValue(row, static_cast<int>(i) + 1, column(keys[i]).kind);
         found(record);
-    }
+    });
 }
 
 void CLRManagedObjectContext::readConsistently(const std::function<void()> &reads)
@@ -326,102 +170,26 @@ void CLRManagedObjectContext::readConsistently(const std::function<void()> &read
 
 int CLRManagedObjectContext::countForFetchRequest(const CLRFetchRequest &request)
 {
-    QString sql = QStringLiteral("SELECT count(*) FROM tasks");
-    QVariantList values;
-    request.predicate.appendWhereClause(sql, values);
-    // Another connection's commit moves the data version; our own writes clear the cache.
-    const qint64 dataVersion = m_db->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
-    CLRCountCache &counts = root()->m_counts;
-    int count = 0;
-    if (const std::optional<int> known = counts.find(sql, values, dataVersion)) {
-        count = *known;
-    } else {
-        count = m_db->scalar(sql, values).toInt();
-        counts.insert(sql, values, request.predicate, dataVersion, count);
-    }
-    if (request.fetchLimit > 0)
-        count = qMin(count, request.fetchLimit);
-    return count;
+    return root()->m_counts.count(request);
 }
 
 bool CLRManagedObjectContext::fetchRequestMatches(const CLRFetchRequest &request, qint64 id)
 {
-    QString sql = QStringLiteral("SELECT 1 FROM tasks");
-    QVariantList values;
-    const qsizetype unconditional = sql.size();
-    request.predicate.appendWhereClause(sql, values);
-    sql += sql.size() == unconditional ? QStringLiteral(" WHERE id = ?") : QStringLiteral(" AND id = ?");
-    values << id;
-    return m_db->scalar(sql, values).isValid();
+    return m_fetches.matches(request, id);
 }
 
 bool CLRManagedObjectContext::prepareToWrite()
 {
-    if (!root()->m_sqlInSync)
+    if (!root()->m_writeThrough.begin())
         return false;
-    if (!m_db->inTransaction() && !m_db->exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-        return false;
-    }
     if (m_parentContext && !m_savepointOpen)
         m_savepointOpen = m_db->exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
     return !m_parentContext || m_savepointOpen;
 }
 
-void CLRManagedObjectContext::fallBehind()
+WriteThrough::Loaded CLRManagedObjectContext::loadedTasks() const
 {
-    // The store refused a write (another process holds it, the disk is full): what
-    // was written through goes with the rollback, and the overlay shows every
-    // pending change to our own fetches until a save replays them.
-    if (!m_sqlInSync)
-        return;
-    m_sqlInSync = false;
-    if (m_db->inTransaction())
-        m_db->exec(QStringLiteral("ROLLBACK"));
-    forgetCounts();
-    m_overlay.activate();
-    for (const CLRStoreChange &change : m_pendingChanges)
-        overlay(change);
-}
-
-void CLRManagedObjectContext::overlay(const CLRStoreChange &change)
-{
-    forgetCounts();
-    const CLRTask *task = registeredTask(change.id);
-    root()->m_overlay.put(change.id, task && !task->isDeleted() ? &task->values() : nullptr);
-}
-
-bool CLRManagedObjectContext::writeChange(const CLRStoreChange &change)
-{
-    SqliteStatementLease stmt;
-    switch (change.kind) {
-    case CLRStoreChange::Kind::InsertTask: {
-        static const QString sql = insertSql();
-        stmt = m_db->statement(sql);
-        if (!stmt)
-            break;
-        stmt->bind(1, change.id);
-        for (int i = 0; i < CLRTaskStoredKeyCount; ++i)
-            stmt->bind(i + 2, (*change.values)[static_cast<std::size_t>(i)]);
-        break;
-    }
-    case CLRStoreChange::Kind::UpdateTask:
-        stmt = m_db->statement(updateSql(change.key));
-        if (stmt) {
-            stmt->bind(1, change.newValue);
-            stmt->bind(2, change.id);
-        }
-        break;
-    case CLRStoreChange::Kind::DeleteTask:
-        stmt = m_db->statement(QStringLiteral("DELETE FROM tasks WHERE id = ?"));
-        if (stmt)
-            stmt->bind(1, change.id);
-        break;
-    }
-    const bool ok = stmt && stmt->step() == SQLITE_DONE;
-    if (!ok)
-        nivraLog(QStringLiteral("Error: %1").arg(m_db->errorMessage()));
-    return ok;
+    return [this](qint64 id) -> const CLRTask * { return registeredTask(id); };
 }
 
 void CLRManagedObjectContext::record(const CLRStoreChange &change)
@@ -429,148 +197,49 @@ void CLRManagedObjectContext::record(const CLRStoreChange &change)
     m_pendingChanges.push_back(change);
     if (m_undoManager)
         m_undoManager->registerChange(change);
-    if (prepareToWrite() && writeChange(change)) {
-        countWritten(change);
+    if (prepareToWrite() && m_rows.write(change)) {
+        root()->m_counts.written(change, registeredTask(change.id));
         return;
     }
     CLRManagedObjectContext *top = root();
-    if (top->m_sqlInSync) {
-        // Refused just now (not merely behind already): the commit need not wait for the store again.
-        top->m_lastSaveError = m_db->errorMessage();
-        top->m_writeRefusedInAction = true;
-    }
-    top->fallBehind();
-    overlay(change);
-}
-
-void CLRManagedObjectContext::countWritten(const CLRStoreChange &change)
-{
-    CLRCountCache &counts = root()->m_counts;
-    if (counts.isEmpty())
-        return;
-    switch (change.kind) {
-    case CLRStoreChange::Kind::InsertTask:
-        counts.applyWrite(nullptr, change.values.get());
-        return;
-    case CLRStoreChange::Kind::DeleteTask:
-        counts.applyWrite(change.values.get(), nullptr);
-        return;
-    case CLRStoreChange::Kind::UpdateTask:
-        break;
-    }
-    const CLRTask *task = registeredTask(change.id);
-    if (!task) {
-        forgetCounts();
-        return;
-    }
-    // The task holds the new value already.
-    CLRTask::Values before = task->values();
-    before[static_cast<std::size_t>(change.key)] = change.oldValue;
-    counts.applyWrite(&before, &task->values());
-}
-
-bool CLRManagedObjectContext::resynchronize()
-{
-    // The unsaved changes once more, in order, in one transaction that also drops
-    // the overlay: a failure rolls both back and leaves things as they were.
-    forgetCounts();
-    if (m_db->inTransaction())
-        m_db->exec(QStringLiteral("ROLLBACK"));
-    if (!m_db->exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    bool written = m_overlay.dropInTransaction();
-    for (auto change = m_pendingChanges.begin(); written && change != m_pendingChanges.end(); ++change)
-        written = writeChange(*change);
-    if (!written) {
-        m_db->exec(QStringLiteral("ROLLBACK"));
-        m_db->clearStatementCache(); // the overlay's view is back
-        return false;
-    }
-    m_overlay.markDropped();
-    m_sqlInSync = true;
-    return true;
-}
-
-void CLRManagedObjectContext::openAction()
-{
-    if (m_actionOpen)
-        return;
-    m_actionOpen = true;
-    if (m_drainPosted)
-        return;
-    m_drainPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_drainPosted = false;
-            drain();
-        },
-        Qt::QueuedConnection);
+    top->m_writeThrough.refused(top->m_pendingChanges, top->loadedTasks());
+    top->m_writeThrough.show(change.id, registeredTask(change.id));
 }
 
 void CLRManagedObjectContext::enqueue(std::function<void()> step)
 {
-    CLRManagedObjectContext *top = root();
-    top->m_queue.push_back(std::move(step));
-    top->openAction();
+    root()->m_actions.enqueue(std::move(step));
 }
 
 void CLRManagedObjectContext::drain()
 {
-    CLRManagedObjectContext *top = root();
-    if (top != this) {
-        top->drain();
-        return;
-    }
-    // A step that drains runs inside this loop already.
-    if (m_draining)
-        return;
-    m_draining = true;
-    while (!m_queue.empty()) {
-        std::function<void()> step = std::move(m_queue.front());
-        m_queue.pop_front();
-        step();
-    }
-    m_draining = false;
-    endAction();
+    root()->m_actions.drain();
 }
 
 void CLRManagedObjectContext::endAction()
 {
-    if (!m_actionOpen)
-        return;
-    m_actionOpen = false;
     if (m_undoManager)
         m_undoManager->endAction();
     save();
-    m_writeRefusedInAction = false;
+    m_writeThrough.actionEnded();
 }
 
-void CLRManagedObjectContext::noteChange(CLRTask *task, CLRTaskKey key, bool inserted, bool deleted)
+void CLRManagedObjectContext::noteChange(CLRTask *task, CLRTaskKey key, ChangeBatch::Change change)
 {
-    if (!m_batchOpen) {
-        m_batchOpen = true;
+    if (m_batch.open()) {
         emit objectsWillChange();
         if (m_parentContext)
             QTimer::singleShot(0, this, &CLRManagedObjectContext::processPendingChanges);
     }
     if (!m_parentContext)
-        openAction();
-    if (inserted)
-        m_batch.inserted.insert(task);
-    else if (deleted)
-        m_batch.deleted.insert(task);
-    else
-        m_batch.updated[task].insert(key);
+        m_actions.open();
+    m_batch.add(task, key, change);
 }
 
 void CLRManagedObjectContext::processPendingChanges()
 {
-    if (!m_batchOpen)
-        return;
-    m_batchOpen = false;
-    const CLRChangeSet batch = std::exchange(m_batch, CLRChangeSet());
-    emit objectsDidChange(batch);
+    if (std::optional<CLRChangeSet> batch = m_batch.close())
+        emit objectsDidChange(*batch);
 }
 
 CLRTask *CLRManagedObjectContext::insertTask(qint64 id, const CLRTask::Values &values)
@@ -582,7 +251,7 @@ CLRTask *CLRManagedObjectContext::insertTask(qint64 id, const CLRTask::Values &v
             {},
             {},
             std::make_shared<const CLRTask::Values>(values)});
-    noteChange(task, CLRTaskKey::Title, true, false);
+    noteChange(task, CLRTaskKey::Title, ChangeBatch::Change::Inserted);
     return task;
 }
 
@@ -614,7 +283,7 @@ CLRTask::Values CLRManagedObjectContext::withNewTaskDefaults(CLRTask::Values val
 bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut &put)> &write,
                                           QString *error)
 {
-    const auto refused = [this, error](const QString &message) {
+    const auto refused = [error](const QString &message) {
         nivraLog(QStringLiteral("Error: %1").arg(message));
         if (error)
             *error = message;
@@ -626,66 +295,15 @@ bool CLRManagedObjectContext::writeInBulk(const std::function<void(const BulkPut
         return false;
     if (!m_persistent)
         return refused(QStringLiteral("The store could not be opened; nothing can be saved."));
-    // References are checked once the rows are in, so rows may go in by id and a
-    // child before its parent: into an empty table by one pass over it before the
-    // commit (its indexes are rebuilt then, and SQLite's own checks would have
-    // none to use), into a filled one by SQLite's deferred checks, which cost a
-    // few index probes per row rather than a pass over the whole table. The
-    // switch only takes effect outside a transaction.
-    const bool intoEmpty = m_db->scalar(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM tasks)")).toBool();
-    if (intoEmpty)
-        m_db->exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    if (!m_db->exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        m_db->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        return refused(m_db->errorMessage());
-    }
-    if (!intoEmpty)
-        m_db->exec(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
-    // Whatever stops the write before its commit (a throw included) leaves the
-    // store as it was. Meanwhile the page cache holds the whole write: a small
-    // one spills index pages to the log and reads them back mid-transaction.
-    struct Scope
-    {
-        SqliteDatabase *db;
-        QVariant cacheSize;
-        ~Scope()
-        {
-            if (db->inTransaction())
-                db->exec(QStringLiteral("ROLLBACK"));
-            db->exec(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toLongLong()));
-            db->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        }
-    } scope{m_db, m_db->scalar(QStringLiteral("PRAGMA cache_size"))};
-    m_db->exec(QStringLiteral("PRAGMA cache_size = -%1").arg(bulkCacheKiB));
-    std::optional<SqliteDeferredIndexes> indexes;
-    if (intoEmpty && !indexes.emplace(*m_db, QStringLiteral("tasks")).isReady())
-        return refused(m_db->errorMessage());
-    static const QString insert = insertSql();
-    static const QString update = fullUpdateSql();
     QString failure;
-    const BulkPut put = [&](qint64 id, bool isStored, const CLRTask::Values &values) {
-        if (!failure.isEmpty())
-            return;
-        SqliteStatementLease stmt = m_db->statement(isStored ? update : insert);
-        if (stmt) {
-            // An insert names the row first, an update last.
-            const int first = isStored ? 1 : 2;
-            for (int i = 0; i < CLRTaskStoredKeyCount; ++i)
-                stmt->bind(first + i, values[static_cast<std::size_t>(i)]);
-            stmt->bind(isStored ? CLRTaskStoredKeyCount + 1 : 1, id);
-        }
-        if (!stmt || stmt->step() != SQLITE_DONE)
-            failure = m_db->errorMessage();
-    };
-    write(put);
-    forgetCounts();
-    if (failure.isEmpty() && indexes && !indexes->rebuild())
-        failure = m_db->errorMessage();
-    if (failure.isEmpty() && intoEmpty &&
-        m_db->scalar(QStringLiteral("SELECT 1 FROM pragma_foreign_key_check('tasks')")).isValid())
-        failure = QStringLiteral("A task names a parent or habit that is not in the store.");
-    if (!failure.isEmpty() || !m_db->commit())
-        return refused(failure.isEmpty() ? m_db->errorMessage() : failure);
+    const bool written = BulkTaskWrites(m_db).run(
+        [&](const BulkPut &put) {
+            write(put);
+            forgetCounts();
+        },
+        failure);
+    if (!written)
+        return refused(failure);
     mergeChangesFromStore();
     return true;
 }
@@ -712,7 +330,7 @@ void CLRManagedObjectContext::notifyWillChange(CLRTask *task, CLRTaskKey key)
 
 void CLRManagedObjectContext::notifyDidChange(CLRTask *task, CLRTaskKey key)
 {
-    noteChange(task, key, false, false);
+    noteChange(task, key, ChangeBatch::Change::Updated);
     emit taskDidChangeValue(task, key);
 }
 
@@ -747,7 +365,7 @@ void CLRManagedObjectContext::retire(CLRTask *task)
 {
     // Kept alive until the deletion has been announced and saved.
     task->m_deleted = true;
-    noteChange(task, CLRTaskKey::Title, false, true);
+    noteChange(task, CLRTaskKey::Title, ChangeBatch::Change::Deleted);
     auto owned = m_tasks.find(task->objectID());
     m_deletedTasks.push_back(std::move(owned->second));
     m_tasks.erase(owned);
@@ -807,7 +425,7 @@ void CLRManagedObjectContext::mergeFromChild(const std::vector<CLRStoreChange> &
         case CLRStoreChange::Kind::InsertTask:
             if (!task)
                 task = registerTask(change.id, *change.values);
-            noteChange(task, CLRTaskKey::Title, true, false);
+            noteChange(task, CLRTaskKey::Title, ChangeBatch::Change::Inserted);
             break;
         case CLRStoreChange::Kind::UpdateTask:
             if (task) {
@@ -841,55 +459,17 @@ void CLRManagedObjectContext::mergeChangesFromStore()
     if (hasChanges())
         return;
     forgetCounts();
-    if (!m_batchOpen) {
-        m_batchOpen = true;
+    if (m_batch.open())
         emit objectsWillChange();
-    }
-    QVector<qint64> loaded;
-    loaded.reserve(static_cast<qsizetype>(m_tasks.size()));
-    for (const auto &entry : m_tasks)
-        loaded << entry.first;
-    // Every row is read before anything is announced: an observer that loads a
-    // task while the rows are being read would disturb the read.
-    QHash<qint64, CLRTask::Values> rows;
-    readRows(loaded, [&rows](qint64 id, const SqliteStatement &row) { readValues(row, rows[id]); });
-    for (qint64 id : loaded) {
-        CLRTask *task = registeredTask(id);
-        if (!task)
-            continue;
-        const auto row = rows.constFind(id);
-        if (row == rows.constEnd()) {
-            retire(task);
-            continue;
-        }
-        for (const CLRTaskColumn &c : CLRTaskColumns) {
-            const QVariant &now = (*row)[static_cast<std::size_t>(c.key)];
-            const QVariant old = task->value(c.key);
-            if (old != now || old.isNull() != now.isNull())
-                setStoredValue(task, c.key, now);
-        }
-    }
+    ExternalChangeMerge(*this, m_rows).run();
     processPendingChanges();
 }
 
 void CLRManagedObjectContext::reportSaveError(const QString &message, QString *error)
 {
-    // Once per failure, not at every retry; the window says so as long as it lasts.
-    if (!m_unsaved)
-        nivraLog(QStringLiteral("Unresolved error %1, %2").arg(message, QStringLiteral("{}")));
-    setUnsaved(true, message);
-    if (m_saveRetry.interval() > 0)
-        m_saveRetry.start();
+    m_saveRetry.failed(message);
     if (error)
         *error = message;
-}
-
-void CLRManagedObjectContext::setUnsaved(bool unsaved, const QString &message)
-{
-    if (unsaved == m_unsaved)
-        return;
-    m_unsaved = unsaved;
-    emit unsavedChangesChanged(unsaved, message);
 }
 
 bool CLRManagedObjectContext::commit(QString *error)
@@ -898,23 +478,12 @@ bool CLRManagedObjectContext::commit(QString *error)
         reportSaveError(QStringLiteral("The store could not be opened; nothing can be saved."), error);
         return false;
     }
-    if (!m_sqlInSync && (m_writeRefusedInAction || !resynchronize())) {
-        if (!m_writeRefusedInAction) {
-            m_lastSaveError = m_db->errorMessage();
-        }
-        reportSaveError(m_lastSaveError, error);
-        return false;
-    }
-    if (!m_db->commit()) {
-        m_lastSaveError = m_db->errorMessage();
-        const QString message = m_lastSaveError;
-        // Never left open: the changes wait in the overlay for the next try.
-        fallBehind();
+    QString message;
+    if (!m_writeThrough.commit(m_pendingChanges, loadedTasks(), message)) {
         reportSaveError(message, error);
         return false;
     }
-    m_saveRetry.stop();
-    setUnsaved(false, {});
+    m_saveRetry.succeeded();
     return true;
 }
 
@@ -924,7 +493,8 @@ bool CLRManagedObjectContext::save(QString *error)
     if (m_pendingChanges.empty())
         return true;
     if (m_parentContext) {
-        if (root()->m_sqlInSync) {
+        CLRManagedObjectContext *top = root();
+        if (top->m_writeThrough.isInSync()) {
             if (m_savepointOpen && !m_db->exec(QStringLiteral("RELEASE ") + m_savepoint)) {
                 nivraLog(QStringLiteral("Unresolved error %1, %2")
                              .arg(m_db->errorMessage(), QStringLiteral("{}")));
@@ -935,7 +505,7 @@ bool CLRManagedObjectContext::save(QString *error)
         } else {
             // The savepoint went with the parent's rollback: the overlay takes the rows.
             for (const CLRStoreChange &change : m_pendingChanges)
-                overlay(change);
+                top->m_writeThrough.show(change.id, registeredTask(change.id));
         }
         m_savepointOpen = false;
         m_parentContext->mergeFromChild(m_pendingChanges);

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "model/BulkTaskWrites.h"
 #include "model/CLRChangeSet.h"
-#include "model/CLRCountCache.h"
 #include "model/CLRFetchRequest.h"
 #include "model/CLRFetchResult.h"
 #include "model/CLRStoreChange.h"
 #include "model/CLRTaskCollaborators.h"
-#include "model/CLRUnsavedOverlay.h"
+#include "model/CachedTaskCounts.h"
+#include "model/ChangeBatch.h"
+#include "model/ContextActionQueue.h"
+#include "model/SaveRetry.h"
+#include "model/TaskFetches.h"
+#include "model/TaskRows.h"
+#include "model/WriteThrough.h"
 
 #include <QObject>
-#include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +34,11 @@ class CLRUndoManager;
 // a drain; the drain runs the queued steps in order and ends the action with one
 // undo group, one change batch and one commit, so no write transaction outlives
 // the action.
+//
+// The pieces: TaskRows (the rows in SQL), TaskFetches (fetch requests as SQL),
+// CachedTaskCounts, WriteThrough (the main transaction and its overlay),
+// SaveRetry, ContextActionQueue, ChangeBatch, ExternalChangeMerge and
+// BulkTaskWrites; the context keeps the objects, their changes and savepoints.
 class CLRManagedObjectContext : public QObject
 {
     Q_OBJECT
@@ -77,17 +86,13 @@ public:
     // Tasks whose reference (parent, recurringParent) points at the task.
     QList<CLRTask *> tasksReferencing(CLRTaskKey reference, const CLRTask *task);
 
-    // Many rows written at once, outside objects, undo and change records: one
-    // transaction and reused statements, for restores and imports. `write` hands
-    // each row to `put` under its id: a stored row is replaced in full, any other
-    // is inserted exactly as given (with an id from newObjectID()). Rows go in
-    // fastest in ascending id order; a reference may name a row put later, and
-    // every reference must name a row by the commit. Into an empty store the
-    // indexes are built after the rows. Main context only; pending changes are
-    // saved first. Nothing is written when `write` throws (rethrown) or the
-    // store refuses (false, with the reason). Loaded objects and lists then
-    // catch up as after another process's commit.
-    using BulkPut = std::function<void(qint64 id, bool isStored, const CLRTask::Values &values)>;
+    // Many rows written at once (BulkTaskWrites): `write` hands each row to
+    // `put` under its id: a stored row is replaced in full, any other is
+    // inserted exactly as given (with an id from newObjectID()). Main context
+    // only; pending changes are saved first. Nothing is written when `write`
+    // throws (rethrown) or the store refuses (false, with the reason). Loaded
+    // objects and lists then catch up as after another process's commit.
+    using BulkPut = BulkTaskWrites::Put;
     bool writeInBulk(const std::function<void(const BulkPut &put)> &write, QString *error = nullptr);
     // A fresh row id for a new task.
     static qint64 newObjectID();
@@ -99,7 +104,7 @@ public:
 
     bool hasChanges() const { return !m_pendingChanges.empty(); }
     // True while changes wait for a store another process holds (or that refused them).
-    bool hasUnsavedChanges() const { return m_unsaved; }
+    bool hasUnsavedChanges() const { return m_saveRetry.isUnsaved(); }
     // How long after a refused commit it is tried again; 0: only at the next save.
     void setSaveRetryInterval(int milliseconds) { m_saveRetry.setInterval(milliseconds); }
 
@@ -110,7 +115,7 @@ public:
     // Runs every queued step, including those the steps queue, then ends the
     // action. Posted whenever an action opens; the command line and tests call it.
     void drain();
-    bool isActionOpen() const { return m_actionOpen; }
+    bool isActionOpen() const { return m_actions.isOpen(); }
     // Commits (main context) or hands the changes to the parent (child context).
     // On failure the changes stay pending and a later save writes them.
     bool save(QString *error = nullptr);
@@ -151,26 +156,21 @@ signals:
     void didSave();
 
 private:
+    friend class ExternalChangeMerge;
+
     CLRManagedObjectContext(CLRManagedObjectContext *parentContext);
 
     CLRManagedObjectContext *root();
-    void openAction();
+    // The action's end: one undo step, one change batch, one commit.
     void endAction();
     bool prepareToWrite();
-    void fallBehind();
-    void overlay(const CLRStoreChange &change);
-    bool writeChange(const CLRStoreChange &change);
-    bool resynchronize();
+    // This context's object of each row, for the overlay.
+    WriteThrough::Loaded loadedTasks() const;
     void record(const CLRStoreChange &change);
-    // Moves the cached counts by a change just written.
-    void countWritten(const CLRStoreChange &change);
-    void noteChange(CLRTask *task, CLRTaskKey key, bool inserted, bool deleted);
+    void noteChange(CLRTask *task, CLRTaskKey key, ChangeBatch::Change change);
     CLRTask *registerTask(qint64 id, CLRTask::Values values);
     // Its values still null, to be read in place.
     CLRTask *registerTask(qint64 id);
-    template <typename Found>
-    void readRows(const QVector<qint64> &ids, Found found);
-    QString fetchSql(const CLRFetchRequest &request, const QString &what, QVariantList &values);
     void setStoredValue(CLRTask *task, CLRTaskKey key, const QVariant &value);
     CLRTask *insertTask(qint64 id, const CLRTask::Values &values);
     void deleteSingle(CLRTask *task);
@@ -178,7 +178,6 @@ private:
     void mergeFromChild(const std::vector<CLRStoreChange> &changes);
     bool commit(QString *error);
     void reportSaveError(const QString &message, QString *error);
-    void setUnsaved(bool unsaved, const QString &message);
     // Every context of a tree works on one connection: the main context keeps its counts.
     void forgetCounts() { root()->m_counts.clear(); }
 
@@ -190,26 +189,18 @@ private:
     CLRUndoManager *m_undoManager = nullptr;
     const CLRTaskCollaborators *m_collaborators = &noCollaborators;
     static constexpr CLRTaskCollaborators noCollaborators{};
+    TaskRows m_rows;
+    TaskFetches m_fetches;
 
     std::unordered_map<qint64, std::unique_ptr<CLRTask>> m_tasks;
     std::vector<std::unique_ptr<CLRTask>> m_deletedTasks; // alive until saved and announced
     std::vector<CLRStoreChange> m_pendingChanges;          // since the last save
-    // Main context only: false after a write failed; the next save replays the pending
-    // changes. Meanwhile the overlay shows them to this connection's fetches.
-    bool m_sqlInSync = true;
-    CLRUnsavedOverlay m_overlay;
-    CLRCountCache m_counts;
-    bool m_unsaved = false;
-    QString m_lastSaveError;
-    // A write of the running action was refused: its commit does not wait for the store again.
-    bool m_writeRefusedInAction = false;
-    QTimer m_saveRetry;
 
-    std::deque<std::function<void()>> m_queue;
-    bool m_actionOpen = false;
-    bool m_drainPosted = false;
-    bool m_draining = false;
+    // Main context only, as are the queue and the save retry.
+    CachedTaskCounts m_counts;
+    WriteThrough m_writeThrough;
+    SaveRetry m_saveRetry;
+    ContextActionQueue m_actions;
 
-    bool m_batchOpen = false;
-    CLRChangeSet m_batch;
+    ChangeBatch m_batch;
 };

@@ -101,6 +101,8 @@ TEST_P(CLRQuitTest, EndsTheProcessAfterSaving)
     QTimer::singleShot(0, [this] { GetParam().trigger(*this); });
     EXPECT_TRUE(runUntilQuit());
     EXPECT_FALSE(context()->hasChanges());
+    // What a new start would find: the app is gone, the store is opened afresh.
+    delegate.reset();
     openStore();
     EXPECT_EQ(titles(CLRTask::allRootTasks(context())), QStringList{"Typed just before quitting"});
 }
