@@ -26,10 +26,10 @@ std::vector<QDateTime> datesOf(const CLRFetchResult &list, TaskDate date)
 
 // Labels every date of the list in one pass, sharing one "now", as a refresh
 // does; reports the average per date.
-void label(benchmark::State &state, CLRFetchRequest (*makeRequest)(), TaskDate date, DateText text)
+void label(benchmark::State &state, CLRFetchRequest (*makeRequest)(const CLRTaskCollaborators &), TaskDate date, DateText text)
 {
     const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::ReadOnly);
-    const std::vector<QDateTime> dates = datesOf(store.context()->executeFetchRequest(makeRequest()), date);
+    const std::vector<QDateTime> dates = datesOf(store.context()->executeFetchRequest(makeRequest(store.context()->collaborators())), date);
     const CLRTimeController *time = CLRTimeController::sharedController();
     for (auto _ : state) {
         for (const QDateTime &at : dates)

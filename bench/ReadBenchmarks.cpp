@@ -10,7 +10,7 @@
 
 namespace {
 
-using RequestMaker = CLRFetchRequest (*)();
+using RequestMaker = CLRFetchRequest (*)(const CLRTaskCollaborators &);
 using TaskText = QString (CLRTask::*)() const;
 using Counter = int (*)(CLRManagedObjectContext *);
 using Sections = CLRFetchedResultsController::Sectioning (*)();
@@ -30,7 +30,7 @@ void listRows(benchmark::State &state, RequestMaker makeRequest, TaskText read, 
         const CLRFetchResult result =
             rows == Rows::Head ? ListHeads::head(pass.get(), makeRequest,
                                                  sections ? std::optional(sections()) : std::nullopt)
-                               : pass->executeFetchRequest(makeRequest());
+                               : pass->executeFetchRequest(makeRequest(pass->collaborators()));
         shown = result.size();
         for (qsizetype i = 0; i < shown; ++i)
             benchmark::DoNotOptimize((result.at(i)->*read)());
@@ -73,7 +73,7 @@ void countAfterOwnChange(benchmark::State &state, Counter counter)
 {
     const WorkloadStore store(static_cast<int>(state.range(0)), WorkloadStore::Use::Scratch);
     CLRManagedObjectContext *context = store.context();
-    CLRTask *head = context->executeFetchRequest(CLRTask::doTopFetchRequest()).at(0);
+    CLRTask *head = context->executeFetchRequest(CLRTask::doTopFetchRequest(context->collaborators())).at(0);
     int counted = counter(context);
     for (auto _ : state) {
         state.PauseTiming();

@@ -79,12 +79,12 @@ CLRListingSection organize(CLRManagedObjectContext *context)
 {
     Children children;
     context->forEachRecord(
-        scanning(CLRTask::listedSubtasksFetchRequest()), listedKeys, [&](const CLRTaskRecord &child) {
+        scanning(CLRTask::listedSubtasksFetchRequest(context->collaborators())), listedKeys, [&](const CLRTaskRecord &child) {
             children[*child.parentID()].push_back({child.objectID(), CLRCliTaskLine::Shown::of(child)});
         });
     CLRListingSection section;
     context->forEachRecord(
-        scanning(CLRTask::allRootTasksFetchRequest()), listedKeys, [&](const CLRTaskRecord &root) {
+        scanning(CLRTask::allRootTasksFetchRequest(context->collaborators())), listedKeys, [&](const CLRTaskRecord &root) {
             appendTree(root.objectID(), CLRCliTaskLine::Shown::of(root), children, section.rows);
         });
     return section;
@@ -121,11 +121,11 @@ CLRListingSections build(CLRTab tab, CLRManagedObjectContext *context)
             result.push_back(organize(context));
             break;
         case CLRTabDo:
-            result = sections(CLRTask::doFetchRequest(), CLRFetchedResultsController::doSections(), context);
+            result = sections(CLRTask::doFetchRequest(context->collaborators()), CLRFetchedResultsController::doSections(), context);
             break;
         case CLRTabDone:
-            result =
-                sections(CLRTask::doneFetchRequest(), CLRFetchedResultsController::doneSections(), context);
+            result = sections(CLRTask::doneFetchRequest(context->collaborators()),
+                              CLRFetchedResultsController::doneSections(), context);
             break;
         }
         addShortIds(result, context);

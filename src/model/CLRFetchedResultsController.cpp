@@ -63,7 +63,7 @@ bool CLRFetchedResultsController::fetchToInclude(qint64 id)
 {
     if (!canGrow() || m_result.objectIDs().contains(id))
         return false;
-    const CLRFetchRequest request = m_request();
+    const CLRFetchRequest request = m_request(m_context->collaborators());
     if (!m_context->fetchRequestMatches(request, id))
         return false;
     // Where it sits takes the whole list's ids once; the page then reaches a little past it.
@@ -94,7 +94,7 @@ void CLRFetchedResultsController::performFetch()
         m_result = {};
         return;
     }
-    CLRFetchRequest request = m_request();
+    CLRFetchRequest request = m_request(m_context->collaborators());
     // One row past the page tells whether there are more.
     const bool paged = m_pageRows > 0 && request.fetchLimit == 0;
     if (paged)

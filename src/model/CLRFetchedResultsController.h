@@ -28,7 +28,8 @@ class CLRFetchedResultsController : public QObject
 {
     Q_OBJECT
 public:
-    using RequestFactory = std::function<CLRFetchRequest()>;
+    // Makes the request anew for each fetch, with the store's current settings and day.
+    using RequestFactory = std::function<CLRFetchRequest(const CLRTaskCollaborators &)>;
     // Sections named after one stored date: the names come with the ids in one
     // query, without loading the tasks.
     struct Sectioning

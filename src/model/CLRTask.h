@@ -15,6 +15,7 @@
 #include <optional>
 
 class CLRManagedObjectContext;
+struct CLRTaskCollaborators;
 
 // The one entity of user data: a task, nested to any depth. Objects belong to the
 // context that fetched them; every change goes through that context, which
@@ -31,16 +32,18 @@ public:
     static constexpr int cutMarker = 1 << 30;
 
     // The three tab lists. Organize: root tasks, Do: scheduled tasks of any
-    // depth, Done: completed tasks of any depth (settings decide the details).
-    static CLRFetchRequest allRootTasksFetchRequest();
-    static CLRFetchRequest doFetchRequest();
-    static CLRFetchRequest doneFetchRequest();
-    static CLRFetchRequest doTopFetchRequest();
+    // depth, Done: completed tasks of any depth. The store's settings and day
+    // (`with`) decide the details of Organize and Do; Done takes them too, so that
+    // the three are made the same way.
+    static CLRFetchRequest allRootTasksFetchRequest(const CLRTaskCollaborators &with);
+    static CLRFetchRequest doFetchRequest(const CLRTaskCollaborators &with);
+    static CLRFetchRequest doneFetchRequest(const CLRTaskCollaborators &with);
+    static CLRFetchRequest doTopFetchRequest(const CLRTaskCollaborators &with);
     // The children listed under a task (null: the root tasks), in display order.
-    static CLRFetchRequest subtasksForTask(const CLRTask *task);
+    static CLRFetchRequest subtasksForTask(const CLRTask *task, const CLRTaskCollaborators &with);
     // Every child listed under its parent, grouped by parent (by row), each
     // group in display order: the whole tree below the roots in one query.
-    static CLRFetchRequest listedSubtasksFetchRequest();
+    static CLRFetchRequest listedSubtasksFetchRequest(const CLRTaskCollaborators &with);
 
     static QList<CLRTask *> allRootTasks(CLRManagedObjectContext *context);
     static QList<CLRTask *> allTasks(CLRManagedObjectContext *context);

@@ -33,9 +33,8 @@ CLRPredicate donePredicate()
 
 // Which children a list shows under their parent; under the invisible root
 // both conditions always apply.
-CLRPredicate listedChild(bool atRoot)
+CLRPredicate listedChild(bool atRoot, CLROptionsController *options)
 {
-    CLROptionsController *options = CLROptionsController::sharedController();
     CLRPredicate predicate = visible();
     if (atRoot || options->removeTasksWhenAddingReminder())
         predicate = predicate && CLRPredicate::isNull(CLRTaskKey::LaterDate);
@@ -72,11 +71,11 @@ int countOf(const CLRPredicate &predicate, CLRManagedObjectContext *context)
 QTimer *refreshTimer = nullptr;
 } // namespace
 
-CLRFetchRequest CLRTask::allRootTasksFetchRequest()
+CLRFetchRequest CLRTask::allRootTasksFetchRequest(const CLRTaskCollaborators &with)
 {
     CLRFetchRequest request;
     request.predicate = CLRPredicate::isNull(CLRTaskKey::Parent) && CLRPredicate::isNull(CLRTaskKey::CompletedDate);
-    if (CLROptionsController::sharedController()->removeTasksWhenAddingReminder())
+    if (with.options->removeTasksWhenAddingReminder())
         request.predicate = request.predicate && CLRPredicate::isNull(CLRTaskKey::LaterDate);
     request.predicate = request.predicate && visible();
     request.sortDescriptors = siblingOrder;
@@ -84,13 +83,13 @@ CLRFetchRequest CLRTask::allRootTasksFetchRequest()
     return request;
 }
 
-CLRFetchRequest CLRTask::doFetchRequest()
+CLRFetchRequest CLRTask::doFetchRequest(const CLRTaskCollaborators &with)
 {
     CLRFetchRequest request;
     request.predicate = doPredicate();
-    if (CLROptionsController::sharedController()->dimNonTodayTasks() == 2)
-        request.predicate = request.predicate && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::Less,
-                                                                          nextDayStart(*CLRTimeController::sharedController()));
+    if (with.options->dimNonTodayTasks() == 2)
+        request.predicate =
+            request.predicate && CLRPredicate::compare(CLRTaskKey::LaterDate, Op::Less, nextDayStart(*with.time));
     request.sortDescriptors = {{CLRTaskKey::LaterDate, true},
                                {CLRTaskKey::ModifiedDate, true},
                                {CLRTaskKey::UniqueIdentifier, true}};
@@ -98,7 +97,7 @@ CLRFetchRequest CLRTask::doFetchRequest()
     return request;
 }
 
-CLRFetchRequest CLRTask::doneFetchRequest()
+CLRFetchRequest CLRTask::doneFetchRequest(const CLRTaskCollaborators &)
 {
     CLRFetchRequest request;
     request.predicate = donePredicate();
@@ -107,27 +106,27 @@ CLRFetchRequest CLRTask::doneFetchRequest()
     return request;
 }
 
-CLRFetchRequest CLRTask::doTopFetchRequest()
+CLRFetchRequest CLRTask::doTopFetchRequest(const CLRTaskCollaborators &with)
 {
-    CLRFetchRequest request = doFetchRequest();
+    CLRFetchRequest request = doFetchRequest(with);
     request.fetchLimit = 1;
     request.fetchBatchSize = 1;
     return request;
 }
 
-CLRFetchRequest CLRTask::subtasksForTask(const CLRTask *task)
+CLRFetchRequest CLRTask::subtasksForTask(const CLRTask *task, const CLRTaskCollaborators &with)
 {
     CLRFetchRequest request;
-    request.predicate = CLRPredicate::parentIs(task) && listedChild(!task);
+    request.predicate = CLRPredicate::parentIs(task) && listedChild(!task, with.options);
     request.sortDescriptors = siblingOrder;
     request.fetchBatchSize = 10;
     return request;
 }
 
-CLRFetchRequest CLRTask::listedSubtasksFetchRequest()
+CLRFetchRequest CLRTask::listedSubtasksFetchRequest(const CLRTaskCollaborators &with)
 {
     CLRFetchRequest request;
-    request.predicate = CLRPredicate::isNotNull(CLRTaskKey::Parent) && listedChild(false);
+    request.predicate = CLRPredicate::isNotNull(CLRTaskKey::Parent) && listedChild(false, with.options);
     request.sortDescriptors = {{CLRTaskKey::Parent, true}};
     request.sortDescriptors.insert(request.sortDescriptors.end(), siblingOrder.begin(), siblingOrder.end());
     return request;
@@ -135,7 +134,7 @@ CLRFetchRequest CLRTask::listedSubtasksFetchRequest()
 
 QList<CLRTask *> CLRTask::allRootTasks(CLRManagedObjectContext *context)
 {
-    return context->executeFetchRequest(allRootTasksFetchRequest()).toList();
+    return context->executeFetchRequest(allRootTasksFetchRequest(context->collaborators())).toList();
 }
 
 CLRTask *CLRTask::taskWithValue(CLRTaskKey key, const QVariant &value, CLRManagedObjectContext *context)
@@ -154,17 +153,17 @@ QList<CLRTask *> CLRTask::allTasks(CLRManagedObjectContext *context)
 
 CLRFetchResult CLRTask::doTasks(CLRManagedObjectContext *context)
 {
-    return context->executeFetchRequest(doFetchRequest());
+    return context->executeFetchRequest(doFetchRequest(context->collaborators()));
 }
 
 QList<CLRTask *> CLRTask::subtasks(const CLRTask *task, CLRManagedObjectContext *context)
 {
-    return context->executeFetchRequest(subtasksForTask(task)).toList();
+    return context->executeFetchRequest(subtasksForTask(task, context->collaborators())).toList();
 }
 
 CLRTask *CLRTask::doTopTask(CLRManagedObjectContext *context)
 {
-    return firstOf(doFetchRequest(), context);
+    return firstOf(doFetchRequest(context->collaborators()), context);
 }
 
 CLRTask *CLRTask::anyTask(CLRManagedObjectContext *context)
@@ -176,14 +175,14 @@ CLRTask *CLRTask::anyTask(CLRManagedObjectContext *context)
 
 CLRTask *CLRTask::oldestTask(CLRManagedObjectContext *context)
 {
-    CLRFetchRequest request = doneFetchRequest();
+    CLRFetchRequest request = doneFetchRequest(context->collaborators());
     request.sortDescriptors = {{CLRTaskKey::CompletedDate, true}, {CLRTaskKey::UniqueIdentifier, true}};
     return firstOf(request, context);
 }
 
 CLRTask *CLRTask::taskBeforeDate(const QDateTime &date, CLRManagedObjectContext *context)
 {
-    CLRFetchRequest request = doneFetchRequest();
+    CLRFetchRequest request = doneFetchRequest(context->collaborators());
     request.predicate = donePredicate() && CLRPredicate::compare(CLRTaskKey::CompletedDate, Op::LessOrEqual, date);
     return firstOf(request, context);
 }
@@ -195,17 +194,17 @@ int CLRTask::allTasksCount(CLRManagedObjectContext *context)
 
 int CLRTask::numberOfRootTasks(CLRManagedObjectContext *context)
 {
-    return context->countForFetchRequest(allRootTasksFetchRequest());
+    return context->countForFetchRequest(allRootTasksFetchRequest(context->collaborators()));
 }
 
 int CLRTask::doTasksCount(CLRManagedObjectContext *context)
 {
-    return context->countForFetchRequest(doFetchRequest());
+    return context->countForFetchRequest(doFetchRequest(context->collaborators()));
 }
 
 int CLRTask::subtaskCount(const CLRTask *task, CLRManagedObjectContext *context)
 {
-    return context->countForFetchRequest(subtasksForTask(task));
+    return context->countForFetchRequest(subtasksForTask(task, context->collaborators()));
 }
 
 int CLRTask::todayTasksDoNowCount(CLRManagedObjectContext *context)

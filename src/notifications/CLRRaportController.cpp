@@ -31,9 +31,9 @@ QString CLRRaportController::morningRaport() const
 {
     // The report is read in the morning ahead: count what is due before the
     // day start that follows it.
-    const QDateTime limit = CLRTimeController::sharedController()->dateWithSnooze(
+    const QDateTime limit = m_context->collaborators().time->dateWithSnooze(
         CLRSnoozeTomorrow, CLRLocalTime::addDays(Clock::now(), 1));
-    CLRFetchRequest request = CLRTask::doFetchRequest();
+    CLRFetchRequest request = CLRTask::doFetchRequest(m_context->collaborators());
     request.predicate = request.predicate &&
                         CLRPredicate::compare(CLRTaskKey::LaterDate, CLRPredicate::Operator::Less, limit);
     const int count = m_context->countForFetchRequest(request);
@@ -49,7 +49,7 @@ QString CLRRaportController::eveningRaport() const
 {
     return QStringLiteral("%1 %2").arg(
         QCoreApplication::translate("CLRRaportController", "Great job today %1!")
-            .arg(CLROptionsController::sharedController()->userName()),
+            .arg(m_context->collaborators().options->userName()),
         QCoreApplication::translate(
             "CLRRaportController",
             "No matter how much you got done today, you should feel really good about yourself!"));

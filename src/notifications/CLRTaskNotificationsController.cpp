@@ -53,7 +53,7 @@ void CLRTaskNotificationsController::scheduleAllTasks(CLRManagedObjectContext *c
 {
     // The head of Do up to the horizon, read as values: a copy, so that changes
     // to the store while scheduling do not disturb the walk.
-    CLRFetchRequest request = CLRTask::doFetchRequest();
+    CLRFetchRequest request = CLRTask::doFetchRequest(context->collaborators());
     request.predicate =
         request.predicate && CLRPredicate::compare(CLRTaskKey::LaterDate, CLRPredicate::Operator::Less, horizon);
     std::vector<Due> tasks;

@@ -61,7 +61,7 @@ TEST_F(CLRTaskTest, AfterEveryMoveATaskIsInTheOneListItsStateNames)
         }
         const bool inOrganize = CLRTask::allRootTasks(context()).contains(task);
         const bool inDo = CLRTask::doTasks(context()).toList().contains(task);
-        const bool inDone = context()->executeFetchRequest(CLRTask::doneFetchRequest()).toList().contains(task);
+        const bool inDone = context()->executeFetchRequest(CLRTask::doneFetchRequest(context()->collaborators())).toList().contains(task);
         EXPECT_EQ(inOrganize, c.list == List::Organize) << c.name;
         EXPECT_EQ(inDo, c.list == List::Do) << c.name;
         EXPECT_EQ(inDone, c.list == List::Done) << c.name;

@@ -21,7 +21,7 @@ constexpr int firstPageRows = 50;
 
 } // namespace
 
-CLROutlineViewController::CLROutlineViewController(int tabType, std::function<CLRFetchRequest()> fetchRequest,
+CLROutlineViewController::CLROutlineViewController(int tabType, CLRFetchedResultsController::RequestFactory fetchRequest,
                                                    const CLRWindowCollaborators &with, CLROutlineView *view,
                                                    QObject *parent)
     : QObject(parent), m_tabType(tabType), m_fetchRequest(std::move(fetchRequest)),

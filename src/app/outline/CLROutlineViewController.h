@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CLRFetchRequest.h"
+#include "model/CLRFetchedResultsController.h"
 
 #include <QHash>
 #include <QList>
@@ -13,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-class CLRFetchedResultsController;
 struct CLRWindowCollaborators;
 class CLRColorsController;
 class CLRCoreDataController;
@@ -34,7 +34,7 @@ class CLROutlineViewController : public QObject
 {
     Q_OBJECT
 public:
-    CLROutlineViewController(int tabType, std::function<CLRFetchRequest()> fetchRequest,
+    CLROutlineViewController(int tabType, CLRFetchedResultsController::RequestFactory fetchRequest,
                              const CLRWindowCollaborators &with, CLROutlineView *view,
                              QObject *parent = nullptr);
     ~CLROutlineViewController() override;
@@ -88,7 +88,7 @@ private:
     CLRTask *taskFromID(qint64 id) const;
 
     int m_tabType;
-    std::function<CLRFetchRequest()> m_fetchRequest;
+    CLRFetchedResultsController::RequestFactory m_fetchRequest;
     QPointer<CLRManagedObjectContext> m_context;
     CLRCoreDataController &m_store;
     CLROptionsController &m_options;

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::function<CLRFetchRequest()> fetchRequestForTab(int tab)
+CLRFetchedResultsController::RequestFactory fetchRequestForTab(int tab)
 {
     switch (tab) {
     case CLRTabDo:
