@@ -133,6 +133,15 @@ void CLROSXAppDelegate::applicationDidFinishLaunching(bool showWindow)
                                             *CLRTimeController::sharedController(),
                                             *CLRMoreTimeController::sharedController()});
     m_window->coreViewController()->setAppMenuController(m_appMenuController.get());
+    // A reschedule that follows a sync merge reloads the Do list, once the lists exist.
+    CLRTabViewController *tabs = m_window->coreViewController()->tabViewController();
+    const auto installDoList = [this, tabs] {
+        m_store->collaborators().doList = tabs->doViewController()->outlineViewController();
+    };
+    if (tabs->doViewController())
+        installDoList();
+    else
+        connect(tabs, &CLRTabViewController::listsCreated, this, installDoList, Qt::SingleShotConnection);
     connect(m_appMenuController.get(), &CLRAppMenuController::quitRequested, this, &CLROSXAppDelegate::quit);
     connect(m_window.get(), &CLRMainWindow::quitRequested, this, &CLROSXAppDelegate::quit);
     createTrayIcon();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CLRDoListDisplay.h"
 #include "model/CLRFetchRequest.h"
 #include "model/CLRFetchedResultsController.h"
 
@@ -30,7 +31,7 @@ class QModelIndex;
 // title editing started and finished, tasks left without a title discarded.
 // The editing flags are one-shot: set by a command, consumed by the next
 // change of the list or the end of an edit.
-class CLROutlineViewController : public QObject
+class CLROutlineViewController : public QObject, public CLRDoListDisplay
 {
     Q_OBJECT
 public:
@@ -44,7 +45,7 @@ public:
     CLRTaskOutlineModel *model() const { return m_model; }
 
     // Fetches the list again and reloads the tree; postponed while the user types.
-    void showData();
+    void showData() override;
     CLRTask *currentlySelectedTask() const;
     // A task's position among the root items, and the root item at a position. Root
     // items are Organize's root tasks; Do and Done have sections there, so no task.
